@@ -1,0 +1,48 @@
+#pragma once
+// The toolkit's state, one per program (owned by the App): the screen, the console, the
+// input switches, the palette and the help topic. Every screen takes a Ui&.
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/platform.h"
+#include "platform/screen_cells.h"
+#include "ui/console.h"
+#include "ui/palette.h"
+
+namespace qv {
+
+struct InputState {
+  int mousePresent = 0;  // buttons, 0 = no mouse
+  bool keyFromMouse = false;
+  std::uint8_t previousKey = 0xFF;
+  bool quitUnwinds = false;    // the database manager runs: Alt-X unwinds instead of ending
+  bool quitRequested = false;  // Alt-X was pressed while quitUnwinds was set
+  std::optional<std::uint8_t> pendingScan;  // second byte of an extended key not yet read
+  int pollPass = 0;
+};
+
+struct Ui {
+  explicit Ui(Platform& p) : platform(p) {}
+  Ui(const Ui&) = delete;
+  Ui& operator=(const Ui&) = delete;
+
+  Platform& platform;
+  ScreenCells cells;
+  TextConsole console{cells};
+  InputState input;
+  Palette palette = ColourPalette();
+  bool monoAdapter = false;
+  bool boxShadows = false;
+  bool insertMode = false;
+  bool managerActive = false;
+  bool pageButtons = false;
+  int coreStopPickLine = 0;
+  int routeStopPickCount = 0;
+  std::int32_t helpTopic = 0;
+};
+
+// Hands the cells and the cursor to the platform to show.
+void Present(Ui& ui);
+
+}  // namespace qv
