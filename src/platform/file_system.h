@@ -53,7 +53,8 @@ class FileSystem {
   // Size in bytes, or nullopt with code set when the file cannot be examined.
   std::optional<std::uint64_t> Size(std::string_view name, int* code = nullptr) const;
 
-  // Reads at most maxBytes from the start of the file.
+  // Reads at most maxBytes from the start of the file. A file shorter than that is no error;
+  // on a failure part-way, bytes holds what was read before it.
   ReadResult Read(std::string_view name, std::size_t maxBytes = SIZE_MAX) const;
 
   // Replaces (or creates) the whole file atomically: a temporary file beside it, flush and
@@ -74,16 +75,29 @@ class FileSystem {
   // `stage` with `code`, as a full or failing disk would.
   void InjectWriteFault(std::string_view name, WriteStage stage, int code);
 
+  // Test hook: the next read of `name` (any letter case) fails with `code` after delivering
+  // at most `bytesBefore` bytes, as a failing disk would part-way through a file.
+  void InjectReadFault(std::string_view name, int code, std::size_t bytesBefore = 0);
+
  private:
   std::optional<WriteResult> TakeFault(std::string_view name);
+  // A DOS code for errno after an operation on a bare name: a missing directory is
+  // "path not found", not "file not found".
+  int CodeFor(int error, bool writing) const;
 
   struct Fault {
     std::string name;  // lower case
     WriteStage stage;
     int code;
   };
+  struct ReadFault {
+    std::string name;  // lower case
+    int code;
+    std::size_t bytesBefore;
+  };
   std::string directory_;
   std::vector<Fault> faults_;
+  mutable std::vector<ReadFault> readFaults_;  // a hook of the tests; reads stay const
 };
 
 // errno to a DOS-style result code; `writing` picks the fault code for EIO.

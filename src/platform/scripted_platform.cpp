@@ -42,22 +42,18 @@ ScriptedPlatform& ScriptedPlatform::Text(std::string_view text) {
 }
 
 ScriptedPlatform& ScriptedPlatform::Press(int column, int row, bool right) {
-  queue_.PushMouse(MouseReport{(column - 1) * kUnitsPerCell, (row - 1) * kUnitsPerCell, !right,
-                               right});
+  lastPress_ = MouseReport{(column - 1) * kUnitsPerCell, (row - 1) * kUnitsPerCell, !right, right};
+  queue_.PushMouse(lastPress_);
   return *this;
 }
 
 ScriptedPlatform& ScriptedPlatform::Release() {
-  MouseState last = queue_.mouse();
-  queue_.PushMouse(MouseReport{last.x, last.y, false, false});
+  queue_.PushMouse(MouseReport{lastPress_.x, lastPress_.y, false, false});
   return *this;
 }
 
 ScriptedPlatform& ScriptedPlatform::Click(int column, int row, bool right) {
-  Press(column, row, right);
-  queue_.PushMouse(
-      MouseReport{(column - 1) * kUnitsPerCell, (row - 1) * kUnitsPerCell, false, false});
-  return *this;
+  return Press(column, row, right).Release();
 }
 
 void ScriptedPlatform::SetPrinterFailure(int failAfterWrites, bool failOnClose) {

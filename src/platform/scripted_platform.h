@@ -62,6 +62,7 @@ class ScriptedPlatform : public Platform {
  private:
   FileSystem files_;
   InputQueue queue_;
+  MouseReport lastPress_;  // where Release lets go
   int mouseButtons_ = 2;
   bool monochrome_ = false;
   bool fromProgramDirectory_ = true;

@@ -20,7 +20,8 @@ struct Palette {
   std::uint8_t panelText = 14;
   std::uint8_t accentText = 10;
   std::uint8_t pickFrame = 9;
-  std::array<std::uint8_t, 11> lineTextColour{15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15};  // [1..10]
+  // Indexed by line number 1..10; entry 0 is unused.
+  std::array<std::uint8_t, 11> lineTextColour{15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15};
   std::uint8_t otherRouteColour = 15;
   std::uint8_t specialRouteColour = 15;
   std::uint8_t special2RouteColour = 15;

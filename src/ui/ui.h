@@ -15,11 +15,15 @@ namespace qv {
 struct InputState {
   int mousePresent = 0;  // buttons, 0 = no mouse
   bool keyFromMouse = false;
-  std::uint8_t previousKey = 0xFF;
-  bool quitUnwinds = false;    // the database manager runs: Alt-X unwinds instead of ending
-  bool quitRequested = false;  // Alt-X was pressed while quitUnwinds was set
+  std::uint8_t previousKey = 0xFF;  // the byte GetKey returned last
+  bool quitUnwinds = false;         // the database manager runs: Alt-X unwinds instead of ending
+  bool quitRequested = false;       // Alt-X was pressed while quitUnwinds was set
   std::optional<std::uint8_t> pendingScan;  // second byte of an extended key not yet read
-  int pollPass = 0;
+  // The pointer's cell (absolute, 1-based) when the last click was released; callers look
+  // at it when keyFromMouse is set.
+  int clickColumn = 0;
+  int clickRow = 0;
+  bool clickUnreleased = false;  // a key ended the wait for a click's release
 };
 
 struct Ui {
@@ -42,7 +46,10 @@ struct Ui {
   std::int32_t helpTopic = 0;
 };
 
-// Hands the cells and the cursor to the platform to show.
+// Hands the cells and the cursor (absolute position, visibility) to the platform to show.
 void Present(Ui& ui);
+
+// The hardware cursor's shape: on shows it, off hides it.
+void SetCursorVisible(Ui& ui, bool on);
 
 }  // namespace qv

@@ -1,0 +1,31 @@
+#pragma once
+// The file steps of entering and leaving the database manager.
+
+#include <string>
+
+#include "database/city_model.h"
+#include "database/database_messages.h"
+#include "platform/file_system.h"
+
+namespace qv {
+
+// Before the manager's reload: removes work files left from an earlier visit (they may
+// belong to another system) and creates the route-stop, route and name files when missing
+// ("Disk write error" and the end of the program when that fails).
+void PrepareManagerFiles(FileSystem& files, const std::string& extension,
+                         DatabaseMessages& messages);
+
+// After the manager's reload: "ralph.out" and "alice.out" become the manager's working
+// copies (a failure is a run-time stop).
+void WriteManagerWorkFiles(const CityModel& model, FileSystem& files);
+
+// Leaving the manager. The transfer cache is erased (it may no longer match the lines).
+// With save, each work file replaces its data file atomically (an empty one erases it;
+// after a removal the name file is erased first), and the work files are removed once all
+// are copied; a failure stops the copying and says so.
+// Without save the work files are removed and empty data files erased. An empty name
+// file is erased in both cases. Returns false when a save failed (the work files stay).
+bool LeaveManager(bool save, bool databaseRemoved, FileSystem& files, const std::string& extension,
+                  DatabaseMessages& messages);
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+#pragma once
+// The order of the route-stop table and its links: sorting by stop name, the route rings
+// (prevSameRoute), the terminal markers and the removal of deleted records.
+
+#include <span>
+
+#include "database/city_model.h"
+
+namespace qv {
+
+// Sorts records 1..routeStopCount by stop name (byte order) with a bubble sort that swaps
+// neighbours only when the later name is strictly smaller, so records of one stop keep
+// their order. The stop lookups and StopGroupFirst rely on this order.
+void SortRouteStops(CityModel& model);
+
+// Links every record to the previous record (in table order) of its route; the first record
+// of a route links to the last, and a route of one record to itself.
+void RebuildRouteRings(CityModel& model);
+
+// True when every record's ring link lies in 1..routeStopCount, stays on its route and the
+// ring comes back to the record within routeStopCount steps.
+bool RouteRingsSound(const CityModel& model);
+
+// Sets 'm' on the route's stops, then 's' on the first stop (in list order) with the lowest
+// place and 'e' on the first with the highest; a route of one stop keeps 'm'.
+// Pre: every index of stopList lies in 1..routeStopCount.
+void MarkRouteEnds(CityModel& model, std::span<const int> stopList);
+
+// Removes the records marked deleted ("XXX"), keeping the order of the others; returns how
+// many were removed. Ring links are left to RebuildRouteRings.
+int PurgeDeletedRecords(CityModel& model);
+
+}  // namespace qv

@@ -1,0 +1,55 @@
+#pragma once
+// The directions engine's context: the parts of the program a query reads and writes,
+// and the query state it owns. The App owns one Engine.
+
+#include <string>
+
+#include "database/city_model.h"
+#include "database/database_messages.h"
+#include "database/travel_settings.h"
+#include "engine/itinerary.h"
+#include "platform/file_system.h"
+#include "ui/screen_image.h"
+#include "ui/ui.h"
+
+namespace qv {
+
+// The directions screen's commands that reach above the engine: the main menu, the
+// database manager, printing.
+class DirectionsHost {
+ public:
+  virtual ~DirectionsHost() = default;
+  // The main menu over the directions screen; may ask the field editor to search now
+  // (go) with the names swapped (exchange), or to edit the start field again.
+  virtual void RunMainMenu(bool& again, bool& go, bool& exchange) = 0;
+  // The database manager, then the reload of the system from disk.
+  virtual void RunManagerAndReload() = 0;
+  virtual void PrintDirections() = 0;
+};
+
+struct Engine {
+  Engine(Ui& u, CityModel& c, TravelSettings& t, FileSystem& f, DatabaseMessages& m,
+         const std::string& ext, ScreenImage& save)
+      : ui(u), city(c), travel(t), files(f), messages(m), extension(ext), screenSave(save) {}
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Ui& ui;
+  CityModel& city;
+  TravelSettings& travel;
+  FileSystem& files;
+  DatabaseMessages& messages;
+  const std::string& extension;  // of the loaded system ("three" is saved with it)
+  ScreenImage& screenSave;       // screen rows 1..23 as the directions left them
+
+  Itinerary it;
+  OtherSearchState other;
+  ExpressTable express;
+  DirectionsState directions;
+  ScreenFlags flags;
+};
+
+// Copies screen rows 1 to 23 into screenSave.
+void SaveDirectionsScreen(Engine& engine);
+
+}  // namespace qv

@@ -1,0 +1,99 @@
+#pragma once
+// The state of one directions query, shared by the searches and the display. Reset at
+// the start of every query (ResetQuery) except where a field says otherwise.
+
+#include <cstdint>
+
+#include "database/fixed_string.h"
+#include "database/one_based.h"
+#include "database/records.h"
+
+namespace qv {
+
+// The common cost scale: core rides count stops, other rides places x 4 div 3.
+inline constexpr int kNoCost = 1000;          // nothing found
+inline constexpr int kImpossibleCost = 10000;  // cannot be done
+
+// One ride on a core line: the line and the stop indexes where it boards and alights.
+struct CoreLeg {
+  std::int16_t line = 0;
+  std::int16_t board = 0;
+  std::int16_t alight = 0;
+  friend bool operator==(const CoreLeg&, const CoreLeg&) = default;
+};
+
+// Slots of Itinerary::coreLegs. Memory order is first, last, middle; the display order is
+// first, middle, last.
+inline constexpr int kFirstLeg = 1;
+inline constexpr int kLastLeg = 2;
+inline constexpr int kMiddleLeg = 3;
+
+struct Itinerary {
+  StopName queryStart;
+  StopName queryDest;
+  StopName shownStart;  // the heading of the directions
+  StopName shownDest;
+
+  int coreKind = 0;  // 0 none, 1 one line, 2 two lines, 3 three lines
+  OneBased<CoreLeg, 3> coreLegs;
+
+  bool startInOther = false;
+  bool destInOther = false;
+  std::int16_t startOtherRecord = 0;  // first route-stop record of the end's run
+  std::int16_t destOtherRecord = 0;
+
+  bool retryCore = false;  // a mixed trip was found: the next pass searches its core part
+  // Route-stop records of the other legs of a mixed trip, 0 = absent. Printed in the order
+  // 5-6, 1-2, the core part, 4-3, 8-7.
+  OneBased<std::int16_t, 8> otherLegRecord;
+  bool mixedFound = false;
+  int otherBestCost = kNoCost;
+  bool otherRouteShown = false;
+  bool otherShown = false;
+  bool cancelled = false;
+  bool sameShown = false;
+  bool routeFound = false;
+};
+
+// The other search's working legs (pairs of boarding and alighting records):
+// ride 1 = (1, 2), ride 2 of four = (3, 4), middle ride of three = (5, 6),
+// ride 2 of two or ride 3 of four = (7, 8), last ride of three or four = (9, 10).
+struct OtherSearchState {
+  OneBased<std::int16_t, 10> tripLegs;
+  OneBased<std::int16_t, 10> bestTripLegs;
+  // A two-ride trip: boarding of ride 1, alighting of ride 1, alighting of ride 2,
+  // boarding of ride 2 (the order of otherLegRecord 1..4).
+  OneBased<std::int16_t, 4> bestOtherLegs;
+  bool otherTripPending = false;
+};
+
+// Express lines of the trip on the screen; empty when line 1 is empty.
+struct ExpressTable {
+  OneBased<FixedString<50>, 9> lines;
+  bool Empty() const { return lines[1].empty(); }
+  void Clear() { lines = {}; }
+};
+
+// What the directions screen keeps between queries.
+struct DirectionsState {
+  StopName typedStart;  // what the two entry fields show
+  StopName typedDest;
+  FixedString<3> startFieldRoute;  // route texts offered with the fields
+  FixedString<3> destFieldRoute;
+  int coreLegCount = 0;
+  OneBased<int, 9> coreLegRow;  // screen row of each core leg's "Take" line
+  StopName savedFieldText;
+  bool directionsDrawn = false;  // the directions panel has been drawn since start-up
+  int driverMode = 1;            // 1 search, 0 no search in this pass
+  StopName notedStopName;        // a stop noted in the stop browser, offered by the fields
+};
+
+// Switches of the main screen, set by loads and cleared when the sidebar is drawn.
+struct ScreenFlags {
+  bool firstStart = true;
+  bool sidebarPending = false;
+  bool sidebarFresh = false;
+  bool managerRequested = false;
+};
+
+}  // namespace qv

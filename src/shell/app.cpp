@@ -1,0 +1,149 @@
+#include "shell/app.h"
+
+#include <string>
+
+#include "database/load_system.h"
+#include "platform/program_stop.h"
+#include "shell/command_line.h"
+#include "shell/loading_banner.h"
+#include "shell/title_screen.h"
+#include "ui/help_viewer.h"
+#include "ui/input.h"
+#include "ui/message_box.h"
+
+namespace qv {
+
+App::App(Platform& p, std::vector<std::string> parameters)
+    : platform(p),
+      ui(p),
+      engine(ui, city, travel, p.Files(), *this, config.extension, screenSave),
+      parameters_(std::move(parameters)) {}
+
+void App::Run() {
+  ui.console.SetCursorVisible(false);
+  ui.console.SetWholeScreen();
+  ui.input.mousePresent = platform.MouseReset();
+  ui.monoAdapter = platform.Monochrome();
+
+  engine.flags.firstStart = true;
+  LoadSystem(true);
+
+  ui.console.SetTextColour(15);
+  ui.console.SetBackColour(0);
+  ui.managerActive = false;
+  screenSave.Save(ui.cells);
+  engine.flags.sidebarFresh = true;
+
+  RunPlaceholderMainLoop();
+}
+
+void App::LoadSystem(bool readConfig) {
+  ui.boxShadows = false;
+  if (readConfig) {
+    // Only a fresh read of cfg.trn sets these: a reload keeps what was last read or
+    // written, so a later rewrite of cfg.trn cannot store defaults over the user's choice.
+    config = Config{};
+    ReadConfig(platform.Files(), config);
+    HandleCommandLine();
+  }
+
+  LoadCoreData(city, platform.Files(), config.extension, travel, *this);
+
+  ui.monoAdapter = platform.Monochrome();
+  ChoosePalette();
+
+  if (engine.flags.firstStart) RunTitleScreen(ui);
+  DrawLoadingBanner(ui);
+
+  travel.dayTravel = true;
+  travel.weekdayTravel = true;
+  LoadOtherData(city, platform.Files(), config.extension, *this);
+
+  engine.flags.sidebarPending = true;
+  engine.flags.managerRequested = false;
+  ui.helpTopic = 2;
+  ui.input.pendingScan.reset();
+}
+
+void App::HandleCommandLine() {
+  if (parameters_.empty()) return;
+  const std::string lowered = LowerParameter(parameters_[0]);
+  if (lowered != "mono" && lowered != "color") return;
+
+  Config wanted = config;
+  wanted.wantColour = lowered == "color";
+  if (WriteConfig(platform.Files(), wanted).ok()) {
+    config.wantColour = wanted.wantColour;
+  } else {
+    ShowMessage("can't update color");
+  }
+}
+
+void App::ChoosePalette() {
+  const bool mono = ui.monoAdapter || ParametersAskMonochrome(parameters_, config.wantColour);
+  auto lineColours = ui.palette.lineTextColour;
+  if (mono) {
+    ui.palette = MonochromePalette();
+    return;
+  }
+  ui.palette = ColourPalette();
+  for (int line = 1; line <= city.general.lineCount; ++line) {
+    lineColours[line] = city.general.lineColour[line];
+  }
+  ui.palette.lineTextColour = lineColours;
+  ui.palette.otherRouteColour = city.routeColours.other;
+  ui.palette.specialRouteColour = city.routeColours.special;
+  ui.palette.special2RouteColour = city.routeColours.special2;
+}
+
+void App::RunExitProcedure() {
+  if (ui.input.mousePresent > 0) platform.MouseShow(false);
+  ui.console.SetWholeScreen();
+  ui.console.SetAttribute(kStartAttribute);
+  ui.console.ClearWindow();
+  ui.console.SetCursorVisible(true);
+  Present(ui);
+}
+
+void App::RunPlaceholderMainLoop() {
+  for (;;) {
+    if (GetKey(ui) != 0) continue;
+    const std::uint8_t scanCode = GetKey(ui);
+    if (scanCode == scan::kAltX) StopProgram(kExitChosen);
+    if (scanCode == scan::kF1) ShowHelp(ui);
+  }
+}
+
+void App::ShowMessage(std::string_view text) { qv::ShowMessage(ui, text); }
+
+void App::ShowFatalMessage(std::string_view text) {
+  qv::ShowMessage(ui, text, MessageWait::kFatal);
+}
+
+void App::ShowStatus(std::string_view text) {
+  TextConsole& console = ui.console;
+  const WindowRect window = console.window();
+  const std::uint8_t attribute = console.attribute();
+  console.SetTextColour(15);
+  console.SetBackColour(0);
+  console.SetWindow(1, 21, kScreenColumns, kScreenRows);
+  console.ClearWindow();
+  console.WriteText(text);
+  console.RestoreWindow(window);
+  console.SetAttribute(attribute);
+  Present(ui);
+}
+
+void App::ReportNameFileError(int code) {
+  TextConsole& console = ui.console;
+  console.SetTextColour(15);
+  console.SetBackColour(0);
+  console.WriteLine("Error reading data file cramdon");
+  console.WriteText("Error: ");
+  console.WriteNumber(code);
+  console.NewLine();
+  WaitForRealKey(ui);
+  StopProgram(kExitFatal);
+}
+
+}  // namespace qv

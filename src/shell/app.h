@@ -1,0 +1,65 @@
+#pragma once
+// The program as one object: it owns every state struct (the toolkit, the city model, the
+// travel settings, the configuration) and runs the start-up sequence and the main loop.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/city_model.h"
+#include "database/database_messages.h"
+#include "database/travel_settings.h"
+#include "engine/engine.h"
+#include "platform/platform.h"
+#include "shell/config_file.h"
+#include "ui/screen_image.h"
+#include "ui/ui.h"
+
+namespace qv {
+
+// The attribute in force when the program started; the exit procedure puts it back.
+inline constexpr std::uint8_t kStartAttribute = 0x07;
+
+class App : public DatabaseMessages {
+ public:
+  // parameters: the command line without the program name.
+  App(Platform& platform, std::vector<std::string> parameters);
+
+  // The start-up sequence, then one query after another; ends only by a ProgramStop.
+  [[noreturn]] void Run();
+
+  // Loads the active system by the configured extension and rebuilds all that depends on
+  // it; with readConfig it first reads cfg.trn and handles the command line.
+  void LoadSystem(bool readConfig);
+
+  // Runs on every end of the program.
+  void RunExitProcedure();
+
+  // DatabaseMessages: the database's messages in the message box.
+  void ShowMessage(std::string_view text) override;
+  void ShowFatalMessage(std::string_view text) override;
+  void ShowStatus(std::string_view text) override;
+  void ReportNameFileError(int code) override;
+
+  Platform& platform;
+  Ui ui;
+  CityModel city;
+  TravelSettings travel;
+  Config config;
+  // Live for the whole program, so a copy taken before a reload can be put back after it.
+  ScreenImage screenSave;
+  ScreenImage fullScreenSave;
+  Engine engine;
+
+ private:
+  void HandleCommandLine();
+  void ChoosePalette();
+  // Stands in for the query driver until the directions screen exists: reads keys, and
+  // Alt-X ends the program.
+  [[noreturn]] void RunPlaceholderMainLoop();
+
+  std::vector<std::string> parameters_;
+};
+
+}  // namespace qv

@@ -1,0 +1,65 @@
+#include "shell/config_file.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view kMono = "mono";
+constexpr std::string_view kColour = "color";
+constexpr std::string_view kHide = "hide user city choice";
+constexpr std::string_view kDoNotHide = "do not hide user city choice";
+constexpr std::size_t kLineLimit = 255;
+
+std::vector<std::string> SplitLines(const std::vector<std::uint8_t>& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::uint8_t byte : bytes) {
+    if (byte == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line.push_back(static_cast<char>(byte));
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  for (std::string& text : lines) {
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    if (text.size() > kLineLimit) text.resize(kLineLimit);
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string AcceptedExtension(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+  if (lower.size() == 4 && lower.starts_with(".tr") && lower[3] >= '1' && lower[3] <= '4') {
+    return lower;
+  }
+  return std::string(kBuiltInExtension);
+}
+
+void ReadConfig(const FileSystem& files, Config& config) {
+  ReadResult file = files.Read(kConfigFileName);
+  if (!file.ok()) return;
+  std::vector<std::string> lines = SplitLines(file.bytes);
+  lines.resize(3);  // a missing line reads as empty text
+  config.wantColour = lines[0] != kMono;
+  config.extension = AcceptedExtension(lines[1]);
+  config.hideUserCityChoice = lines[2] == kHide;
+}
+
+WriteResult WriteConfig(FileSystem& files, const Config& config) {
+  std::string text;
+  text.append(config.wantColour ? kColour : kMono).append("\r\n");
+  text.append(config.extension).append("\r\n");
+  text.append(config.hideUserCityChoice ? kHide : kDoNotHide).append("\r\n");
+  return files.Replace(kConfigFileName, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+}  // namespace qv

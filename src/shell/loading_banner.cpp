@@ -1,0 +1,47 @@
+#include "shell/loading_banner.h"
+
+#include <string>
+
+#include "shell/title_screen.h"
+#include "ui/draw_box.h"
+#include "ui/ui.h"
+
+namespace qv {
+
+void DrawLoadingBanner(Ui& ui) {
+  TextConsole& console = ui.console;
+  console.SetWholeScreen();
+  console.SetTextColour(15);
+  console.SetBackColour(0);
+  console.ClearWindow();
+
+  console.SetTextColour(0);
+  console.SetBackColour(15);
+  console.SetWindow(4, 1, 34, 6);
+  if (ui.managerActive) {
+    console.SetTextColour(15);
+    console.SetBackColour(0);
+  }
+  console.ClearWindow();
+  if (!ui.managerActive) DrawBox(ui, 0, 7, 3, 31, 5, false);
+
+  console.SetWindow(4, 1, 34, 7);
+  console.GotoCell(2, 1);
+  console.WriteLine("  Kestrava Software        ");
+  console.SetTextColour(ui.palette.bannerBar);
+  console.GotoCell(11, 2);
+  console.WriteText(std::string(18, static_cast<char>(223)));
+
+  console.SetTextColour(0);
+  console.SetBackColour(15);
+  if (!ui.managerActive) {
+    console.GotoCell(7, 4);
+    console.WriteLine("Qrovex");
+    console.GotoCell(3, 6);
+    console.WriteText(kAuthorLine);
+  }
+  console.GotoCell(1, 1);
+  console.SetWholeScreen();
+}
+
+}  // namespace qv

@@ -1,0 +1,122 @@
+#include "database/manager_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "database/table_images.h"
+#include "database/work_files.h"
+#include "database_fixture.h"
+
+namespace qv {
+namespace {
+
+class ManagerFilesTest : public DatabaseFixture {
+ protected:
+  std::vector<std::string> FilesInDirectory() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  static std::vector<std::uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+  }
+};
+
+TEST_F(ManagerFilesTest, EnteringRemovesStaleWorkFilesAndCreatesTheRouteFiles) {
+  PutBytes("general.out", Bytes("from another system"));
+  PutBytes("NORTON.OUT", Bytes("stale"));
+  dir.WriteFile("ALICE.TR2", "kept");
+  PrepareManagerFiles(files, ".tr2", messages);
+  EXPECT_EQ(FilesInDirectory(),
+            (std::vector<std::string>{"ALICE.TR2", "cramdon.tr2", "ralph.tr2"}));
+  EXPECT_EQ(FileBytes("alice.tr2"), Bytes("kept"));
+  EXPECT_EQ(files.Size("ralph.tr2"), 0u);
+
+  Load(".tr2");
+  WriteManagerWorkFiles(model, files);
+  EXPECT_TRUE(files.Exists("ralph.out"));
+  EXPECT_TRUE(files.Exists("alice.out"));
+}
+
+TEST_F(ManagerFilesTest, ARouteFileThatCannotBeCreatedEndsTheProgram) {
+  files.InjectWriteFault("cramdon.tr3", WriteStage::kCreate, io::kAccessDenied);
+  std::optional<ProgramStop> stop = StopOf([&] { PrepareManagerFiles(files, ".tr3", messages); });
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->exitCode, kExitFatal);
+  EXPECT_EQ(messages.fatal, std::vector<std::string>{"Disk write error"});
+}
+
+TEST_F(ManagerFilesTest, SavingCopiesEveryWorkFileAndLeavesNoneBehind) {
+  WriteStandardCity(".tr2");
+  dir.WriteFile("GENERAL.TR2", dir.ReadFile("general.tr2"));  // spelt in capitals on disk
+  files.Erase("general.tr2");
+  PutBytes("general.out", Bytes("new general"));
+  PutBytes("norton.out", Bytes("n"));  // shorter than a record: copied like any other
+  PutBytes("ralph.out", {});           // every route stop deleted
+  const std::vector<std::uint8_t> subway = FileBytes("subway.tr2");
+
+  EXPECT_TRUE(LeaveManager(true, false, files, ".tr2", messages));
+  EXPECT_EQ(FileBytes("general.tr2"), Bytes("new general"));
+  EXPECT_EQ(FileBytes("norton.tr2"), Bytes("n"));
+  EXPECT_FALSE(files.Exists("ralph.tr2"));
+  EXPECT_EQ(FileBytes("subway.tr2"), subway);
+  EXPECT_EQ(FilesInDirectory(),
+            (std::vector<std::string>{"GENERAL.TR2", "alice.tr2", "cramdon.tr2", "direct.tr2",
+                                      "norton.tr2", "subway.tr2"}));
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ManagerFilesTest, SavingAfterARemovalLeavesNothingOfTheSystem) {
+  WriteStandardCity(".tr3");
+  WriteStandardCity(".tr2");
+  SaveTransferCache(StandardModel(), files, ".tr3");
+  for (std::string_view base : {"ALICE", "RALPH", "GENERAL", "SUBWAY", "DIRECT", "NORTON"}) {
+    PutBytes(std::string(base) + ".out", {});
+  }
+  EXPECT_TRUE(LeaveManager(true, true, files, ".tr3", messages));
+  for (const std::string& name : FilesInDirectory()) EXPECT_TRUE(name.ends_with(".tr2")) << name;
+  EXPECT_EQ(FilesInDirectory().size(), 8u);
+}
+
+TEST_F(ManagerFilesTest, NotSavingRemovesTheWorkFilesAndEmptyDataFiles) {
+  WriteStandardCity(".tr4");
+  PutBytes("ralph.tr4", {});
+  PutBytes("cramdon.tr4", {});
+  PutBytes("general.out", Bytes("edit"));
+  PutBytes("alice.out", Bytes("edit"));
+  const std::vector<std::uint8_t> general = FileBytes("general.tr4");
+  SaveTransferCache(StandardModel(), files, ".tr4");
+
+  EXPECT_TRUE(LeaveManager(false, true, files, ".tr4", messages));
+  EXPECT_EQ(FilesInDirectory(), (std::vector<std::string>{"alice.tr4", "direct.tr4", "general.tr4",
+                                                          "norton.tr4", "subway.tr4"}));
+  EXPECT_EQ(FileBytes("general.tr4"), general);
+}
+
+TEST_F(ManagerFilesTest, AFailedCopyLeavesTheDataFileWholeAndSaysSo) {
+  WriteStandardCity(".tr2");
+  const std::vector<std::uint8_t> general = FileBytes("general.tr2");
+  PutBytes("alice.out", Bytes("routes"));
+  PutBytes("general.out", Bytes("new general"));
+  files.InjectWriteFault("general.tr2", WriteStage::kWrite, io::kDiskFull);
+
+  EXPECT_FALSE(LeaveManager(true, false, files, ".tr2", messages));
+  EXPECT_EQ(messages.shown, std::vector<std::string>{"Out of disk space"});
+  EXPECT_EQ(FileBytes("general.tr2"), general);
+  EXPECT_TRUE(files.Exists("general.out"));
+
+  // Entering the manager of another system next never carries these work files over: the
+  // new system, saved at once, is as empty as it was.
+  PrepareManagerFiles(files, ".tr3", messages);
+  Load(".tr3");
+  WriteManagerWorkFiles(model, files);
+  EXPECT_TRUE(LeaveManager(true, false, files, ".tr3", messages));
+  for (const std::string& name : FilesInDirectory()) EXPECT_FALSE(name.ends_with(".tr3")) << name;
+}
+
+}  // namespace
+}  // namespace qv
