@@ -120,7 +120,10 @@ void App::ShowFatalMessage(std::string_view text) {
   qv::ShowMessage(ui, text, MessageWait::kFatal);
 }
 
-void App::ShowStatus(std::string_view text) {
+void App::ShowStatus(std::string_view text) { ShowStatusWithBlink(text, {}); }
+
+void App::ShowStatusWithBlink(std::string_view text, std::string_view blinkingTail) {
+  constexpr std::uint8_t kBlinkingWhite = 143;
   TextConsole& console = ui.console;
   const WindowRect window = console.window();
   const std::uint8_t attribute = console.attribute();
@@ -129,6 +132,8 @@ void App::ShowStatus(std::string_view text) {
   console.SetWindow(1, 21, kScreenColumns, kScreenRows);
   console.ClearWindow();
   console.WriteText(text);
+  console.SetTextColour(kBlinkingWhite);
+  console.WriteText(blinkingTail);
   console.RestoreWindow(window);
   console.SetAttribute(attribute);
   Present(ui);

@@ -40,6 +40,7 @@ class App : public DatabaseMessages {
   void ShowMessage(std::string_view text) override;
   void ShowFatalMessage(std::string_view text) override;
   void ShowStatus(std::string_view text) override;
+  void ShowStatusWithBlink(std::string_view text, std::string_view blinkingTail) override;
   void ReportNameFileError(int code) override;
 
   Platform& platform;

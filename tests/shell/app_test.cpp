@@ -7,6 +7,7 @@
 
 #include "platform/program_stop.h"
 #include "platform/scripted_platform.h"
+#include "support/city_builder.h"
 #include "support/screen_text.h"
 #include "support/temp_dir.h"
 
@@ -207,6 +208,57 @@ TEST(Reload, KeepsTheSettingsLastReadAndResetsTravel) {
   EXPECT_TRUE(run.app.travel.dayTravel);
   EXPECT_TRUE(run.app.travel.weekdayTravel);
   EXPECT_EQ(run.Text(10, 4, 6), "Qrovex");  // the banner again, but no title screen
+}
+
+TEST(StartUp, LoadsTheConfiguredSystem) {
+  ProgramRun run;
+  FileSystem files(run.dir.path());
+  CityBuilder().Line("red", {"a", "b"}).Route("77", {{"x", 0}, {"a", 3}}).WriteFiles(files, ".tr2");
+  run.dir.WriteFile("cfg.trn", "color\r\n.tr2\r\n");
+  run.platform.Key(key::kEnter);
+  EXPECT_EQ(run.Run(), std::nullopt);
+  EXPECT_EQ(run.app.city.general.lineCount, 1);
+  EXPECT_EQ(run.app.city.routeStopCount, 2);
+  EXPECT_FALSE(run.app.travel.ignoreCore);
+}
+
+TEST(StartUp, ADamagedCoreIsReportedAndTheLoadGoesOn) {
+  ProgramRun run;
+  FileSystem files(run.dir.path());
+  CityBuilder().Line("red", {"a", "b"}).WriteFiles(files);
+  ASSERT_EQ(files.Erase("subway.tr1"), io::kOk);
+  EXPECT_EQ(run.Run(), std::nullopt);  // the message waits before the title screen
+  EXPECT_EQ(run.Text(27, 11, 16), "Subway not found");
+
+  ProgramRun goesOn;
+  CityBuilder().Line("red", {"a", "b"}).WriteFiles(goesOn.platform.Files());
+  ASSERT_EQ(goesOn.platform.Files().Erase("subway.tr1"), io::kOk);
+  goesOn.platform.Key(' ').Key(key::kEnter);
+  EXPECT_EQ(goesOn.Run(), std::nullopt);
+  EXPECT_EQ(goesOn.Text(10, 4, 6), "Qrovex");
+  EXPECT_TRUE(goesOn.app.travel.ignoreCore);
+}
+
+TEST(DatabaseMessages, StatusRowsShowTheBlinkingTail) {
+  ProgramRun run;
+  run.app.ShowStatusWithBlink("   Updating internal files please wait..", "..");
+  EXPECT_EQ(run.Text(1, 21, 42), "   Updating internal files please wait....");
+  EXPECT_EQ(run.app.ui.cells.Attr(41, 21), 143);
+  EXPECT_EQ(run.app.ui.cells.Attr(40, 21), 15);
+  EXPECT_EQ(run.app.ui.console.window(), WindowRect{});
+}
+
+TEST(DatabaseMessages, ANameFileErrorIsShownAndEndsTheProgram) {
+  ProgramRun run;
+  run.platform.Key('x');
+  try {
+    run.app.ReportNameFileError(io::kReadError);
+    FAIL() << "the program goes on";
+  } catch (const ProgramStop& stop) {
+    EXPECT_EQ(stop.exitCode, kExitFatal);
+  }
+  EXPECT_EQ(run.Text(1, 1, 31), "Error reading data file cramdon");
+  EXPECT_EQ(run.Text(1, 2, 10), "Error: 100");
 }
 
 TEST(ExitProcedure, ClearsTheScreenAndShowsTheCursor) {
