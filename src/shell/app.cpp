@@ -3,11 +3,12 @@
 #include <string>
 
 #include "database/load_system.h"
+#include "engine/main_screen.h"
+#include "engine/query_driver.h"
 #include "platform/program_stop.h"
 #include "shell/command_line.h"
 #include "shell/loading_banner.h"
 #include "shell/title_screen.h"
-#include "ui/help_viewer.h"
 #include "ui/input.h"
 #include "ui/message_box.h"
 
@@ -30,11 +31,31 @@ void App::Run() {
 
   ui.console.SetTextColour(15);
   ui.console.SetBackColour(0);
+  EmptyStopNames();
   ui.managerActive = false;
-  screenSave.Save(ui.cells);
-  engine.flags.sidebarFresh = true;
 
-  RunPlaceholderMainLoop();
+  ShowStartupPanel(engine);
+
+  ui.console.SetTextColour(15);
+  ui.console.SetBackColour(0);
+  EmptyStopNames();
+  SaveDirectionsScreen(engine);
+  engine.flags.sidebarFresh = true;
+  engine.it.retryCore = false;
+  engine.it.startInOther = false;
+  engine.it.destInOther = false;
+
+  RunQueries(engine, *this);
+}
+
+void App::EmptyStopNames() {
+  engine.it.queryStart = {};
+  engine.it.queryDest = {};
+  engine.directions.typedStart = {};
+  engine.directions.typedDest = {};
+  engine.directions.startFieldRoute = {};
+  engine.directions.destFieldRoute = {};
+  engine.directions.savedFieldText = {};
 }
 
 void App::LoadSystem(bool readConfig) {
@@ -59,6 +80,7 @@ void App::LoadSystem(bool readConfig) {
   travel.weekdayTravel = true;
   LoadOtherData(city, platform.Files(), config.extension, *this);
 
+  ResetAfterLoad(engine);
   engine.flags.sidebarPending = true;
   engine.flags.managerRequested = false;
   ui.helpTopic = 2;
@@ -105,14 +127,18 @@ void App::RunExitProcedure() {
   Present(ui);
 }
 
-void App::RunPlaceholderMainLoop() {
-  for (;;) {
-    if (GetKey(ui) != 0) continue;
-    const std::uint8_t scanCode = GetKey(ui);
-    if (scanCode == scan::kAltX) StopProgram(kExitChosen);
-    if (scanCode == scan::kF1) ShowHelp(ui);
-  }
+// The main menu is not built yet: PgUp, Alt-M and the menu label leave the field as it is.
+void App::RunMainMenu(bool& again, bool& go, bool& exchange) {
+  again = false;
+  go = false;
+  exchange = false;
 }
+
+// Without the main menu nothing asks for the database manager yet.
+void App::RunManagerAndReload() { ShowMessage("Not available"); }
+
+// Printing comes with the main menu; until then Alt-P prints nothing.
+void App::PrintDirections() {}
 
 void App::ShowMessage(std::string_view text) { qv::ShowMessage(ui, text); }
 

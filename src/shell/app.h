@@ -21,7 +21,7 @@ namespace qv {
 // The attribute in force when the program started; the exit procedure puts it back.
 inline constexpr std::uint8_t kStartAttribute = 0x07;
 
-class App : public DatabaseMessages {
+class App : public DatabaseMessages, public DirectionsHost {
  public:
   // parameters: the command line without the program name.
   App(Platform& platform, std::vector<std::string> parameters);
@@ -35,6 +35,11 @@ class App : public DatabaseMessages {
 
   // Runs on every end of the program.
   void RunExitProcedure();
+
+  // DirectionsHost: the directions screen's commands that reach above the engine.
+  void RunMainMenu(bool& again, bool& go, bool& exchange) override;
+  void RunManagerAndReload() override;
+  void PrintDirections() override;
 
   // DatabaseMessages: the database's messages in the message box.
   void ShowMessage(std::string_view text) override;
@@ -56,9 +61,7 @@ class App : public DatabaseMessages {
  private:
   void HandleCommandLine();
   void ChoosePalette();
-  // Stands in for the query driver until the directions screen exists: reads keys, and
-  // Alt-X ends the program.
-  [[noreturn]] void RunPlaceholderMainLoop();
+  void EmptyStopNames();
 
   std::vector<std::string> parameters_;
 };

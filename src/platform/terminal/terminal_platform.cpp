@@ -51,6 +51,13 @@ void TerminalPlatform::Pump(int timeoutMs) {
   }
 }
 
+void TerminalPlatform::PollPump() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastPoll_ < std::chrono::milliseconds(1)) return;
+  lastPoll_ = now;
+  Pump(0);
+}
+
 bool TerminalPlatform::InputUsable() const {
   return session_->screen().BigEnough();
 }
@@ -63,7 +70,7 @@ void TerminalPlatform::Present(const ScreenCells& cells, const CursorState& curs
 
 bool TerminalPlatform::KeyWaiting() {
   EnsureRunning();
-  Pump(0);
+  PollPump();
   return InputUsable() && queue_.KeyAtFront();
 }
 
@@ -90,7 +97,7 @@ void TerminalPlatform::WaitForInput() {
 
 MouseState TerminalPlatform::ReadMouse() {
   EnsureRunning();
-  Pump(0);
+  PollPump();
   if (!InputUsable()) return queue_.mouse();
   return queue_.TakeMouse();
 }

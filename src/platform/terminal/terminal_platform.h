@@ -17,6 +17,7 @@
 // ReadKey, WaitForInput, ReadMouse) restore and throw ProgramStop with kExitFatal. Signals,
 // std::terminate and exit() restore the terminal on their own (terminal_restore.h).
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -63,6 +64,9 @@ class TerminalPlatform : public Platform {
   void EnsureRunning();
   // Takes in what the terminal has sent, waiting up to timeoutMs (0: not at all) for it.
   void Pump(int timeoutMs);
+  // Pump(0) at most once a millisecond: a long search asks for keys millions of times, and
+  // a system call each time would slow it down many times over.
+  void PollPump();
   // While the terminal is smaller than the screen, input is held back.
   bool InputUsable() const;
 
@@ -71,6 +75,7 @@ class TerminalPlatform : public Platform {
   Stage stage_ = Stage::kIdle;
   std::unique_ptr<TerminalSession> session_;
   bool mouseShown_ = false;
+  std::chrono::steady_clock::time_point lastPoll_;
 };
 
 }  // namespace qv

@@ -1,0 +1,136 @@
+#include "engine/main_screen.h"
+
+#include <string_view>
+
+#include "ui/draw_box.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kWhite = 15;
+constexpr int kBlack = 0;
+
+void WriteAt(TextConsole& console, int column, int row, std::string_view text) {
+  console.GotoCell(column, row);
+  console.WriteText(text);
+}
+
+bool SomeCoreLineHasStops(const CityModel& city) {
+  for (int line = 1; line <= city.general.lineCount; ++line) {
+    if (city.lineStopCounts[line] > 0) return true;
+  }
+  return false;
+}
+
+// Only the menu key leads anywhere on a system without networks: to the manager.
+void DrawUndefinedSidebar(Engine& engine) {
+  TextConsole& console = engine.ui.console;
+  console.SetTextColour(kWhite);
+  console.SetBackColour(engine.ui.palette.alertFrame);
+  WriteAt(console, 65, 9, "Directions");
+  WriteAt(console, 65, 10, "To be Defined");
+  console.SetTextColour(kBlack);
+  console.SetBackColour(kWhite);
+  WriteAt(console, 65, 7, " PgUp Database ");
+  WriteAt(console, 65, 12, " F1   Help     ");
+  WriteAt(console, 65, 14, " Alt X   Quit  ");
+}
+
+void DrawDefinedSidebar(Engine& engine) {
+  TextConsole& console = engine.ui.console;
+  const CityModel& city = engine.city;
+  const TravelSettings& travel = engine.travel;
+  console.SetTextColour(kWhite);
+  WriteAt(console, 65, 5, city.general.systemName);
+  if (city.routeStopCount > 0) {
+    WriteAt(console, 65, 17, travel.dayTravel ? "Daytime" : "Nightime");
+    console.SetTextColour(engine.ui.palette.panelText);
+    if (!travel.weekdayTravel) console.WriteText(" Weekend");
+  }
+  console.SetTextColour(kWhite);
+  if (!city.general.coreName.empty() && city.general.lineCount > 0 && travel.ignoreCore &&
+      SomeCoreLineHasStops(city)) {
+    WriteAt(console, 65, 18, "Ignore");
+    WriteAt(console, 65, 19, city.general.coreName);
+  }
+  console.SetTextColour(kBlack);
+  console.SetBackColour(kWhite);
+  WriteAt(console, 65, 10, " Alt P   Print");
+  WriteAt(console, 65, 8, " PgUp    Menu ");
+  WriteAt(console, 65, 12, " F1      Help ");
+  WriteAt(console, 65, 14, " Alt X   Quit ");
+}
+
+// The label of a user system that has no name yet; the built-in city always has one.
+std::string_view UnnamedSystemLabel(const std::string& extension) {
+  if (extension == ".tr2") return "   Your System 1";
+  if (extension == ".tr3") return "   Your System 2";
+  if (extension == ".tr4") return "   Your System 3";
+  return "";
+}
+
+}  // namespace
+
+bool SystemUndefined(const GeneralSetup& general) {
+  return general.coreName.empty() && general.otherName.empty();
+}
+
+void DrawSidebar(Engine& engine) {
+  TextConsole& console = engine.ui.console;
+  engine.flags.sidebarPending = false;
+  engine.it.retryCore = false;
+  console.SetWindow(64, 1, 80, 19);
+  console.SetTextColour(kWhite);
+  console.SetBackColour(kBlack);
+  console.ClearWindow();
+  console.SetWholeScreen();
+
+  if (SystemUndefined(engine.city.general)) {
+    DrawUndefinedSidebar(engine);
+  } else {
+    DrawDefinedSidebar(engine);
+  }
+
+  engine.flags.sidebarFresh = false;
+  console.SetTextColour(kWhite);
+  console.SetBackColour(kBlack);
+  console.SetWholeScreen();
+  engine.flags.firstStart = false;
+}
+
+void ShowStartupPanel(Engine& engine) {
+  Ui& ui = engine.ui;
+  TextConsole& console = ui.console;
+  console.SetTextColour(kWhite);
+  console.SetBackColour(kBlack);
+  DrawBox(ui, 15, 18, 11, 50, 20, true);
+
+  const FixedString<24>& systemName = engine.city.general.systemName;
+  console.GotoCell(19, 13);
+  if (!systemName.empty()) {
+    // Centred in the 31 columns of the box's inside.
+    for (std::size_t blank = 0; blank < (31 - systemName.size()) / 2; ++blank) {
+      console.WriteChar(' ');
+    }
+    console.WriteText(systemName);
+  } else {
+    console.WriteText(UnnamedSystemLabel(engine.extension));
+    console.WriteText("        PgUp");
+  }
+
+  const bool mouse = ui.input.mousePresent > 0;
+  WriteAt(console, 23, 16, "Enter");
+  if (mouse) console.WriteText(" or Left  Button");
+  console.SetTextColour(ui.palette.panelText);
+  WriteAt(console, 24, 17, "       to choose items");
+  console.SetTextColour(kWhite);
+  WriteAt(console, 23, 18, "Escape");
+  if (mouse) console.WriteText(" or Right Button");
+  console.SetTextColour(ui.palette.panelText);
+  WriteAt(console, 26, 19, "     to go back.");
+
+  DrawSidebar(engine);
+}
+
+}  // namespace qv

@@ -1,0 +1,325 @@
+#include "engine/mixed_search.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "database/model_access.h"
+#include "engine/cancel_poll.h"
+#include "engine/core_search.h"
+#include "engine/route_rules.h"
+#include "engine/route_walk.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kStartSide = 1;
+constexpr int kDestSide = 3;
+constexpr int kFeederOffset = 4;  // entries side+4, side+5: the feeder ride of that side
+
+// Places on the other network weigh 4/3 of a core stop.
+int RideCost(const CityModel& city, int a, int b) {
+  return std::abs(city.routeStops[a].place - city.routeStops[b].place) * 4 / 3;
+}
+
+bool SameRoute(const CityModel& city, int a, int b) {
+  return city.routeStops[a].routeText == city.routeStops[b].routeText.view();
+}
+
+void PollForCancel(Engine& engine) {
+  if (PollCancel(engine.ui)) engine.it.cancelled = true;
+}
+
+// Pre: board is a record. Follows the ring from core until the next core stop; false, with
+// core back at board, when the ring holds none before board again.
+bool AdvanceToCoreStop(const CityModel& city, int board, std::int16_t& core) {
+  int k = core;
+  for (int steps = 0; steps < city.routeStopCount; ++steps) {
+    k = RingPrev(city, k);
+    if (k == 0 || k == board) break;
+    if (city.routeStops[k].isCore) {
+      core = static_cast<std::int16_t>(k);
+      return true;
+    }
+  }
+  core = static_cast<std::int16_t>(board);
+  return false;
+}
+
+// True when the ring from board comes back to it within routeStopCount steps. Every walk
+// over a ring that closes ends at board again; one that does not is treated as holding no
+// core stop, so that no loop over its core stops can go on for ever.
+bool RingCloses(const CityModel& city, int board) {
+  int k = board;
+  for (int steps = 0; steps < city.routeStopCount; ++steps) {
+    k = RingPrev(city, k);
+    if (k == 0) return false;
+    if (k == board) return true;
+  }
+  return false;
+}
+
+// The nearest record i of a route of R's run from which a route reaches the core: entry
+// side becomes the first record of i's run, and the feeder ride is (a, i). Each run record
+// starts afresh, so the last run record with any candidate decides.
+bool FeederSearch(Engine& engine, int R, int side) {
+  const CityModel& city = engine.city;
+  OneBased<std::int16_t, 8>& legs = engine.it.otherLegRecord;
+  bool found = false;
+  for (int a = RunFirst(city, R); a != 0; a = NextInRun(city, a)) {
+    if (!RouteUsable(city, engine.travel, a) || city.routeStops[a].routeText.empty()) continue;
+    int best = kNoCost;
+    for (int i = 1; i <= city.routeStopCount; ++i) {
+      const int places = std::abs(city.routeStops[a].place - city.routeStops[i].place);
+      // CoreReach last: it is the costly test.
+      if (SameRoute(city, i, a) && places < best && !RideRefused(city, a, i) &&
+          CoreReach(city, i)) {
+        found = true;
+        best = places;
+        legs[side] = static_cast<std::int16_t>(i);
+        legs[side + kFeederOffset] = static_cast<std::int16_t>(a);
+        legs[side + kFeederOffset + 1] = static_cast<std::int16_t>(i);
+      }
+    }
+  }
+  legs[side] = static_cast<std::int16_t>(RunFirst(city, legs[side]));
+  return found;
+}
+
+// Moves entry side on past records whose route may not be ridden now; false when the run
+// ends first (or the search was cancelled).
+bool SkipUnusable(Engine& engine, int side) {
+  while (!RouteUsable(engine.city, engine.travel, engine.it.otherLegRecord[side])) {
+    if (!NextRunRecord(engine, side) || engine.it.cancelled) return false;
+  }
+  return true;
+}
+
+bool NextUsableRunRecord(Engine& engine, int side) {
+  return NextRunRecord(engine, side) && !engine.it.cancelled && SkipUnusable(engine, side);
+}
+
+// The loops over both sides, with what they share.
+struct MixedWalk {
+  Engine& engine;
+  StopName& start;
+  StopName& dest;
+  bool startCore;
+  bool destCore;
+  bool improved = false;
+
+  bool Done() const { return engine.it.otherBestCost == 0 || engine.it.cancelled; }
+
+  // Rides towards the core (entries 1, 2) and away from it (entries 4, 3) with the core
+  // part between; only a strictly cheaper trip replaces the best.
+  void Weigh() {
+    const CityModel& city = engine.city;
+    Itinerary& it = engine.it;
+    const OneBased<std::int16_t, 8>& legs = it.otherLegRecord;
+    if ((!startCore && RideRefused(city, legs[1], legs[2])) ||
+        (!destCore && RideRefused(city, legs[4], legs[3]))) {
+      return;
+    }
+    const StopName enter = startCore ? start : RouteStopName(city, legs[2]);
+    const StopName leave = destCore ? dest : RouteStopName(city, legs[4]);
+    const int towards = startCore ? 0 : RideCost(city, legs[1], legs[2]);
+    const int away = destCore ? 0 : RideCost(city, legs[3], legs[4]);
+    int core = CoreCost(city, enter, leave);
+    if (engine.travel.ignoreCore && core != 0) core = kImpossibleCost;
+    const int cost = core + towards + away;
+    if (cost < it.otherBestCost && (startCore || destCore || !SameRoute(city, legs[1], legs[3]))) {
+      start = enter;
+      dest = leave;
+      it.otherBestCost = cost;
+      engine.other.otherTripPending = false;
+      for (int k = 1; k <= 4; ++k) engine.other.bestOtherLegs[k] = legs[k];
+      improved = true;
+    }
+  }
+
+  // Loops C and D: destination-run records, and the core stops along each one's route.
+  void DestinationSide() {
+    for (bool moreC = true; moreC;) {
+      bool moreD = destCore || NextCoreStop(engine, kDestSide);
+      while (moreD && !Done()) {
+        Weigh();
+        moreD = !destCore && !Done() && NextCoreStop(engine, kDestSide);
+      }
+      moreC = !destCore && !Done() && NextUsableRunRecord(engine, kDestSide);
+    }
+  }
+
+  // Loops A and B: start-run records, and the core stops along each one's route; the
+  // destination side starts again from its first usable record for each of them.
+  void Run(int destRestart) {
+    OneBased<std::int16_t, 8>& legs = engine.it.otherLegRecord;
+    for (bool moreA = true; moreA;) {
+      bool moreB = startCore || NextCoreStop(engine, kStartSide);
+      while (moreB && !Done()) {
+        legs[kDestSide] = static_cast<std::int16_t>(destRestart);
+        legs[kDestSide + 1] = 0;
+        DestinationSide();
+        moreB = !startCore && !Done() && NextCoreStop(engine, kStartSide);
+      }
+      moreA = !startCore && !Done() && NextUsableRunRecord(engine, kStartSide);
+    }
+  }
+};
+
+int StopsOn(const CityModel& city, int line) {
+  return std::min<int>(city.lineStopCounts[line], kMaxLineStops);
+}
+
+bool FirstLineIndex(const CityModel& city, int line, const StopName& name, int& index) {
+  for (int k = 1; k <= StopsOn(city, line); ++k) {
+    if (city.coreStopNames[line][k] == name.view()) {
+      index = k;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The cheapest change between some stop of a on one line and some stop of b on another.
+int OneChangeCost(const CityModel& city, const StopName& a, const StopName& b) {
+  const int lines = city.general.lineCount;
+  int best = kNoCost;
+  for (int j = 1; j <= lines; ++j) {
+    for (int l = 1; l <= StopsOn(city, j); ++l) {
+      if (city.coreStopNames[j][l] != a.view()) continue;
+      for (int n = 1; n <= lines; ++n) {
+        for (int m = 1; m <= StopsOn(city, n); ++m) {
+          if (city.coreStopNames[n][m] != b.view()) continue;
+          for (int i = 1; i <= StopsOn(city, j); ++i) {
+            const StopName& change = city.coreStopNames[j][i];
+            if (IsNoTurnStop(city.general, change)) continue;
+            for (int t = 1; t <= StopsOn(city, n); ++t) {
+              if (city.coreStopNames[n][t] != change.view()) continue;
+              best = std::min(best, std::abs(l - i) + std::abs(m - t));
+            }
+          }
+        }
+      }
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+bool CoreReach(const CityModel& city, int k) {
+  if (IsCoreStopName(city, RouteStopName(city, k))) return true;
+  for (int a = RunFirst(city, k); a != 0; a = NextInRun(city, a)) {
+    for (int i = 1; i <= city.routeStopCount; ++i) {
+      if (city.routeStops[i].isCore && SameRoute(city, i, a)) return true;
+    }
+  }
+  return false;
+}
+
+bool NextRunRecord(Engine& engine, int side) {
+  const CityModel& city = engine.city;
+  OneBased<std::int16_t, 8>& legs = engine.it.otherLegRecord;
+  const int next = NextInRun(city, legs[side]);
+  if (next != 0) legs[side] = static_cast<std::int16_t>(next);
+  legs[side + 1] = 0;
+  PollForCancel(engine);
+  return next != 0;
+}
+
+bool NextCoreStop(Engine& engine, int side) {
+  const CityModel& city = engine.city;
+  OneBased<std::int16_t, 8>& legs = engine.it.otherLegRecord;
+  const int board = legs[side];
+  bool more;
+  if (legs[side + 1] == 0) {
+    legs[side + 1] = static_cast<std::int16_t>(board);
+    more =
+        RingCloses(city, board) && ((city.routeStops[board].isCore && !engine.travel.ignoreCore) ||
+                                    AdvanceToCoreStop(city, board, legs[side + 1]));
+  } else {
+    more = AdvanceToCoreStop(city, board, legs[side + 1]);
+  }
+  PollForCancel(engine);
+  return more;
+}
+
+int CoreCost(const CityModel& city, const StopName& a, const StopName& b) {
+  const int lines = city.general.lineCount;
+  if (lines == 0) return kImpossibleCost;
+  if (a == b.view()) return 0;
+  for (int j = 1; j <= lines; ++j) {
+    int l = 0;
+    int m = 0;
+    if (FirstLineIndex(city, j, a, l) && FirstLineIndex(city, j, b, m)) return std::abs(l - m);
+  }
+  if (lines > 1) {
+    const int best = OneChangeCost(city, a, b);
+    if (best < kNoCost) return best;
+  }
+  return kImpossibleCost;
+}
+
+void MixedSearch(Engine& engine, StopName& start, StopName& dest) {
+  const CityModel& city = engine.city;
+  Itinerary& it = engine.it;
+  OneBased<std::int16_t, 8>& legs = it.otherLegRecord;
+  it.mixedFound = false;
+  it.cancelled = false;
+  it.retryCore = true;  // the driver clears it when nothing is found
+  const bool startCore = IsCoreStopName(city, start);
+  const bool destCore = IsCoreStopName(city, dest);
+  if ((!startCore && !it.startInOther) || (!destCore && !it.destInOther) ||
+      (startCore && destCore)) {
+    return;
+  }
+  if (start == dest.view()) {
+    it.otherBestCost = 0;
+    it.mixedFound = true;
+    return;
+  }
+  // An end served only by the other network needs its record.
+  if ((!startCore && !IsRouteStopRecord(city, it.startOtherRecord)) ||
+      (!destCore && !IsRouteStopRecord(city, it.destOtherRecord))) {
+    return;
+  }
+
+  for (int k = 2; k <= 8; ++k) legs[k] = 0;
+  legs[kStartSide] = it.startOtherRecord;
+  legs[kDestSide] = it.destOtherRecord;
+  if (!startCore && it.otherBestCost == kNoCost && !CoreReach(city, it.startOtherRecord) &&
+      !FeederSearch(engine, it.startOtherRecord, kStartSide)) {
+    return;
+  }
+  if (!destCore && it.otherBestCost == kNoCost && !CoreReach(city, it.destOtherRecord) &&
+      !FeederSearch(engine, it.destOtherRecord, kDestSide)) {
+    return;
+  }
+  if (startCore) it.startInOther = false;
+  if (destCore) it.destInOther = false;
+  it.retryCore = true;
+
+  bool usable = !it.startInOther || SkipUnusable(engine, kStartSide);
+  if (usable && it.destInOther) usable = SkipUnusable(engine, kDestSide);
+  MixedWalk walk{engine, start, dest, startCore, destCore};
+  if (usable && !it.cancelled) walk.Run(legs[kDestSide]);
+
+  if (it.otherBestCost < kNoCost && !it.cancelled) {
+    for (int k = 1; k <= 4; ++k) legs[k] = engine.other.bestOtherLegs[k];
+    it.mixedFound = true;
+    it.retryCore = true;
+    if (walk.improved) {
+      if (destCore) legs[kDestSide] = 0;
+      if (startCore) legs[kStartSide] = 0;
+    } else {
+      // The two-ride trip of the other search stays: both names become its transfer stop.
+      start = RouteStopName(city, legs[2]);
+      dest = RouteStopName(city, legs[4]);
+    }
+  } else {
+    it.retryCore = false;
+    it.mixedFound = false;
+  }
+}
+
+}  // namespace qv

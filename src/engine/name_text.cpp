@@ -1,0 +1,78 @@
+#include "engine/name_text.h"
+
+namespace qv {
+
+namespace {
+
+constexpr bool IsLowerLetter(char c) {
+  return c >= 'a' && c <= 'z';
+}
+constexpr char ToUpper(char c) {
+  return static_cast<char>(c - 'a' + 'A');
+}
+
+}  // namespace
+
+void TidyTypedName(StopName& text) {
+  const std::string_view typed = text.view();
+  const std::size_t first = typed.find_first_not_of(' ');
+  if (first == std::string_view::npos) {
+    text = StopName();
+    return;
+  }
+  const std::size_t last = typed.find_last_not_of(' ');
+  std::string tidy(typed.substr(first, last - first + 1));
+  for (char& c : tidy) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  text = tidy;
+}
+
+void RewriteTypedName(StopName& text, bool isDestination) {
+  std::string name = text.str();
+  if (name.starts_with("the ")) name.erase(0, 4);
+  // An apostrophe that opens the name is kept: it is taken as part of it.
+  if (const std::size_t apostrophe = name.find('\'');
+      apostrophe != std::string::npos && apostrophe > 0) {
+    name.erase(apostrophe, 1);
+  }
+  if (name == "here") name.clear();
+  if (isDestination && name == "davis square") name = "davis";
+  text = name;
+}
+
+std::string LowerCaseName(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 65 && c <= 95) c = static_cast<char>(c + 32);
+  }
+  return lower;
+}
+
+StopName CapitaliseName(const StopName& text) {
+  std::string name = text.str();
+  if (name.empty()) return text;
+  if (IsLowerLetter(name[0])) name[0] = ToUpper(name[0]);
+  // A first word of two letters is an abbreviation ("MT Vernon").
+  if (name.size() >= 2 && IsLowerLetter(name[1]) && name.find(' ') == 2) name[1] = ToUpper(name[1]);
+  // Later words are capitalised unless they are short words inside the name.
+  for (std::size_t i = 1; i < name.size(); ++i) {
+    if (!IsLowerLetter(name[i]) || name[i - 1] != ' ') continue;
+    const std::size_t nextBlank = name.find(' ', i);
+    if (nextBlank == std::string::npos || nextBlank - i >= 4) name[i] = ToUpper(name[i]);
+  }
+  return name;
+}
+
+void ExpandStreetAbbreviation(StopName& text) {
+  std::string name = text.str();
+  if (name.size() > 1 && name.back() == '.') name.pop_back();
+  if (name.size() >= 4 && name.size() <= 26 && name.ends_with(" st")) {
+    name += "reet";
+  } else if (name.size() >= 5 && name.size() <= 27 && name.ends_with(" ave")) {
+    name += "nue";
+  }
+  text = name;
+}
+
+}  // namespace qv

@@ -1,0 +1,30 @@
+#pragma once
+// Pure text helpers for stop names: how typed names are tidied and rewritten, and how
+// stored (lower-case) names are shown.
+
+#include <string>
+#include <string_view>
+
+#include "database/fixed_string.h"
+
+namespace qv {
+
+// Trims and lowers A-Z; a text of blanks only becomes empty.
+void TidyTypedName(StopName& text);
+
+// The rewrites of a tidied entry before it is searched: a leading "the " is dropped, the
+// first apostrophe is removed unless it opens the name, "here" becomes empty (the field is
+// asked again), and a destination "davis square" becomes "davis".
+void RewriteTypedName(StopName& text, bool isDestination);
+
+// Raises every code 65-95 by 32 (A-Z to a-z, "[\]^_" to "{|}~" and 127).
+std::string LowerCaseName(std::string_view text);
+
+// The display form: first letter up, a first word of two letters in capitals, later words
+// of four or more letters (or the last word) capitalised.
+StopName CapitaliseName(const StopName& text);
+
+// "x st" -> "x street", "x ave" -> "x avenue", a final "." dropped; at most 30 characters.
+void ExpandStreetAbbreviation(StopName& text);
+
+}  // namespace qv

@@ -1,0 +1,35 @@
+#pragma once
+// The text of other-network rides: system labels, "Take the" lines, stop counts, and the
+// one-ride and multi-ride panels of the other search. Everything is written through the
+// console.
+
+#include <string>
+
+#include "engine/engine.h"
+
+namespace qv {
+
+enum class RouteKind { kOther, kSpecial, kSpecial2 };
+
+// From the first character of the route text of record k.
+RouteKind RouteKindOf(const CityModel& city, int k);
+
+// The system name written for route stop k (otherName, specialName or special2Name).
+const FixedString<23>& SystemLabel(const CityModel& city, int k);
+
+// The "Take the" line of a ride boarding at a and alighting at b: the route number (unless
+// hidden; never for a second-special route), the terminal it heads for and the system.
+std::string TakeLineText(const CityModel& city, int a, int b);
+
+// "n stop(s) " for a ride from a to b, or nothing where the count is hidden; writes it at
+// the cursor and, after a count, leaves the text colour white.
+void PrintStopCount(Engine& engine, int a, int b);
+
+// The one-ride panel at the top of the screen.
+void PrintSingleRide(Engine& engine, int a, int b);
+
+// pass 2..4: the rides of engine.other.bestTripLegs for that pass, under a heading of the
+// two query names.
+void PrintMultiRide(Engine& engine, int pass, const StopName& start, const StopName& dest);
+
+}  // namespace qv

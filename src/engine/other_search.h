@@ -1,0 +1,15 @@
+#pragma once
+// The other network search: one ride, or two to four rides with changes of route. Prints
+// one-ride trips, and multi-ride trips when the core is ignored; with the core in use a
+// two-ride result is left in engine.other for the mixed search to beat.
+
+#include "engine/engine.h"
+
+namespace qv {
+
+// force: run although an end was not matched among the route stops (the second attempt);
+// an end without a record is then looked up by name, and the attempt is skipped when no
+// route serves it.
+void OtherSearch(Engine& engine, const StopName& start, const StopName& dest, bool force);
+
+}  // namespace qv

@@ -1,0 +1,274 @@
+#include "engine/query_driver.h"
+
+#include "database/model_access.h"
+#include "engine/core_search.h"
+#include "engine/directions_text.h"
+#include "engine/express.h"
+#include "engine/mixed_search.h"
+#include "engine/other_search.h"
+#include "engine/stop_field.h"
+#include "ui/message_box.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kWhite = 15;
+constexpr int kBlack = 0;
+
+void SetColours(TextConsole& console, int text, int back) {
+  console.SetTextColour(text);
+  console.SetBackColour(back);
+}
+
+// The message line under the directions: window (1,24)-(52,25), cleared.
+void ClearMessageLines(TextConsole& console) {
+  console.SetWindow(1, 24, 52, 25);
+  SetColours(console, kWhite, kBlack);
+  console.ClearWindow();
+}
+
+bool AnyOtherLeg(const Itinerary& it) {
+  for (std::int16_t record : it.otherLegRecord) {
+    if (record > 0) return true;
+  }
+  return false;
+}
+
+void AskForNames(Engine& engine, DirectionsHost& host) {
+  do {
+    ResetQuery(engine);
+    ReadStopNames(engine, host);
+  } while (engine.it.queryStart.empty() || engine.it.queryDest.empty());
+}
+
+void ShowSearching(Engine& engine) {
+  TextConsole& console = engine.ui.console;
+  console.SetWindow(6, 24, 52, 25);
+  SetColours(console, kWhite, kBlack);
+  console.ClearWindow();
+  console.GotoCell(5, 1);
+  console.WriteText("     Searching**");
+  console.WriteText("*      ");
+  console.GotoCell(1, 1);
+  Itinerary& it = engine.it;
+  it.shownStart = it.queryStart;
+  it.shownDest = it.queryDest;
+  it.cancelled = false;
+  engine.directions.startFieldRoute = {};
+  engine.directions.destFieldRoute = {};
+  // The searches may take a while: the traveller sees the line before they start.
+  Present(engine.ui);
+}
+
+// Two core stops between which neither the core nor a mixed trip was found: the other
+// network alone, the core left out for the time of the search (which finds the runs of
+// ends that matching placed only among the core stops).
+void SearchOtherWithoutCore(Engine& engine, const StopName& p, const StopName& q) {
+  engine.travel.ignoreCore = true;
+  OtherSearch(engine, p, q, true);
+  engine.travel.ignoreCore = false;
+  if (!engine.it.otherRouteShown) engine.it.routeFound = false;
+}
+
+// The mixed search and what follows from it. Returns true when the pass goes on to the
+// core part of the trip in this pass.
+bool RunMixedSearch(Engine& engine, StopName& p, StopName& q) {
+  Itinerary& it = engine.it;
+  const CityModel& city = engine.city;
+  MixedSearch(engine, p, q);
+  if (p == q && it.otherLegRecord[1] == 0 && it.otherLegRecord[3] == 0) {
+    it.mixedFound = false;
+    it.queryStart = it.queryDest;
+  }
+  if (it.cancelled || !it.mixedFound) {
+    it.mixedFound = false;
+    it.retryCore = false;
+    if (!it.cancelled && !engine.travel.ignoreCore && IsCoreStopName(city, p) &&
+        IsCoreStopName(city, q)) {
+      SearchOtherWithoutCore(engine, p, q);
+    } else {
+      it.routeFound = false;
+    }
+    return false;
+  }
+  it.routeFound = true;
+  it.retryCore = true;
+  if (it.otherRouteShown && it.queryStart == it.queryDest) {
+    it.retryCore = false;
+    return false;
+  }
+  it.queryStart = p;
+  it.queryDest = q;
+  // Rides that meet at one core stop go on in this pass; between two different core stops
+  // the next pass searches the core part.
+  return p == q;
+}
+
+// One pass of the query: the core search, then the other and mixed searches where they
+// apply, and the directions. Returns true when the directions were shown.
+bool RunPass(Engine& engine) {
+  Itinerary& it = engine.it;
+  const CityModel& city = engine.city;
+  TextConsole& console = engine.ui.console;
+  int& mode = engine.directions.driverMode;
+
+  SetColours(console, kWhite, kBlack);
+  StopName p = it.queryStart;
+  StopName q = it.queryDest;
+  it.routeFound = true;
+
+  SearchCore(engine, p, q);
+  if (it.coreKind > 0) AnalyseExpress(engine);
+  if (mode == 0) return false;
+
+  if (!it.retryCore) {
+    if (p == q) {
+      ClearMessageLines(console);
+      console.GotoCell(1, 2);
+      console.WriteText(p);
+      ShowMessage(engine.ui, "Stops At Same Place");
+      it.sameShown = true;
+      mode = 0;
+      return false;
+    }
+    if (!it.startInOther && !it.destInOther &&
+        !(IsCoreStopName(city, p) && IsCoreStopName(city, q))) {
+      it.routeFound = false;
+      mode = 0;
+      return false;
+    }
+    OtherSearch(engine, p, q, false);
+    if (it.otherShown) {
+      it.otherRouteShown = true;
+      return false;
+    }
+  }
+
+  if (IsCoreStopName(city, p)) it.startInOther = false;
+  if (IsCoreStopName(city, q)) it.destInOther = false;
+
+  if (!city.general.otherName.empty() && !it.cancelled && !it.otherRouteShown && !it.retryCore &&
+      (it.startInOther || it.destInOther || it.coreKind == 0)) {
+    if (!RunMixedSearch(engine, p, q)) return false;
+  }
+
+  if (it.otherLegRecord[1] == 0 && it.otherLegRecord[3] == 0 && engine.travel.ignoreCore) {
+    it.routeFound = false;
+    return false;
+  }
+
+  it.retryCore = false;
+  if (it.routeFound && it.queryStart != it.queryDest) {
+    it.queryStart = p;
+    it.queryDest = q;
+    if (it.queryDest.empty() && !it.queryStart.empty()) {
+      mode = 0;
+      return false;
+    }
+  }
+  if (it.queryStart != it.queryDest &&
+      !(IsCoreStopName(city, it.queryStart) && IsCoreStopName(city, it.queryDest))) {
+    it.routeFound = false;
+  }
+  if (!it.routeFound || mode == 0) return false;
+
+  // Equal names are a mixed trip whose other rides meet at one core stop: no core part.
+  // Different names need a core trip; without one (no line joins them, or the core part of
+  // a mixed trip cannot be found) there is nothing to show but a ride already printed.
+  const bool meetAtOneStop = it.queryStart == it.queryDest;
+  if (meetAtOneStop) it.coreKind = 0;
+  if (meetAtOneStop ? !AnyOtherLeg(it) : it.coreKind == 0) {
+    it.routeFound = false;
+    return false;
+  }
+  ShowDirections(engine);
+  return true;
+}
+
+// A query that leaves no directions of its own: its express lines belong to no trip on the
+// screen, so F2 and the hint must not offer them.
+void ForgetExpressInfo(Engine& engine) {
+  engine.express.Clear();
+  engine.directions.coreLegCount = 0;
+  TextConsole& console = engine.ui.console;
+  console.SetWindow(64, 20, kScreenColumns, kScreenRows);
+  SetColours(console, kWhite, kBlack);
+  console.ClearWindow();
+  console.SetWholeScreen();
+}
+
+void ReportOutcome(Engine& engine) {
+  Itinerary& it = engine.it;
+  int& mode = engine.directions.driverMode;
+  if (it.cancelled) {
+    mode = 1;
+    return;
+  }
+  // A mixed trip found in this pass goes on with its core part in the next; in that pass
+  // only its shown directions make it a success.
+  const bool continuing = it.mixedFound && it.retryCore;
+  if (continuing || it.otherRouteShown || (it.routeFound && mode == 1)) return;
+  SaveDirectionsScreen(engine);
+  ClearMessageLines(engine.ui.console);
+  if (!it.sameShown) {
+    ShowMessage(engine.ui, "Your Route Not Found");
+    it.sameShown = true;
+  }
+}
+
+}  // namespace
+
+void ResetQuery(Engine& engine) {
+  Itinerary& it = engine.it;
+  it.sameShown = false;
+  it.coreKind = 0;
+  it.otherLegRecord = {};
+  it.mixedFound = false;
+  it.retryCore = false;
+  it.startInOther = false;
+  it.destInOther = false;
+  it.cancelled = false;
+  it.otherShown = false;
+  it.otherBestCost = kNoCost;
+  engine.other.otherTripPending = false;
+}
+
+void ResetAfterLoad(Engine& engine) {
+  engine.express.Clear();
+  engine.directions.coreLegCount = 0;
+  engine.directions.notedStopName = StopName();
+  engine.it.startOtherRecord = 0;
+  engine.it.destOtherRecord = 0;
+  engine.it.otherLegRecord = {};
+  engine.other = OtherSearchState{};
+}
+
+void RunOneQuery(Engine& engine, DirectionsHost& host) {
+  AskForNames(engine, host);
+  SearchQuery(engine);
+}
+
+void SearchQuery(Engine& engine) {
+  ShowSearching(engine);
+  bool shown = false;
+  do {
+    shown = RunPass(engine) || shown;
+    if (!engine.it.retryCore && !shown) ForgetExpressInfo(engine);
+    ReportOutcome(engine);
+    engine.directions.driverMode = 1;
+    engine.it.otherRouteShown = false;
+    SetColours(engine.ui.console, kWhite, kBlack);
+  } while (engine.it.retryCore);
+}
+
+void RunQueries(Engine& engine, DirectionsHost& host) {
+  engine.directions.driverMode = 1;
+  TextConsole& console = engine.ui.console;
+  console.GotoCell(1, 3);
+  SetColours(console, kWhite, kBlack);
+  SaveDirectionsScreen(engine);
+  for (;;) RunOneQuery(engine, host);
+}
+
+}  // namespace qv

@@ -1,0 +1,23 @@
+#pragma once
+// One directions query after another, for as long as the program runs.
+
+#include "engine/engine.h"
+
+namespace qv {
+
+// Clears the query state before every query.
+void ResetQuery(Engine& engine);
+
+// Resets what a load of the system invalidates (express table, legs, records).
+void ResetAfterLoad(Engine& engine);
+
+// One whole query: the names, the passes, the outcome. The driver's loop repeats it.
+void RunOneQuery(Engine& engine, DirectionsHost& host);
+
+// The query's searching half: the names in engine.it.queryStart and queryDest, searched in
+// one pass or two (a mixed trip's core part), then the outcome.
+void SearchQuery(Engine& engine);
+
+[[noreturn]] void RunQueries(Engine& engine, DirectionsHost& host);
+
+}  // namespace qv

@@ -1,0 +1,44 @@
+#include "engine/route_rules.h"
+
+namespace qv {
+
+namespace {
+
+// The route table is in ascending byte order of routeText; 0 when the route is not in it.
+int FindRoute(const CityModel& city, const FixedString<3>& text) {
+  int lo = 1;
+  int hi = city.otherRouteCount;
+  while (lo <= hi) {
+    const int mid = (lo + hi) / 2;
+    const auto order = text <=> city.otherRoutes[mid].routeText.view();
+    if (order == 0) return mid;
+    if (order > 0) {
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool RouteUsable(const CityModel& city, const TravelSettings& travel, int k) {
+  if (city.otherRouteCount == 0) return true;
+  const FixedString<3> text(city.routeStops[k].routeText.view());
+  const int route = FindRoute(city, text);
+  if (route == 0) return true;  // routes missing from the table are always usable
+  if (!travel.weekdayTravel && city.otherRoutes[route].weekendCode == kWeekdaysOnly) return false;
+  if (!travel.dayTravel && city.DayOnlyRoute[route]) return false;
+  return true;
+}
+
+bool LimitedBlocked(const CityModel& city, int a, int b) {
+  return city.routeStopCount > 0 && city.routeStops[a].inRange && city.routeStops[b].inRange;
+}
+
+bool RideRefused(const CityModel& city, int board, int alight) {
+  return board != alight && LimitedBlocked(city, board, alight);
+}
+
+}  // namespace qv

@@ -1,0 +1,348 @@
+#include "engine/stop_field.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/express.h"
+#include "engine/main_screen.h"
+#include "engine/query_driver.h"
+#include "platform/program_stop.h"
+#include "ui/draw_box.h"
+#include "ui/help_viewer.h"
+#include "ui/input.h"
+#include "ui/screen_image.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kWhite = 15;
+constexpr int kBlack = 0;
+constexpr int kFieldWidth = static_cast<int>(StopName::kCapacity);
+
+// The entry lines' window, and its wider form once the menu has been open.
+constexpr WindowRect kEntryWindow{6, 24, 52, 25};
+constexpr WindowRect kEntryWindowAfterMenu{6, 24, 63, 25};
+
+void UseWindow(TextConsole& console, const WindowRect& rect) {
+  console.SetWindow(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+void DrawGoButton(Ui& ui) {
+  DrawBox(ui, 7, 54, 23, 59, 25, true);
+  const std::uint8_t panelBack = ui.palette.panelBack;
+  ui.cells.Put(56, 24, 'G', MakeAttribute(ui.palette.panelText, panelBack));
+  ui.cells.Put(57, 24, 'o', MakeAttribute(kWhite, panelBack));
+}
+
+// While the menu is open the button's place belongs to the directions frame, which may run
+// on along row 23.
+void RemoveGoButton(ScreenCells& cells) {
+  const std::uint8_t frameChar = cells.Char(53, 23) != ' ' ? 196 : ' ';
+  for (int column = 54; column <= 59; ++column) {
+    for (int row = 23; row <= 25; ++row) cells.SetAttr(column, row, kWhite);
+    cells.Put(column, 23, frameChar, kWhite);
+  }
+}
+
+bool WordCharacter(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'z');
+}
+
+// What a left click on the directions screen stands for: an extended key's scan code, or
+// nothing (the click is an Enter).
+std::optional<std::uint8_t> ClickedCommand(const Engine& engine, int column, int row) {
+  const GeneralSetup& general = engine.city.general;
+  const bool defined = !SystemUndefined(general);
+  if (row >= 21 && row <= 24 && column >= 64 && !engine.ui.managerActive &&
+      !general.otherName.empty()) {
+    return scan::kF2;
+  }
+  if (column >= 65) {
+    if ((row == 8 && defined) || (row == 7 && !defined)) return scan::kAltM;
+    if (row == 10) return scan::kAltP;
+    if (row == 12) return scan::kF1;
+    if (row == 14) return scan::kAltX;
+  }
+  if (column >= 54 && column <= 59 && row >= 23) return scan::kAltG;
+  return std::nullopt;
+}
+
+class StopFieldEditor {
+ public:
+  StopFieldEditor(Engine& engine, DirectionsHost& host, StopName& text, int field)
+      : engine_(engine),
+        ui_(engine.ui),
+        console_(engine.ui.console),
+        host_(host),
+        result_(text),
+        text_(text.view()),
+        field_(field) {}
+
+  FieldRequests Run() {
+    Open();
+    while (!ActOnKey(GetKey(ui_))) {
+    }
+    SetCursorVisible(ui_, false);
+    result_ = text_;
+    return requests_;
+  }
+
+ private:
+  void Open() {
+    const int cursorColumn = console_.AbsoluteColumn();
+    const int cursorRow = console_.AbsoluteRow();
+    DrawGoButton(ui_);
+    console_.SetTextColour(kBlack);
+    console_.SetBackColour(kWhite);
+    fieldAttribute_ = console_.attribute();
+    window_ = kEntryWindow;
+    UseWindow(console_, window_);
+    console_.GotoCell(cursorColumn - window_.left + 1, cursorRow - window_.top + 1);
+    startColumn_ = console_.CursorColumn();
+    startRow_ = console_.CursorRow();
+    console_.WriteText(text_);
+    PlaceCursor();
+    SetCursorVisible(ui_, true);
+  }
+
+  // Returns true when the entry ends.
+  bool ActOnKey(std::uint8_t key) {
+    if (key == 0) return ActOnCommand(GetKey(ui_));
+    if (key == key::kEnter && ui_.input.keyFromMouse) {
+      const std::optional<std::uint8_t> command =
+          ClickedCommand(engine_, ui_.input.clickColumn, ui_.input.clickRow);
+      if (command) return ActOnCommand(*command);
+      return true;
+    }
+    switch (key) {
+      case key::kEnter:
+        return true;
+      case key::kTab:
+        return AgainFromField(1);
+      case key::kEscape:
+        text_.clear();
+        pos_ = 0;
+        ShowText();
+        return false;
+      case key::kBackspace:
+        if (pos_ > 0) {
+          text_.erase(static_cast<std::size_t>(--pos_), 1);
+          ShowText();
+        }
+        return false;
+      default:
+        if (key >= 32 && key <= 126) Type(static_cast<char>(key));
+        return false;
+    }
+  }
+
+  bool ActOnCommand(std::uint8_t scanCode) {
+    switch (scanCode) {
+      case scan::kAltP:
+        host_.PrintDirections();
+        PlaceCursor();
+        return false;
+      case scan::kAltM:
+      case scan::kPgUp:
+        return OpenMenu();
+      case scan::kAltG:
+        requests_.go = true;
+        return true;
+      case scan::kLeft:
+        firstKey_ = false;
+        if (pos_ > 0) --pos_;
+        PlaceCursor();
+        return false;
+      case scan::kRight:
+        firstKey_ = false;
+        if (pos_ < Length() && pos_ < kFieldWidth - 1) ++pos_;
+        PlaceCursor();
+        return false;
+      case scan::kCtrlLeft:
+        firstKey_ = false;
+        WordLeft();
+        PlaceCursor();
+        return false;
+      case scan::kCtrlRight:
+        firstKey_ = false;
+        WordRight();
+        PlaceCursor();
+        return false;
+      case scan::kInsert:
+        ui_.insertMode = !ui_.insertMode;
+        return false;
+      case scan::kDelete:
+        if (pos_ < Length()) {
+          text_.erase(static_cast<std::size_t>(pos_), 1);
+          ShowText();
+        }
+        return false;
+      case scan::kF2:
+        ShowExpressInfo(engine_);
+        PlaceCursor();
+        return false;
+      case scan::kF1:
+        ShowHelp(ui_);
+        SetCursorVisible(ui_, true);
+        return false;
+      case scan::kAltX:
+        StopProgram(kExitChosen);
+      case scan::kDown:
+        return AgainFromField(1);
+      case scan::kUp:
+      case scan::kShiftTab:
+        return AgainFromField(2);
+      default:
+        return false;
+    }
+  }
+
+  // Moving on from one field to the other ends this field with a request to edit the start
+  // field again after the destination.
+  bool AgainFromField(int field) {
+    if (field_ != field) return false;
+    requests_.again = true;
+    return true;
+  }
+
+  void Type(char c) {
+    if (firstKey_) {
+      firstKey_ = false;
+      text_.clear();
+      pos_ = 0;
+    }
+    const auto at = static_cast<std::size_t>(pos_);
+    if (ui_.insertMode) {
+      if (Length() >= kFieldWidth) return;
+      text_.insert(at, 1, c);
+    } else if (pos_ < Length()) {
+      text_[at] = c;
+    } else {
+      text_.push_back(c);
+    }
+    // At the last cell of the field further characters overwrite it.
+    if (pos_ < kFieldWidth - 1) ++pos_;
+    ShowText();
+  }
+
+  void WordLeft() {
+    while (pos_ > 0 && !WordCharacter(text_[static_cast<std::size_t>(pos_ - 1)])) --pos_;
+    while (pos_ > 0 && WordCharacter(text_[static_cast<std::size_t>(pos_ - 1)])) --pos_;
+  }
+
+  void WordRight() {
+    while (pos_ < Length() && WordCharacter(text_[static_cast<std::size_t>(pos_)])) ++pos_;
+    while (pos_ < Length() && !WordCharacter(text_[static_cast<std::size_t>(pos_)])) ++pos_;
+    if (pos_ > kFieldWidth - 1) pos_ = kFieldWidth - 1;
+  }
+
+  // The menu over the directions screen, and the database manager when the menu asks for it.
+  // Returns true when the entry ends (Reverse was chosen).
+  bool OpenMenu() {
+    engine_.directions.savedFieldText = text_;
+    requests_.exchange = false;
+    const SavedCells entryLines(ui_.cells, 1, 24, kScreenColumns, 25);
+
+    console_.SetWindow(1, 24, 51, 25);
+    console_.SetTextColour(kWhite);
+    console_.SetBackColour(kBlack);
+    console_.ClearWindow();
+    UseWindow(console_, kEntryWindow);
+    console_.GotoCell(1, 2);
+    console_.WriteText("Escape  back to directions");
+    RemoveGoButton(ui_.cells);
+
+    ui_.helpTopic = 3;
+    engine_.directions.notedStopName = StopName();
+    // The main menu is the host's. It is not built yet: until it is, the host's RunMainMenu
+    // returns at once, so PgUp, Alt-M and the menu label change nothing here.
+    host_.RunMainMenu(requests_.again, requests_.go, requests_.exchange);
+    ui_.helpTopic = 2;
+
+    const bool managerRequested = engine_.flags.managerRequested;
+    if (managerRequested) {
+      RunManager(entryLines);
+    } else {
+      entryLines.Restore(ui_.cells);
+      DrawGoButton(ui_);
+      window_ = kEntryWindowAfterMenu;
+    }
+    SaveDirectionsScreen(engine_);
+    console_.SetAttribute(fieldAttribute_);
+
+    if (!ui_.managerActive && !engine_.directions.notedStopName.empty()) {
+      text_ = engine_.directions.notedStopName.str();
+      pos_ = 0;
+      ShowText();
+    }
+    PlaceCursor();
+    return requests_.go;
+  }
+
+  // Leaving the manager reloads the system; editing then goes on in the same field.
+  void RunManager(const SavedCells& entryLines) {
+    ui_.helpTopic = 4;
+    host_.RunManagerAndReload();
+    ui_.helpTopic = 2;
+    ResetQuery(engine_);
+    engine_.flags.managerRequested = false;
+    SetCursorVisible(ui_, true);
+    ShowStartupPanel(engine_);
+    console_.SetWindow(6, 24, kScreenColumns, 25);
+    console_.SetTextColour(kWhite);
+    console_.SetBackColour(kBlack);
+    console_.ClearWindow();
+    UseWindow(console_, kEntryWindow);
+    console_.GotoCell(1, 1);
+    console_.WriteText("Where starting: ");
+    console_.GotoCell(1, 2);
+    console_.WriteText("   Where going: ");
+    console_.SetAttribute(fieldAttribute_);
+    console_.GotoCell(startColumn_, startRow_);
+    console_.WriteText(std::string(kFieldWidth, ' '));
+    entryLines.Restore(ui_.cells);
+    requests_.again = false;
+    requests_.go = false;
+  }
+
+  // The text, then blanks over the rest of the field; the cursor at its position.
+  void ShowText() {
+    console_.RestoreWindow(window_);
+    console_.SetAttribute(fieldAttribute_);
+    console_.GotoCell(startColumn_, startRow_);
+    console_.WriteText(text_);
+    console_.WriteText(std::string(static_cast<std::size_t>(kFieldWidth - Length()), ' '));
+    PlaceCursor();
+  }
+
+  void PlaceCursor() {
+    console_.RestoreWindow(window_);
+    console_.GotoCell(startColumn_ + pos_, startRow_);
+  }
+
+  int Length() const { return static_cast<int>(text_.size()); }
+
+  Engine& engine_;
+  Ui& ui_;
+  TextConsole& console_;
+  DirectionsHost& host_;
+  StopName& result_;
+  std::string text_;
+  int field_;
+  int pos_ = 0;
+  int startColumn_ = 1;
+  int startRow_ = 1;
+  WindowRect window_ = kEntryWindow;
+  std::uint8_t fieldAttribute_ = 0;
+  bool firstKey_ = true;
+  FieldRequests requests_;
+};
+
+}  // namespace
+
+FieldRequests EditStopField(Engine& engine, DirectionsHost& host, StopName& text, int field) {
+  return StopFieldEditor(engine, host, text, field).Run();
+}
+
+}  // namespace qv

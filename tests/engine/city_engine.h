@@ -1,0 +1,33 @@
+#pragma once
+// An Engine over a city built in code, with the program's other parts real and the test's
+// own data directory (a search that remembers a route writes "three" there).
+
+#include <string>
+
+#include "engine/engine.h"
+#include "platform/scripted_platform.h"
+#include "support/city_builder.h"
+#include "support/recording_messages.h"
+#include "support/temp_dir.h"
+#include "ui/screen_image.h"
+#include "ui/ui.h"
+
+namespace qv {
+
+struct CityEngine {
+  explicit CityEngine(const CityBuilder& builder) : city(builder.Build(extension)) {}
+  CityEngine(const CityEngine&) = delete;
+  CityEngine& operator=(const CityEngine&) = delete;
+
+  TempDir dir;
+  ScriptedPlatform platform{dir.path()};
+  Ui ui{platform};
+  std::string extension = ".tr1";
+  CityModel city;
+  TravelSettings travel;
+  RecordingMessages messages;
+  ScreenImage screenSave;
+  Engine engine{ui, city, travel, platform.Files(), messages, extension, screenSave};
+};
+
+}  // namespace qv

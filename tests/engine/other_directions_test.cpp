@@ -1,0 +1,233 @@
+#include "engine/other_directions.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "other_network_fixture.h"
+
+namespace qv {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr int kOtherColour = 11;
+constexpr int kSpecialColour = 12;
+constexpr int kSpecial2Colour = 13;
+
+// Routes "77" (Bus), "C1" (Express) and "T5" (Train), each elm street@0, oak square@4,
+// pine hill@9.
+CityBuilder ThreeSystems() {
+  CityBuilder builder;
+  builder.general().specialName = "Express";
+  builder.general().specialLetter = "C";
+  builder.general().special2Name = "Train";
+  builder.general().special2Letter = 'T';
+  for (const char* route : {"77", "C1", "T5"}) {
+    builder.Route(route, {{"elm street", 0}, {"oak square", 4}, {"pine hill", 9}});
+  }
+  return builder;
+}
+
+class OtherDirectionsTest : public OtherNetworkTest {
+ protected:
+  void SetUp() override {
+    Use(ThreeSystems());
+    ui.palette.otherRouteColour = kOtherColour;
+    ui.palette.specialRouteColour = kSpecialColour;
+    ui.palette.special2RouteColour = kSpecial2Colour;
+  }
+};
+
+struct RideCase {
+  const char* name;
+  const char* route;
+  const char* from;
+  const char* to;
+  std::function<void(GeneralSetup&)> settings;
+  Lines panel;  // rows 1..4 inside the frame
+  int colour;   // of the route's texts
+  bool countShown;
+};
+
+void NoChange(GeneralSetup&) {}
+
+class SingleRideTest : public OtherDirectionsTest,
+                       public ::testing::WithParamInterface<RideCase> {};
+
+TEST_P(SingleRideTest, TheRouteKindDecidesNumberCountLabelAndColour) {
+  const RideCase& c = GetParam();
+  c.settings(city.general);
+  PrintSingleRide(engine, Record(c.from, c.route), Record(c.to, c.route));
+  EXPECT_EQ(PanelLines(1, 4), c.panel);
+  EXPECT_EQ(AttrAt(ui.cells, 3, 3), c.colour) << "the Take line";
+  const int to = 3 + static_cast<int>(c.panel[3].find("to ")) - 1;
+  EXPECT_EQ(AttrAt(ui.cells, to, 4), c.countShown ? 0x0F : c.colour) << "the \"to\" of row 4";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SingleRideTest,
+    ::testing::Values(RideCase{"Other",
+                               "77",
+                               "elm street",
+                               "pine hill",
+                               NoChange,
+                               {"  Bus:", " Go to: Elm Street Bus stop",
+                                " Take the No. 77 Pine Hill Bus", " 2 stops to Pine Hill"},
+                               kOtherColour,
+                               true},
+                      RideCase{"OtherTowardsTheStart",
+                               "77",
+                               "pine hill",
+                               "elm street",
+                               NoChange,
+                               {"  Bus:", " Go to: Pine Hill Bus stop",
+                                " Take the No. 77 Elm Street Bus", " 2 stops to Elm Street"},
+                               kOtherColour,
+                               true},
+                      RideCase{"OneStop",
+                               "77",
+                               "elm street",
+                               "oak square",
+                               NoChange,
+                               {"  Bus:", " Go to: Elm Street Bus stop",
+                                " Take the No. 77 Pine Hill Bus", " 1 stop to Oak Square"},
+                               kOtherColour,
+                               true},
+                      RideCase{"OtherNumberHidden",
+                               "77",
+                               "elm street",
+                               "pine hill",
+                               [](GeneralSetup& g) { g.hideOtherRouteNumbers = true; },
+                               {"  Bus:", " Go to: Elm Street Bus stop", " Take the  Pine Hill Bus",
+                                " 2 stops to Pine Hill"},
+                               kOtherColour,
+                               true},
+                      RideCase{"OtherCountHidden",
+                               "77",
+                               "elm street",
+                               "pine hill",
+                               [](GeneralSetup& g) { g.hideOtherStopCount = true; },
+                               {"  Bus:", " Go to: Elm Street Bus stop",
+                                " Take the No. 77 Pine Hill Bus", " to Pine Hill"},
+                               kOtherColour,
+                               false},
+                      RideCase{"Special",
+                               "C1",
+                               "elm street",
+                               "pine hill",
+                               NoChange,
+                               {"  Express:", " Go to: Elm Street Express stop.",
+                                " Take the No. C1 Pine Hill Express", " 2 stops to Pine Hill"},
+                               kSpecialColour,
+                               true},
+                      RideCase{"SpecialNumberHidden",
+                               "C1",
+                               "elm street",
+                               "pine hill",
+                               [](GeneralSetup& g) { g.hideSpecialRouteNumbers = true; },
+                               {"  Express:", " Go to: Elm Street Express stop.",
+                                " Take the  Pine Hill Express", " 2 stops to Pine Hill"},
+                               kSpecialColour,
+                               true},
+                      RideCase{"SpecialUnderOtherSwitches",
+                               "C1",
+                               "elm street",
+                               "pine hill",
+                               [](GeneralSetup& g) {
+                                 g.hideOtherRouteNumbers = g.hideOtherStopCount = true;
+                               },
+                               {"  Express:", " Go to: Elm Street Express stop.",
+                                " Take the No. C1 Pine Hill Express", " 2 stops to Pine Hill"},
+                               kSpecialColour,
+                               true},
+                      RideCase{"SpecialCountHidden",
+                               "C1",
+                               "elm street",
+                               "pine hill",
+                               [](GeneralSetup& g) { g.hideSpecialStopCount = true; },
+                               {"  Express:", " Go to: Elm Street Express stop.",
+                                " Take the No. C1 Pine Hill Express", " to Pine Hill"},
+                               kSpecialColour,
+                               false},
+                      RideCase{"SecondSpecial",
+                               "T5",
+                               "elm street",
+                               "pine hill",
+                               NoChange,
+                               {"  Train:", " Go to: Elm Street Train stop.",
+                                " Take the  Pine Hill Train", " to Pine Hill"},
+                               kSpecial2Colour,
+                               false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct KindCase {
+  const char* name;
+  const char* specialLetter;
+  std::uint8_t special2Letter;
+  const char* route;
+  RouteKind kind;
+};
+
+class RouteKindTest : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(RouteKindTest, TheFirstCharacterOfTheRouteTextDecides) {
+  const KindCase& c = GetParam();
+  CityBuilder builder;
+  builder.general().specialLetter = c.specialLetter;
+  builder.general().special2Letter = c.special2Letter;
+  builder.Route(c.route, {{"elm street", 0}});
+  const CityModel city = builder.Build();
+  EXPECT_EQ(RouteKindOf(city, 1), c.kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letters, RouteKindTest,
+    ::testing::Values(KindCase{"Other", "C", 'T', "77", RouteKind::kOther},
+                      KindCase{"Special", "C", 'T', "C1", RouteKind::kSpecial},
+                      KindCase{"SecondSpecial", "C", 'T', "T5", RouteKind::kSpecial2},
+                      KindCase{"NoSpecialLetter", "", 'T', "C1", RouteKind::kOther},
+                      KindCase{"NoSecondLetter", "C", 0, "T5", RouteKind::kOther},
+                      KindCase{"LettersCompareExactly", "c", 'T', "C1", RouteKind::kOther}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A bus ride, then a second-special ride: the multi-ride panel colours special rides of
+// both kinds alike and never numbers or counts a second-special ride.
+TEST_F(OtherDirectionsTest, MultiRidePanelWritesEachRideUnderItsHeading) {
+  auto& legs = engine.other.bestTripLegs;
+  legs[1] = static_cast<std::int16_t>(Record("elm street", "77"));
+  legs[2] = static_cast<std::int16_t>(Record("oak square", "77"));
+  legs[7] = static_cast<std::int16_t>(Record("oak square", "T5"));
+  legs[8] = static_cast<std::int16_t>(Record("pine hill", "T5"));
+  PrintMultiRide(engine, 2, "elm street", "pine hill");
+
+  EXPECT_EQ(PanelLines(1, 10),
+            (Lines{"Elm Street to Pine Hill:", "", "  Go to: Elm Street Bus stop", "",
+                   "Take the No. 77 Pine Hill Bus", "  1 stop to Oak Square", "",
+                   "Take the  Pine Hill Train", "  to Pine Hill", ""}));
+  EXPECT_EQ(CellsNotInAttr(ui.cells, 2, 1, 25, 1, 0x0E), "") << "the heading in panelText";
+  EXPECT_EQ(AttrAt(ui.cells, 2, 5), kOtherColour);
+  EXPECT_EQ(AttrAt(ui.cells, 2, 8), kSpecialColour);
+  EXPECT_EQ(AttrAt(ui.cells, 4, 9), kSpecialColour) << "\"to \" without a count";
+  EXPECT_EQ(AttrAt(ui.cells, 7, 9), 0x0F) << "the stop in white";
+  EXPECT_EQ(ui.console.window(), (WindowRect{2, 1, 67, 25}));
+  EXPECT_EQ(engine.directions.startFieldRoute, "T5");
+  EXPECT_TRUE(engine.it.otherShown);
+  EXPECT_TRUE(engine.it.otherRouteShown);
+  EXPECT_TRUE(engine.directions.directionsDrawn);
+  EXPECT_TRUE(PanelSaved());
+}
+
+TEST_F(OtherDirectionsTest, AHeadingShorterThanTheLabelLeavesTheLabelsTail) {
+  city.general.otherName = "Metropolitan Buses";
+  auto& legs = engine.other.bestTripLegs;
+  legs[1] = legs[7] = static_cast<std::int16_t>(Record("elm street", "77"));
+  legs[2] = legs[8] = static_cast<std::int16_t>(Record("oak square", "77"));
+  PrintMultiRide(engine, 2, "a", "b");
+  EXPECT_EQ(PanelLine(1), "A to B:litan Buses:");
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,211 @@
+#include "engine/query_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "database/model_access.h"
+#include "engine/city_engine.h"
+#include "engine/recording_host.h"
+#include "support/screen_text.h"
+
+namespace qv {
+namespace {
+
+// Red, Green and Orange join in a row (park street, arlington); Blue stands alone, reached
+// only by routes 5 (from alewife) and 6 and 7 (to forest hills, changing at eastie).
+CityBuilder Boston() {
+  CityBuilder builder;
+  builder.Line("Red", {"alewife", "davis", "porter", "harvard", "park street"})
+      .Line("Green", {"park street", "boylston", "arlington"})
+      .Line("Orange", {"arlington", "back bay", "forest hills"})
+      .Line("Blue", {"wonderland", "airport"})
+      .Express(1, {2, 4})
+      .Route("77", {{"arlington heights", 1}, {"alewife", 6}})
+      .Route("1", {{"harvard", 1}, {"central", 2}, {"mit", 4}})
+      .Route("5", {{"alewife", 1}, {"wonderland", 7}})
+      .Route("6", {{"airport", 1}, {"eastie", 2}})
+      .Route("7", {{"eastie", 1}, {"forest hills", 4}})
+      .AliasFor("harvard yard", "harvard");
+  return builder;
+}
+
+std::string FrameTop(const std::string& heading) {
+  return "\xDA" + heading + std::string(61 - heading.size(), '\xC4') + "\xBF";
+}
+
+std::string InPanel(const std::string& line) {
+  return "\xB3" + line + std::string(61 - line.size(), ' ') + "\xB3";
+}
+
+struct Query {
+  Query() : Query(Boston()) {}
+  explicit Query(const CityBuilder& builder) : f(builder) {}
+
+  // Types both names (and then `after`, for a message box) and runs the query to its end.
+  void Run(std::string_view start, std::string_view dest, std::string_view after = "") {
+    f.platform.Text(start).Key(key::kEnter).Text(dest).Key(key::kEnter).Text(after);
+    RunOneQuery(f.engine, host);
+  }
+  std::string Row(int row, int from = 1, int length = 63) const {
+    return ScreenText(f.ui.cells, from, row, length);
+  }
+  std::string MessageShown() const { return ScreenText(f.ui.cells, 27, 11, 20); }
+
+  CityEngine f;
+  RecordingHost host;
+};
+
+TEST(QueryDriverTest, AOneLineTripIsShownAfterSearching) {
+  Query q;
+  q.f.engine.flags.sidebarPending = true;
+  q.Run("Alewife", "Porter");
+
+  EXPECT_EQ(q.Row(6), FrameTop(" ALEWIFE to PORTER: "));
+  EXPECT_EQ(q.Row(7), InPanel("Go to Alewife Subway stop"));
+  EXPECT_EQ(q.Row(8), InPanel("Take the Red "));
+  EXPECT_EQ(q.Row(9), InPanel("( Park Street Subway )"));
+  EXPECT_EQ(q.Row(10), InPanel("2 stops to Porter"));
+  EXPECT_EQ(q.Row(5, 65, 9), "Test City");  // the sidebar drawn with the first directions
+  // The search line was on the screen while the search ran.
+  EXPECT_EQ(ScreenText(q.f.platform.presented(), 6, 24, 20), "         Searching**");
+  EXPECT_TRUE(q.f.platform.ScriptDone());
+}
+
+TEST(QueryDriverTest, TwoAndThreeLineTrips) {
+  Query q;
+  q.Run("alewife", "boylston");
+  EXPECT_EQ(q.Row(10), InPanel("4 stops to Park Street"));
+  EXPECT_EQ(q.Row(11), InPanel("Take the Green "));
+  EXPECT_EQ(q.Row(13), InPanel("1 stop to Boylston"));
+
+  q.Run("davis", "forest hills");
+  EXPECT_EQ(q.Row(6), FrameTop(" DAVIS to FOREST HILLS: "));
+  EXPECT_EQ(q.Row(10), InPanel("3 stops to Park Street"));
+  EXPECT_EQ(q.Row(13), InPanel("2 stops to Arlington"));
+  EXPECT_EQ(q.Row(14), InPanel("Take the Orange "));
+  EXPECT_EQ(q.Row(16), InPanel("2 stops to Forest Hills"));
+  EXPECT_EQ(q.f.city.transferCache.transferCount, 1);  // remembered for the next time
+}
+
+TEST(QueryDriverTest, ABusOnlyTripIsPrintedByTheOtherSearch) {
+  Query q;
+  q.Run("central", "mit");
+  EXPECT_EQ(q.Row(1), FrameTop("  Bus: "));
+  EXPECT_EQ(q.Row(2), InPanel(" Go to: Central Bus stop"));
+  EXPECT_EQ(q.Row(3), InPanel(" Take the No. 1 Mit Bus"));
+  EXPECT_EQ(q.Row(4), InPanel(" 1 stop to Mit"));
+  EXPECT_TRUE(q.f.platform.ScriptDone());  // no message box waited for a key
+}
+
+TEST(QueryDriverTest, AMixedTripRidesToTheCoreAcrossItAndAwayAgain) {
+  Query q;
+  q.Run("arlington heights", "mit");
+  EXPECT_EQ(q.Row(1), FrameTop(" ARLINGTON HEIGHTS to MIT: "));
+  EXPECT_EQ(q.Row(2), InPanel("Go to Arlington Heights Bus stop,"));
+  EXPECT_EQ(q.Row(3), InPanel("Take the No.77 Alewife Bus"));
+  EXPECT_EQ(q.Row(4), InPanel("1 stop To Alewife"));
+  EXPECT_EQ(q.Row(5), InPanel(std::string(28, '\xC4')));
+  EXPECT_EQ(q.Row(6), InPanel("Take the Red "));
+  EXPECT_EQ(q.Row(7), InPanel("( Park Street Subway )"));
+  EXPECT_EQ(q.Row(8), InPanel("3 stops to Harvard"));
+  EXPECT_EQ(q.Row(9), InPanel(std::string(28, '\xC4')));
+  EXPECT_EQ(q.Row(10), InPanel("Take the No.1 Mit Bus"));
+  EXPECT_EQ(q.Row(11), InPanel("2 stops To Mit"));
+  EXPECT_FALSE(q.f.engine.it.retryCore);
+  EXPECT_EQ(q.f.engine.directions.typedStart, "arlington heights");
+}
+
+TEST(QueryDriverTest, NamesThatMatchOneStopAreTheSamePlace) {
+  Query q;
+  q.f.platform.Text("harvard yard").Key(key::kEnter).Text("harvard").Key(key::kEnter);
+  EXPECT_THROW(RunOneQuery(q.f.engine, q.host), ScriptExhausted);
+  EXPECT_EQ(q.MessageShown(), "Stops At Same Place ");
+  EXPECT_EQ(q.Row(25, 1, 8), "harvard ");
+
+  // One box only: "Your Route Not Found" does not follow.
+  Query dismissed;
+  dismissed.Run("harvard yard", "harvard", "x");
+  EXPECT_TRUE(dismissed.f.platform.ScriptDone());
+}
+
+TEST(QueryDriverTest, CoreStopsThatNoLineJoinsAreNotFound) {
+  // Without other routes the search used to come through with no core trip and write a
+  // leg of line 0.
+  CityBuilder coreOnly;
+  coreOnly.Line("Red", {"alewife", "davis"}).Line("Blue", {"wonderland", "airport"});
+  coreOnly.general().otherName = "";
+  Query q(coreOnly);
+  EXPECT_THROW(q.Run("alewife", "wonderland"), ScriptExhausted);
+  EXPECT_EQ(q.MessageShown(), "Your Route Not Found");
+  EXPECT_NE(q.Row(6, 1, 1), "\xDA");  // no directions panel
+}
+
+TEST(QueryDriverTest, CoreStopsJoinedOnlyByOneRideShowThatRideAlone) {
+  Query q;
+  q.Run("alewife", "wonderland");
+  EXPECT_EQ(q.Row(3), InPanel(" Take the No. 5 Wonderland Bus"));
+  EXPECT_NE(q.Row(6, 1, 1), "\xDA");  // no core panel under it
+  EXPECT_TRUE(q.f.platform.ScriptDone());
+}
+
+TEST(QueryDriverTest, CoreStopsJoinedByRoutesOnlyAreSearchedWithoutTheCore) {
+  Query q;
+  q.Run("airport", "forest hills");
+  EXPECT_EQ(q.Row(3, 4, 23), "Go to: Airport Bus stop");
+  EXPECT_FALSE(q.f.travel.ignoreCore);
+  EXPECT_TRUE(q.f.platform.ScriptDone());
+}
+
+TEST(QueryDriverTest, AMixedTripWhoseCorePartIsMissingIsNotFound) {
+  // The state a mixed search leaves for its second pass, between two core stops that no
+  // core trip joins.
+  Query q;
+  Itinerary& it = q.f.engine.it;
+  it.queryStart = "alewife";
+  it.queryDest = "wonderland";
+  it.retryCore = true;
+  it.mixedFound = true;
+  for (int k = 1; k <= q.f.city.routeStopCount; ++k) {
+    if (q.f.city.routeStops[k].routeText != "77") continue;
+    it.otherLegRecord[RouteStopName(q.f.city, k) == "alewife" ? 2 : 1] =
+        static_cast<std::int16_t>(k);
+  }
+  EXPECT_THROW(SearchQuery(q.f.engine), ScriptExhausted);
+  EXPECT_EQ(q.MessageShown(), "Your Route Not Found");
+}
+
+TEST(QueryDriverTest, ExpressLinesGoWithTheTripOnTheScreen) {
+  Query q;
+  q.Run("alewife", "harvard");
+  ASSERT_FALSE(q.f.engine.express.Empty());
+  EXPECT_EQ(q.Row(21, 64, 17), "\xDA Press F2\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
+
+  // Near stops are the same place: the search still runs, and its express line would be
+  // left for F2 beside the old trip.
+  q.f.engine.city.general.nearStops[1] = "davis";
+  q.f.engine.city.general.nearStops[2] = "harvard";
+  q.f.engine.city.nearPairCount = 1;
+  q.Run("davis", "harvard", "x");
+  EXPECT_TRUE(q.f.engine.express.Empty());
+  EXPECT_EQ(q.Row(21, 64, 17), std::string(17, ' '));
+
+  q.Run("alewife", "harvard");
+  ASSERT_FALSE(q.f.engine.express.Empty());
+  q.Run("central", "mit");  // no core search finds anything: the old table stayed
+  EXPECT_TRUE(q.f.engine.express.Empty());
+}
+
+TEST(QueryDriverTest, RunQueriesAsksAgainAfterEveryQuery) {
+  Query q;
+  q.f.platform.Text("alewife").Key(key::kEnter).Text("porter").Key(key::kEnter);
+  q.f.platform.Text("alewife").Key(key::kEnter).Text("davis").Key(key::kEnter);
+  EXPECT_THROW(RunQueries(q.f.engine, q.host), ScriptExhausted);
+  EXPECT_EQ(q.Row(6), FrameTop(" ALEWIFE to DAVIS: "));
+  // Waiting in the start field, which offers the last names.
+  EXPECT_EQ(q.Row(24, 6, 23), "Where starting: alewife");
+  EXPECT_EQ(q.Row(25, 6, 21), "   Where going: davis");
+}
+
+}  // namespace
+}  // namespace qv

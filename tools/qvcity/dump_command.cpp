@@ -1,0 +1,30 @@
+#include "city_dump.h"
+#include "commands.h"
+#include "console_messages.h"
+#include "source_writer.h"
+#include "system_images.h"
+
+namespace qv::city {
+
+int RunDump(const DumpOptions& options, std::ostream&, std::ostream& err) {
+  const FileSystem directory(options.directory);
+  if (!AnyDataFileExists(directory, options.extension)) {
+    err << "qvcity: no " << options.extension << " system in " << options.directory << '\n';
+    return kExitProblems;
+  }
+  ConsoleMessages messages(err);
+  CityModel model;
+  LoadSystemModel(directory, options.extension, model, messages);
+  const DumpResult dump = DumpCity(model, messages);
+  if (const std::string failure = WriteSourceFiles(WriteSourceTexts(dump.source), options.target);
+      !failure.empty()) {
+    err << "qvcity: " << failure << '\n';
+    return kExitProblems;
+  }
+  if (dump.problems.empty()) return kExitDone;
+  err << "qvcity: written, but compiling it will not give the system back:\n";
+  for (const std::string& problem : dump.problems) err << "  " << problem << '\n';
+  return kExitProblems;
+}
+
+}  // namespace qv::city
