@@ -41,7 +41,11 @@ struct Ui {
   bool insertMode = false;
   bool managerActive = false;
   bool pageButtons = false;
+  // Stop lists a click in the line editor picks a number from, 0 while none is shown. The
+  // caller sets coreStopPickCount to that line's stop count with coreStopPickLine, as the
+  // toolkit does not read the city model.
   int coreStopPickLine = 0;
+  int coreStopPickCount = 0;
   int routeStopPickCount = 0;
   std::int32_t helpTopic = 0;
 };

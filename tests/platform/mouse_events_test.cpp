@@ -21,6 +21,17 @@ TEST(MouseButtons, PressAndReleaseAtACellInDriverUnits) {
   ExpectReport(buttons.Apply(ButtonEvent::kRightReleased, 0, 0), 0, 0, false, false);
 }
 
+TEST(MouseButtons, AReleaseWithoutItsPressIsAWholeClick) {
+  MouseButtons buttons;
+  const std::vector<MouseReport> tap = buttons.Reports(ButtonEvent::kLeftReleased, 9, 4);
+  ASSERT_EQ(tap.size(), 2u);
+  ExpectReport(tap[0], 72, 32, true, false);
+  ExpectReport(tap[1], 72, 32, false, false);
+
+  buttons.Reports(ButtonEvent::kRightPressed, 0, 0);
+  EXPECT_EQ(buttons.Reports(ButtonEvent::kRightReleased, 0, 0).size(), 1u);
+}
+
 TEST(MouseButtons, BothButtonsAreHeldApart) {
   MouseButtons buttons;
   buttons.Apply(ButtonEvent::kLeftPressed, 1, 1);

@@ -30,4 +30,16 @@ MouseReport MouseButtons::Apply(ButtonEvent event, int column0, int row0) {
   return MouseReport{column * kUnitsPerCell, row * kUnitsPerCell, left_, right_};
 }
 
+std::vector<MouseReport> MouseButtons::Reports(ButtonEvent event, int column0, int row0) {
+  std::vector<MouseReport> reports;
+  if (event == ButtonEvent::kLeftReleased && !left_) {
+    reports.push_back(Apply(ButtonEvent::kLeftPressed, column0, row0));
+  }
+  if (event == ButtonEvent::kRightReleased && !right_) {
+    reports.push_back(Apply(ButtonEvent::kRightPressed, column0, row0));
+  }
+  reports.push_back(Apply(event, column0, row0));
+  return reports;
+}
+
 }  // namespace qv

@@ -89,7 +89,9 @@ void TerminalInput::TakeMouseEvent(InputQueue& queue) {
   };
   for (const Change& change : kChanges) {
     if ((event.bstate & change.mask) != 0) {
-      queue.PushMouse(buttons_.Apply(change.button, event.x, event.y));
+      for (const MouseReport& report : buttons_.Reports(change.button, event.x, event.y)) {
+        queue.PushMouse(report);
+      }
     }
   }
 }

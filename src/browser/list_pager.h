@@ -1,0 +1,33 @@
+#pragma once
+// The key loop both stop-name lists share: pages of ten entries turned with PgUp and PgDn,
+// help, noting a stop (outside the manager), leaving with Escape or a quit.
+
+#include <functional>
+#include <span>
+
+#include "browser/browser_commands.h"
+#include "browser/screen_area.h"
+#include "browser/stop_lists.h"
+#include "engine/engine.h"
+
+namespace qv {
+
+inline constexpr int kListPageSize = 10;
+
+// The entries of both lists: black on white, white on black on a monochrome screen.
+inline std::uint8_t ListColours(const Ui& ui) {
+  return ui.monoAdapter ? kWhiteOnBlack : kBlackOnWhite;
+}
+
+// The window of the core list's names; the note prompt sets it again when it closes.
+inline constexpr WindowRect kCoreListWindow{25, 14, 55, 25};
+
+// Where the other list shows its F2 label; the note prompt writes over it.
+inline constexpr int kOtherNoteColumn = 30;
+inline constexpr int kOtherNoteRow = 3;
+
+// drawPage(top) shows entries top .. top + 9 (as many as exist) of entryCount.
+void RunPagedList(Engine& engine, int entryCount, std::span<const HitArea> areas,
+                  NotePlacement notePlacement, const std::function<void(int top)>& drawPage);
+
+}  // namespace qv

@@ -1,0 +1,20 @@
+#pragma once
+// The browser menu and its route screens: the stops of a core line, and of a numbered route.
+
+#include "browser/browser_state.h"
+#include "engine/engine.h"
+
+namespace qv {
+
+// leave: true only when Exit (or Escape) ends the traveller's five-item menu. Inside the
+// manager the three-item menu of the two name lists.
+void RunStopBrowser(Engine& engine, BrowserState& browser, bool& leave);
+
+void ShowCoreRoute(Engine& engine);
+void ShowRouteStops(Engine& engine, int menuWidth);
+
+// Draws the numbered two-column list of the line's stops; reads no key.
+// Pre: 1 <= line <= lineCount.
+void ShowCoreLineStops(Engine& engine, int line);
+
+}  // namespace qv
