@@ -11,9 +11,11 @@ namespace {
 constexpr int kWhite = 15;
 constexpr int kBlack = 0;
 
+// Cut at the screen's right edge: writing on would wrap onto the next row, and a long
+// system name at column 65 into the directions area.
 void WriteAt(TextConsole& console, int column, int row, std::string_view text) {
   console.GotoCell(column, row);
-  console.WriteText(text);
+  console.WriteText(text.substr(0, static_cast<std::size_t>(kScreenColumns + 1 - column)));
 }
 
 bool SomeCoreLineHasStops(const CityModel& city) {
@@ -39,21 +41,9 @@ void DrawUndefinedSidebar(Engine& engine) {
 
 void DrawDefinedSidebar(Engine& engine) {
   TextConsole& console = engine.ui.console;
-  const CityModel& city = engine.city;
-  const TravelSettings& travel = engine.travel;
   console.SetTextColour(kWhite);
-  WriteAt(console, 65, 5, city.general.systemName);
-  if (city.routeStopCount > 0) {
-    WriteAt(console, 65, 17, travel.dayTravel ? "Daytime" : "Nightime");
-    console.SetTextColour(engine.ui.palette.panelText);
-    if (!travel.weekdayTravel) console.WriteText(" Weekend");
-  }
-  console.SetTextColour(kWhite);
-  if (!city.general.coreName.empty() && city.general.lineCount > 0 && travel.ignoreCore &&
-      SomeCoreLineHasStops(city)) {
-    WriteAt(console, 65, 18, "Ignore");
-    WriteAt(console, 65, 19, city.general.coreName);
-  }
+  WriteAt(console, 65, 5, engine.city.general.systemName);
+  DrawTravelSwitches(engine);
   console.SetTextColour(kBlack);
   console.SetBackColour(kWhite);
   WriteAt(console, 65, 10, " Alt P   Print");
@@ -74,6 +64,28 @@ std::string_view UnnamedSystemLabel(const std::string& extension) {
 
 bool SystemUndefined(const GeneralSetup& general) {
   return general.coreName.empty() && general.otherName.empty();
+}
+
+bool CoreHasStops(const CityModel& city) {
+  return !city.general.coreName.empty() && city.general.lineCount > 0 && SomeCoreLineHasStops(city);
+}
+
+void DrawTravelSwitches(Engine& engine) {
+  TextConsole& console = engine.ui.console;
+  const CityModel& city = engine.city;
+  const TravelSettings& travel = engine.travel;
+  console.SetTextColour(kWhite);
+  console.SetBackColour(kBlack);
+  if (city.routeStopCount > 0) {
+    WriteAt(console, 65, 17, travel.dayTravel ? "Daytime" : "Nightime");
+    console.SetTextColour(engine.ui.palette.panelText);
+    if (!travel.weekdayTravel) console.WriteText(" Weekend");
+  }
+  console.SetTextColour(kWhite);
+  if (travel.ignoreCore && CoreHasStops(city)) {
+    WriteAt(console, 65, 18, "Ignore");
+    WriteAt(console, 65, 19, city.general.coreName);
+  }
 }
 
 void DrawSidebar(Engine& engine) {

@@ -31,8 +31,10 @@ void UseWindow(TextConsole& console, const WindowRect& rect) {
 void DrawGoButton(Ui& ui) {
   DrawBox(ui, 7, 54, 23, 59, 25, true);
   const std::uint8_t panelBack = ui.palette.panelBack;
+  ui.cells.Put(55, 24, ' ', MakeAttribute(kWhite, panelBack));
   ui.cells.Put(56, 24, 'G', MakeAttribute(ui.palette.panelText, panelBack));
   ui.cells.Put(57, 24, 'o', MakeAttribute(kWhite, panelBack));
+  ui.cells.Put(58, 24, ' ', MakeAttribute(kWhite, panelBack));
 }
 
 // While the menu is open the button's place belongs to the directions frame, which may run
@@ -255,8 +257,7 @@ class StopFieldEditor {
 
     ui_.helpTopic = 3;
     engine_.directions.notedStopName = StopName();
-    // The main menu is the host's. It is not built yet: until it is, the host's RunMainMenu
-    // returns at once, so PgUp, Alt-M and the menu label change nothing here.
+    // The main menu is the host's (it may ask for the manager, a search or a swap).
     host_.RunMainMenu(requests_.again, requests_.go, requests_.exchange);
     ui_.helpTopic = 2;
 

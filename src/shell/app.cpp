@@ -8,6 +8,8 @@
 #include "platform/program_stop.h"
 #include "shell/command_line.h"
 #include "shell/loading_banner.h"
+#include "shell/main_menu.h"
+#include "shell/print_directions.h"
 #include "shell/title_screen.h"
 #include "ui/input.h"
 #include "ui/message_box.h"
@@ -127,18 +129,17 @@ void App::RunExitProcedure() {
   Present(ui);
 }
 
-// The main menu is not built yet: PgUp, Alt-M and the menu label leave the field as it is.
 void App::RunMainMenu(bool& again, bool& go, bool& exchange) {
-  again = false;
-  go = false;
-  exchange = false;
+  MainMenuParts parts{engine, browser, fullScreenSave, config.extension,
+                      [this] { LoadSystem(false); }};
+  qv::RunMainMenu(parts, again, go, exchange);
 }
 
-// Without the main menu nothing asks for the database manager yet.
+// The database manager is not built yet. This is where the menu's Database item leads:
+// until the manager comes, the traveller is told so instead of entering an empty one.
 void App::RunManagerAndReload() { ShowMessage("Not available"); }
 
-// Printing comes with the main menu; until then Alt-P prints nothing.
-void App::PrintDirections() {}
+void App::PrintDirections() { qv::PrintDirections(engine); }
 
 void App::ShowMessage(std::string_view text) { qv::ShowMessage(ui, text); }
 

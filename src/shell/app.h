@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "browser/browser_state.h"
 #include "database/city_model.h"
 #include "database/database_messages.h"
 #include "database/travel_settings.h"
@@ -57,6 +58,7 @@ class App : public DatabaseMessages, public DirectionsHost {
   ScreenImage screenSave;
   ScreenImage fullScreenSave;
   Engine engine;
+  BrowserState browser;
 
  private:
   void HandleCommandLine();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/title_screen.h"
+#include "ui/product_lines.h"
 #include "ui/draw_box.h"
 #include "ui/ui.h"
 

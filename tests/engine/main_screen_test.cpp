@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/city_engine.h"
 #include "support/screen_text.h"
 
@@ -115,6 +117,28 @@ TEST(SidebarTest, TravelSwitchesShowOnlyWhereTheyApply) {
     EXPECT_EQ(ScreenText(f.ui.cells, 65, 17, 16), c.row17) << c.what;
     EXPECT_EQ(ScreenText(f.ui.cells, 65, 18, 16), c.row18) << c.what;
   }
+}
+
+TEST(SidebarTest, LongNamesAreCutAtTheScreensEdge) {
+  CityBuilder builder = BusAndSubway();
+  builder.general().systemName = "Greater Metropolitan Are";  // 24 characters
+  builder.general().coreName = "Underground Rapid Trans";     // 23 characters
+  CityEngine f(builder);
+  f.travel.ignoreCore = true;
+  FillWithPattern(f.ui.cells);
+  const ScreenCells before = f.ui.cells;
+
+  DrawSidebar(f.engine);
+
+  EXPECT_EQ(ScreenText(f.ui.cells, 65, 5, 16), "Greater Metropol");
+  EXPECT_EQ(ScreenText(f.ui.cells, 65, 19, 16), "Underground Rapi");
+  // Nothing wraps into the directions area (row 6) or below the sidebar (row 20).
+  const auto rowBytes = [](const ScreenCells& cells, int row, int lastColumn) {
+    const auto first = cells.bytes.begin() + ScreenCells::Offset(1, row);
+    return std::vector<std::uint8_t>(first, first + lastColumn * 2);
+  };
+  EXPECT_EQ(rowBytes(f.ui.cells, 6, 63), rowBytes(before, 6, 63));
+  EXPECT_EQ(rowBytes(f.ui.cells, 20, 80), rowBytes(before, 20, 80));
 }
 
 TEST(StartupPanelTest, NamesTheSystemCentredAndExplainsTheMouseButtons) {

@@ -1,0 +1,60 @@
+// The traveller picks a core line and sees its stops.
+
+#include <string>
+#include <vector>
+
+#include "browser/route_lookup.h"
+#include "browser/route_screen_keys.h"
+#include "engine/name_text.h"
+#include "ui/draw_box.h"
+#include "ui/menu.h"
+#include "ui/message_box.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::size_t kItemWidth = 30;
+constexpr int kCoreNoteRow = 22;
+
+std::string Padded(std::string_view text) {
+  std::string item(text.substr(0, kItemWidth));
+  item.resize(kItemWidth, ' ');
+  return item;
+}
+
+// The chosen line, or 0 for Exit.
+int ChooseLine(Engine& engine) {
+  Ui& ui = engine.ui;
+  const GeneralSetup& general = engine.city.general;
+  const int lines = std::min<int>(general.lineCount, kMaxLines);
+  if (lines == 1) return 1;
+  std::vector<std::string> items;
+  for (int line = 1; line <= lines; ++line) items.push_back(Padded(general.lineTitle[line]));
+  items.push_back(Padded("Exit"));
+
+  DrawBox(ui, 15, 10, 2, 45, 22, true);
+  ui.console.GotoCell(10, 2);
+  ui.console.WriteText("Choose ");
+  ui.console.WriteText(CapitaliseName(StopName(general.coreName.view())).view());
+  ui.console.WriteText(" Route");
+  int chosen = 1;
+  ShowMenu(ui, 15, 15, 5, items, chosen);
+  return chosen <= lines ? chosen : 0;
+}
+
+}  // namespace
+
+void ShowCoreRoute(Engine& engine) {
+  const GeneralSetup& general = engine.city.general;
+  if (general.lineCount == 0 || general.coreName.empty()) {
+    ShowMessage(engine.ui, "not available");
+    return;
+  }
+  const int line = ChooseLine(engine);
+  if (line == 0) return;
+  ShowCoreLineStops(engine, line);
+  RunRouteScreenKeys(engine, kCoreNoteRow);
+}
+
+}  // namespace qv

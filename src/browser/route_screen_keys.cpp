@@ -1,0 +1,32 @@
+#include "browser/route_screen_keys.h"
+
+#include "browser/browser_commands.h"
+#include "browser/stop_lists.h"
+#include "ui/help_viewer.h"
+#include "ui/input.h"
+
+namespace qv {
+
+void RunRouteScreenKeys(Engine& engine, int noteRow) {
+  Ui& ui = engine.ui;
+  const HitArea areas[] = {{noteRow, 5, 20, BrowserCommand::kNoteStop}};
+  for (;;) {
+    switch (ReadBrowserCommand(ui, areas)) {
+      case BrowserCommand::kNone:  // a click that hit nothing
+        break;
+      case BrowserCommand::kHelp:
+        ShowHelp(ui);
+        break;
+      case BrowserCommand::kNoteStop:
+        PromptNoteStop(engine, NotePlacement::kBottomRow);
+        break;
+      case BrowserCommand::kQuit:
+        HandleAltX(ui);
+        return;
+      default:
+        return;
+    }
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,124 @@
+#include "browser/system_choice.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "browser/screen_area.h"
+#include "database/file_names.h"
+#include "ui/product_lines.h"
+#include "ui/draw_box.h"
+#include "ui/menu.h"
+#include "ui/message_box.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kUserSystems = 3;
+constexpr int kBuiltInItem = 4;
+constexpr int kExitItem = 5;
+constexpr std::size_t kItemWidth = 26;
+constexpr std::size_t kNameRecordBytes = 25;  // systemName: a length byte and 24 characters
+constexpr std::uint8_t kUpperHalfBlock = 223;
+constexpr std::uint8_t kLowerHalfBlock = 220;
+
+// Item k of the menu stands for this extension.
+constexpr std::array<std::string_view, kBuiltInItem> kItemExtensions{".tr2", ".tr3", ".tr4",
+                                                                     ".tr1"};
+
+struct Choices {
+  std::vector<std::string> items{"-----------", "-----------", "-----------", "Boston MBTA",
+                                 "Exit"};
+  std::array<bool, kUserSystems> available{};
+};
+
+// A user system counts when its general file names it with 2 to 24 characters; a file that
+// cannot be read leaves it out without a word.
+Choices FindUserSystems(const FileSystem& files) {
+  Choices choices;
+  for (int slot = 0; slot < kUserSystems; ++slot) {
+    const ReadResult read =
+        files.Read(DataFileName(kGeneralFile, kItemExtensions[slot]), kNameRecordBytes);
+    if (!read.ok() || read.bytes.size() < kNameRecordBytes) continue;
+    const std::size_t length = read.bytes[0];
+    if (length < 2 || length > kNameRecordBytes - 1) continue;
+    choices.items[slot].assign(read.bytes.begin() + 1, read.bytes.begin() + 1 + length);
+    choices.available[slot] = true;
+  }
+  return choices;
+}
+
+int CurrentItem(const std::string& extension) {
+  if (extension == ".tr1") return kBuiltInItem;
+  if (extension == ".tr2") return 1;
+  if (extension == ".tr3") return 2;
+  return 3;
+}
+
+void DrawBanner(Ui& ui) {
+  TextConsole& console = ui.console;
+  ScreenCells& cells = ui.cells;
+  const std::uint8_t edge = MakeAttribute(0, ui.palette.noticeFrame);
+  FillArea(cells, 5, 2, 36, 7, kBlackOnWhite);
+  console.SetAttribute(kBlackOnWhite);
+  WriteAt(console, 5, 3, "  Kestrava Software");
+  console.SetTextColour(ui.palette.noticeFrame);
+  WriteAt(console, 13, 4, std::string(18, static_cast<char>(kUpperHalfBlock)));
+  console.SetTextColour(0);
+  WriteAt(console, 5, 5, "  Qrovex");
+  WriteAt(console, 5, 6, kAuthorLine);
+  for (int column = 6; column <= 37; ++column) cells.Put(column, 8, kLowerHalfBlock, edge);
+  for (int row = 3; row <= 7; ++row) cells.SetAttr(37, row, edge);
+}
+
+void DrawChoiceScreen(Ui& ui, const std::string& currentText) {
+  TextConsole& console = ui.console;
+  console.SetWholeScreen();
+  console.SetAttribute(kWhiteOnBlack);
+  console.ClearWindow();
+  DrawBanner(ui);
+  DrawBox(ui, ui.palette.panelText, 18, 9, 50, 21, true);
+  console.SetTextColour(ui.palette.panelText);
+  WriteAt(console, 20, 11, currentText);
+  console.SetTextColour(15);
+  WriteAt(console, 20, 10, "System Choices");
+  console.SetTextColour(ui.palette.panelText);
+  console.WriteText(" Now Set at:");
+}
+
+}  // namespace
+
+void ChooseSystem(Engine& engine, std::string& extension, const std::function<void()>& reload,
+                  bool& changed) {
+  Ui& ui = engine.ui;
+  changed = false;
+  ui.boxShadows = true;
+  ui.console.SetAttribute(kWhiteOnBlack);
+  SetCursorVisible(ui, false);
+
+  Choices choices = FindUserSystems(engine.files);
+  if (std::none_of(choices.available.begin(), choices.available.end(),
+                   [](bool on) { return on; })) {
+    ShowMessage(ui, "System Choice Does not Apply");
+    return;
+  }
+  for (std::string& item : choices.items) {
+    if (item.size() < kItemWidth) item.resize(kItemWidth, ' ');
+  }
+  int chosen = CurrentItem(extension);
+  DrawChoiceScreen(ui, choices.items[static_cast<std::size_t>(chosen - 1)]);
+
+  for (;;) {
+    ShowMenu(ui, 15, 20, 13, choices.items, chosen);
+    if (chosen == kExitItem) return;
+    if (chosen == kBuiltInItem || choices.available[static_cast<std::size_t>(chosen - 1)]) break;
+    ShowMessage(ui, "Not Available");
+  }
+  // The choice lasts for this run only: cfg.trn keeps the system the next start begins with.
+  extension = kItemExtensions[static_cast<std::size_t>(chosen - 1)];
+  reload();
+  changed = true;
+}
+
+}  // namespace qv

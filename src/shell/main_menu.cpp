@@ -1,0 +1,155 @@
+#include "shell/main_menu.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "browser/route_lookup.h"
+#include "browser/system_choice.h"
+#include "engine/main_screen.h"
+#include "shell/about_screen.h"
+#include "ui/draw_box.h"
+#include "ui/menu.h"
+#include "ui/message_box.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kWhite = 15;
+constexpr int kBlack = 0;
+constexpr int kDirectionsRows = 23;  // what screenSave holds
+
+enum MenuItem {
+  kDatabase = 1,
+  kStops,
+  kReverse,
+  kTime,
+  kWeekend,
+  kIgnore,
+  kAbout,
+  kSystem,
+  kDirections,
+};
+
+void RestoreDirectionsScreen(Engine& engine) {
+  const auto& saved = engine.screenSave.cells().bytes;
+  std::copy_n(saved.begin(), kDirectionsRows * kScreenColumns * 2, engine.ui.cells.bytes.begin());
+}
+
+// A travel switch from a yes/no question; Cancel leaves it as it is.
+void AskTravelSwitch(Ui& ui, bool applies, std::string_view question, bool& setting,
+                     bool valueForYes) {
+  if (!applies) {
+    ShowMessage(ui, "Does not apply");
+    return;
+  }
+  bool cancelled = false;
+  const bool yes = AskYesNo(ui, question, cancelled);
+  if (!cancelled) setting = yes == valueForYes;
+}
+
+void BrowseStops(MainMenuParts& parts) {
+  Engine& engine = parts.engine;
+  Ui& ui = engine.ui;
+  parts.browser.browserMenuChoice = 1;
+  parts.fullScreenSave.Save(ui.cells);
+  ui.helpTopic = 5;
+  bool leave = false;
+  RunStopBrowser(engine, parts.browser, leave);
+  ui.helpTopic = 3;
+  parts.fullScreenSave.Restore(ui.cells);
+}
+
+void SwitchSystem(MainMenuParts& parts) {
+  Engine& engine = parts.engine;
+  Ui& ui = engine.ui;
+  parts.fullScreenSave.Save(ui.cells);
+  ui.helpTopic = 37;
+  bool changed = false;
+  ChooseSystem(engine, parts.extension, parts.reloadSystem, changed);
+  parts.fullScreenSave.Restore(ui.cells);
+  ui.console.SetWholeScreen();
+  ShowStartupPanel(engine);
+}
+
+}  // namespace
+
+void RunMainMenu(MainMenuParts& parts, bool& again, bool& go, bool& exchange) {
+  Engine& engine = parts.engine;
+  Ui& ui = engine.ui;
+  TextConsole& console = ui.console;
+  const CityModel& city = engine.city;
+  TravelSettings& travel = engine.travel;
+
+  go = false;
+  const WindowRect window = console.window();
+  const std::uint8_t attribute = console.attribute();
+  const int cursorColumn = console.CursorColumn();
+  const int cursorRow = console.CursorRow();
+  SetCursorVisible(ui, false);
+  again = false;
+  bool redrawn = false;
+  SaveDirectionsScreen(engine);
+
+  console.SetWindow(64, 6, 80, 19);
+  console.SetTextColour(kWhite);
+  console.SetBackColour(kBlack);
+  console.ClearWindow();
+  console.SetWholeScreen();
+  DrawTravelSwitches(engine);
+  DrawBox(ui, ui.palette.panelText, 66, 6, 79, 16, false);
+
+  const std::vector<std::string> items = {
+      " Database  ", " Stops     ", " Reverse   ", " Time      ", " Weekend   ",
+      " Ignore    ", " About     ", " System    ", " Directions",
+  };
+  int choice = kDatabase;
+  ShowMenu(ui, kWhite, 67, 7, items, choice);
+
+  const bool routes = city.routeStopCount > 0;
+  switch (choice) {
+    case kDatabase:
+      engine.flags.managerRequested = true;
+      redrawn = true;
+      break;
+    case kStops:
+      BrowseStops(parts);
+      break;
+    case kReverse:
+      go = true;
+      exchange = true;
+      break;
+    case kTime:
+      AskTravelSwitch(ui, routes, "Traveling at night? Y/N", travel.dayTravel, false);
+      break;
+    case kWeekend:
+      AskTravelSwitch(ui, routes, "Set for Weekend travel? Y/N", travel.weekdayTravel, false);
+      break;
+    case kIgnore:
+      AskTravelSwitch(ui, CoreHasStops(city) && !city.general.otherName.empty() && routes,
+                      "Ignore " + city.general.coreName.str() + "? Y/N", travel.ignoreCore, true);
+      break;
+    case kAbout:
+      ShowAbout(ui);
+      redrawn = true;
+      break;
+    case kSystem:
+      SwitchSystem(parts);
+      redrawn = true;
+      break;
+    case kDirections:  // Escape too
+      break;
+  }
+
+  console.SetTextColour(kWhite);
+  console.SetBackColour(kBlack);
+  if (!redrawn) RestoreDirectionsScreen(engine);
+  if (!engine.flags.managerRequested) DrawSidebar(engine);
+  SetCursorVisible(ui, true);
+  console.RestoreWindow(window);
+  console.GotoCell(cursorColumn, cursorRow);
+  console.SetAttribute(attribute);
+}
+
+}  // namespace qv

@@ -1,0 +1,36 @@
+#pragma once
+// Running the browser's screens in tests: until they return, or until they wait for input
+// the script does not hold.
+
+#include <string>
+
+#include "platform/scripted_platform.h"
+#include "support/screen_text.h"
+
+namespace qv {
+
+// True when the screen returned; false when it was left waiting for input.
+template <typename Screen>
+bool Returns(Screen&& screen) {
+  try {
+    screen();
+    return true;
+  } catch (const ScriptExhausted&) {
+    return false;
+  }
+}
+
+// The text of the message box on the screen, without its trailing blanks.
+inline std::string MessageText(const ScreenCells& cells) {
+  std::string text = ScreenText(cells, 27, 11, 28);
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// Row text from column, without trailing blanks.
+inline std::string TrimmedText(const ScreenCells& cells, int column, int row, int length) {
+  std::string text = ScreenText(cells, column, row, length);
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string::npos ? "" : text.substr(0, end + 1);
+}
+
+}  // namespace qv
