@@ -6,10 +6,10 @@
 
 #include "browser/screen_area.h"
 #include "database/file_names.h"
-#include "ui/product_lines.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
+#include "ui/product_lines.h"
 
 namespace qv {
 

@@ -11,7 +11,7 @@
 namespace qv {
 
 // The common cost scale: core rides count stops, other rides places x 4 div 3.
-inline constexpr int kNoCost = 1000;          // nothing found
+inline constexpr int kNoCost = 1000;           // nothing found
 inline constexpr int kImpossibleCost = 10000;  // cannot be done
 
 // One ride on a core line: the line and the stop indexes where it boards and alights.

@@ -42,7 +42,11 @@ inline constexpr std::uint8_t kCtrlLeft = 115;
 inline constexpr std::uint8_t kCtrlRight = 116;
 }  // namespace scan
 
-inline constexpr KeyEvent Ordinary(std::uint8_t code) { return KeyEvent{code, 0}; }
-inline constexpr KeyEvent Extended(std::uint8_t scanCode) { return KeyEvent{0, scanCode}; }
+inline constexpr KeyEvent Ordinary(std::uint8_t code) {
+  return KeyEvent{code, 0};
+}
+inline constexpr KeyEvent Extended(std::uint8_t scanCode) {
+  return KeyEvent{0, scanCode};
+}
 
 }  // namespace qv

@@ -137,17 +137,25 @@ void App::RunMainMenu(bool& again, bool& go, bool& exchange) {
 
 // The database manager is not built yet. This is where the menu's Database item leads:
 // until the manager comes, the traveller is told so instead of entering an empty one.
-void App::RunManagerAndReload() { ShowMessage("Not available"); }
+void App::RunManagerAndReload() {
+  ShowMessage("Not available");
+}
 
-void App::PrintDirections() { qv::PrintDirections(engine); }
+void App::PrintDirections() {
+  qv::PrintDirections(engine);
+}
 
-void App::ShowMessage(std::string_view text) { qv::ShowMessage(ui, text); }
+void App::ShowMessage(std::string_view text) {
+  qv::ShowMessage(ui, text);
+}
 
 void App::ShowFatalMessage(std::string_view text) {
   qv::ShowMessage(ui, text, MessageWait::kFatal);
 }
 
-void App::ShowStatus(std::string_view text) { ShowStatusWithBlink(text, {}); }
+void App::ShowStatus(std::string_view text) {
+  ShowStatusWithBlink(text, {});
+}
 
 void App::ShowStatusWithBlink(std::string_view text, std::string_view blinkingTail) {
   constexpr std::uint8_t kBlinkingWhite = 143;

@@ -36,8 +36,9 @@ std::vector<std::string> SplitLines(const std::vector<std::uint8_t>& bytes) {
 
 std::string AcceptedExtension(std::string_view text) {
   std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  });
   if (lower.size() == 4 && lower.starts_with(".tr") && lower[3] >= '1' && lower[3] <= '4') {
     return lower;
   }

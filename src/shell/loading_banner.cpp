@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ui/product_lines.h"
 #include "ui/draw_box.h"
+#include "ui/product_lines.h"
 #include "ui/ui.h"
 
 namespace qv {

@@ -49,7 +49,7 @@ TEST(TitleScreen, ShowsItsTextsInThePanelColours) {
   EXPECT_EQ(run.Text(3, 1, 26), " Kestrava Software        ");
   EXPECT_EQ(run.Text(34, 24, 7), " ENTER ");
   EXPECT_EQ(run.app.ui.cells.Attr(34, 24), 0x1F);  // white on blue
-  EXPECT_EQ(run.app.ui.cells.Attr(1, 3), 10);       // accent text on black
+  EXPECT_EQ(run.app.ui.cells.Attr(1, 3), 10);      // accent text on black
   EXPECT_EQ(run.app.ui.cells.Char(11, 2), 223);
   EXPECT_EQ(run.Text(13, 6, 37), "Use this to easily create a system of");
   EXPECT_EQ(run.app.ui.helpTopic, 1);
@@ -133,17 +133,33 @@ struct PaletteCase {
 TEST(StartUp, ConfigurationCommandLineAndPalette) {
   const PaletteCase cases[] = {
       {"defaults", nullptr, {}, false, false, nullptr},
-      {"Color is stored", "mono\r\n.tr1\r\n", {"Color"}, false, false,
+      {"Color is stored",
+       "mono\r\n.tr1\r\n",
+       {"Color"},
+       false,
+       false,
        "color\r\n.tr1\r\ndo not hide user city choice\r\n"},
-      {"MONO is stored", nullptr, {"MONO"}, false, true,
+      {"MONO is stored",
+       nullptr,
+       {"MONO"},
+       false,
+       true,
        "mono\r\n.tr1\r\ndo not hide user city choice\r\n"},
       {"mono from cfg.trn", "mono\r\n.tr1\r\nhide user city choice\r\n", {}, false, true, nullptr},
       {"/m for this run only", nullptr, {"/m"}, false, true, nullptr},
-      {"mono adapter", "color\r\n", {"color"}, true, true,
+      {"mono adapter",
+       "color\r\n",
+       {"color"},
+       true,
+       true,
        "color\r\n.tr1\r\ndo not hide user city choice\r\n"},
       {"other parameters are not stored", nullptr, {"blue"}, false, false, nullptr},
-      {"hide setting is kept when rewriting", "color\r\n.tr2\r\nhide user city choice\r\n",
-       {"mono"}, false, true, "mono\r\n.tr2\r\nhide user city choice\r\n"},
+      {"hide setting is kept when rewriting",
+       "color\r\n.tr2\r\nhide user city choice\r\n",
+       {"mono"},
+       false,
+       true,
+       "mono\r\n.tr2\r\nhide user city choice\r\n"},
   };
   for (const PaletteCase& c : cases) {
     ProgramRun run(c.parameters);

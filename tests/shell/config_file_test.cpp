@@ -23,8 +23,8 @@ TEST(AcceptedExtension, OnlyTheFourSystemsReachFileNames) {
     const char* expected;
   };
   const Case cases[] = {
-      {".tr1", ".tr1"}, {".tr2", ".tr2"}, {".TR3", ".tr3"}, {".Tr4", ".tr4"},
-      {".trn", ".tr1"}, {"", ".tr1"},     {".tr5", ".tr1"}, {".tr", ".tr1"},
+      {".tr1", ".tr1"}, {".tr2", ".tr2"},  {".TR3", ".tr3"}, {".Tr4", ".tr4"},
+      {".trn", ".tr1"}, {"", ".tr1"},      {".tr5", ".tr1"}, {".tr", ".tr1"},
       {"../x", ".tr1"}, {".tr22", ".tr1"}, {"tr2", ".tr1"},
   };
   for (const Case& c : cases) EXPECT_EQ(AcceptedExtension(c.text), c.expected) << c.text;

@@ -34,6 +34,8 @@ std::string TempDir::ReadFile(std::string_view name) const {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool TempDir::Exists(std::string_view name) const { return std::filesystem::exists(File(name)); }
+bool TempDir::Exists(std::string_view name) const {
+  return std::filesystem::exists(File(name));
+}
 
 }  // namespace qv
