@@ -4,6 +4,7 @@
 
 #include "database/load_system.h"
 #include "engine/main_screen.h"
+#include "engine/name_text.h"
 #include "engine/query_driver.h"
 #include "platform/program_stop.h"
 #include "shell/command_line.h"
@@ -91,7 +92,7 @@ void App::LoadSystem(bool readConfig) {
 
 void App::HandleCommandLine() {
   if (parameters_.empty()) return;
-  const std::string lowered = LowerParameter(parameters_[0]);
+  const std::string lowered = LowerCaseName(parameters_[0]);
   if (lowered != "mono" && lowered != "color") return;
 
   Config wanted = config;

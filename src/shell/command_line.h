@@ -7,10 +7,6 @@
 
 namespace qv {
 
-// Raises every code 65-95 by 32, as the original lower-casing did: A-Z become a-z and
-// "[\]^_" become "{|}~" and 127.
-std::string LowerParameter(const std::string& parameter);
-
 // What the parameters ask of the palette, tested in this order after the adapter:
 // exactly one parameter "mono", then (after cfg.trn's choice) "MONO" or "/m" first.
 bool ParametersAskMonochrome(const std::vector<std::string>& parameters, bool wantColour);

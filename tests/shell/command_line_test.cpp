@@ -5,13 +5,6 @@
 namespace qv {
 namespace {
 
-TEST(LowerParameter, RaisesCodes65To95) {
-  EXPECT_EQ(LowerParameter("MONO"), "mono");
-  EXPECT_EQ(LowerParameter("CoLoR"), "color");
-  EXPECT_EQ(LowerParameter("[\\]^_"), "{|}~\x7f");
-  EXPECT_EQ(LowerParameter("/m@`"), "/m@`");
-}
-
 TEST(ParametersAskMonochrome, RulesInOrder) {
   struct Case {
     std::vector<std::string> parameters;
