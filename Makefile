@@ -41,3 +41,10 @@ format:
 
 clean:
 	rm -rf $(BUILD) build-asan
+
+# Installs the program directory, the launcher and the manual page under PREFIX
+# (DESTDIR is honoured); a reinstall keeps an edited city and cfg.trn.
+PREFIX ?= /usr/local
+.PHONY: install
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)

@@ -1,5 +1,7 @@
-// Wires the terminal to the program and runs it.
+// Wires the terminal to the program and runs it; a first argument that begins with "--"
+// asks for an answer on the command line instead.
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -9,10 +11,18 @@
 #include "platform/program_stop.h"
 #include "platform/terminal/terminal_platform.h"
 #include "shell/app.h"
+#include "shell/command_mode.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int RunCommandLine(const std::vector<std::string>& arguments) {
+  const char* caller = std::getenv(qv::kCallerDirectoryVariable);
+  return qv::RunCommandMode(arguments, qv::CommandPlaces{caller ? caller : ""}, std::cout,
+                            std::cerr);
+}
+
+int RunFullScreen(const std::vector<std::string>& parameters) {
   qv::TerminalPlatform platform;
-  std::vector<std::string> parameters(argv + 1, argv + argc);
   std::unique_ptr<qv::App> app;
   qv::ProgramStop stop;
   try {
@@ -28,4 +38,12 @@ int main(int argc, char** argv) {
   platform.Shutdown();
   if (!stop.report.empty()) std::cerr << "qvdir: " << stop.report << '\n';
   return stop.exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> parameters(argv + 1, argv + argc);
+  if (qv::IsCommandMode(parameters)) return RunCommandLine(parameters);
+  return RunFullScreen(parameters);
 }

@@ -96,6 +96,7 @@ bool RouteNumberShown(const GeneralSetup& general, RouteKind kind) {
 void WriteOtherLeg(Engine& engine, int board, int alight, bool withGoTo) {
   const CityModel& city = engine.city;
   TextConsole& console = engine.ui.console;
+  if (engine.rideListener) engine.rideListener->OtherRide(board, alight);
   const std::string system = SystemLabel(city, board).str();
   if (withGoTo) {
     console.SetTextColour(kWhite);
@@ -162,9 +163,11 @@ void DrawPanel(Engine& engine) {
   if (it.otherLegRecord[1] > 0 || it.otherLegRecord[3] > 0) {
     DrawPanelFrame(ui, 1);
     console.SetWindow(2, 1, 67, 25);
+    if (engine.rideListener) engine.rideListener->PanelDrawn(1, 23);
     return;
   }
-  if (ui.cells.Char(53, 2) == kOtherSearchMarker) {
+  const bool staleRideRows = ui.cells.Char(53, 2) == kOtherSearchMarker;
+  if (staleRideRows) {
     console.SetWindow(1, 1, 63, 5);
     console.SetTextColour(kWhite);
     console.SetBackColour(kBlack);
@@ -172,6 +175,7 @@ void DrawPanel(Engine& engine) {
   }
   DrawPanelFrame(ui, 6);
   console.SetWindow(2, 6, 67, 25);
+  if (engine.rideListener) engine.rideListener->PanelDrawn(staleRideRows ? 1 : 6, 23);
 }
 
 void WriteHeading(Engine& engine) {
@@ -258,6 +262,7 @@ void WriteCoreLeg(Engine& engine, const SignAndDirection& sign, int line, int fr
   const CityModel& city = engine.city;
   TextConsole& console = engine.ui.console;
   DirectionsState& directions = engine.directions;
+  if (engine.rideListener) engine.rideListener->CoreRide(line, from, to);
 
   console.SetTextColour(engine.ui.palette.lineTextColour[line]);
   if (OneBased<int, 9>::InRange(directions.coreLegCount + 1)) {

@@ -27,6 +27,20 @@ class DirectionsHost {
   virtual void PrintDirections() = 0;
 };
 
+// Told of each panel and ride as the directions are written, for a reader that wants the
+// trip itself rather than its text (the command line's JSON). The screen has none.
+class RideListener {
+ public:
+  virtual ~RideListener() = default;
+  // A panel now covers screen rows top..bottom: what was written on them before is gone.
+  // The rides that follow are written in it.
+  virtual void PanelDrawn(int top, int bottom) = 0;
+  // A core leg: the line and the stop indexes of boarding and alighting.
+  virtual void CoreRide(int line, int from, int to) = 0;
+  // An other-network ride between two route-stop records.
+  virtual void OtherRide(int board, int alight) = 0;
+};
+
 struct Engine {
   Engine(Ui& u, CityModel& c, TravelSettings& t, FileSystem& f, DatabaseMessages& m,
          const std::string& ext, ScreenImage& save)
@@ -47,6 +61,7 @@ struct Engine {
   ExpressTable express;
   DirectionsState directions;
   ScreenFlags flags;
+  RideListener* rideListener = nullptr;
 };
 
 // Copies screen rows 1 to 23 into screenSave.

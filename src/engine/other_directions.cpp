@@ -96,6 +96,7 @@ std::vector<Ride> RidesOfPass(const OtherSearchState& other, int pass) {
 void PrintRide(Engine& engine, const Ride& ride) {
   TextConsole& console = engine.ui.console;
   const CityModel& city = engine.city;
+  if (engine.rideListener) engine.rideListener->OtherRide(ride.board, ride.alight);
   console.SetTextColour(MultiRideColour(engine.ui.palette, RouteKindOf(city, ride.board)));
   console.WriteText(TakeLineText(city, ride.board, ride.alight));
   console.NewLine();
@@ -185,6 +186,10 @@ void PrintSingleRide(Engine& engine, int a, int b) {
   BlankFrameGap(console);
   // Before the main screen is first drawn there is nothing of it to clear.
   if (!engine.flags.sidebarFresh) ClearArea(console, 2, 8, 61, 22);
+  if (engine.rideListener) {
+    engine.rideListener->PanelDrawn(1, 5);
+    engine.rideListener->OtherRide(a, b);
+  }
 
   console.GotoCell(2, 1);
   console.SetTextColour(ui.palette.panelText);
@@ -226,6 +231,7 @@ void PrintMultiRide(Engine& engine, int pass, const StopName& start, const StopN
   BlankFrameGap(console);
   DrawPanel(ui, 23);
   console.SetWindow(2, 1, 67, 25);
+  if (engine.rideListener) engine.rideListener->PanelDrawn(1, 23);
 
   // The heading overwrites the label from the same first column.
   console.SetTextColour(ui.palette.panelText);

@@ -1,0 +1,44 @@
+#include "platform/headless_platform.h"
+
+#include "platform/program_stop.h"
+#include "platform/terminal/program_directory.h"
+
+namespace qv {
+
+namespace {
+
+// Every screen that waits gives way to Escape; one that keeps asking would otherwise keep
+// the caller waiting for ever.
+constexpr std::size_t kMostAnswers = 1000;
+
+class NoPrinter : public PrinterStream {
+ public:
+  bool Write(std::string_view) override { return false; }
+  bool Close() override { return false; }
+};
+
+}  // namespace
+
+HeadlessPlatform::HeadlessPlatform(std::string directory) : files_(std::move(directory)) {}
+
+void HeadlessPlatform::Present(const ScreenCells& cells, const CursorState&) {
+  presented_ = cells;
+}
+
+KeyEvent HeadlessPlatform::ReadKey() {
+  if (answered_.size() >= kMostAnswers) {
+    StopProgram(kExitFatal, "a screen kept waiting for keys that nobody types");
+  }
+  answered_.push_back(presented_);
+  return Ordinary(key::kEscape);
+}
+
+std::unique_ptr<PrinterStream> HeadlessPlatform::OpenPrinter() {
+  return std::make_unique<NoPrinter>();
+}
+
+bool HeadlessPlatform::RunningFromProgramDirectory() {
+  return RunsFromDirectory(files_.directory());
+}
+
+}  // namespace qv

@@ -1,0 +1,126 @@
+#include "shell/command_mode.h"
+
+#include <filesystem>
+#include <new>
+#include <optional>
+
+#include "engine/main_screen.h"
+#include "platform/program_stop.h"
+#include "shell/command_mode_json.h"
+#include "shell/command_mode_options.h"
+#include "shell/command_mode_route.h"
+#include "shell/command_mode_session.h"
+#include "shell/command_mode_stops.h"
+#include "shell/command_mode_text.h"
+#include "shell/config_file.h"
+
+namespace qv {
+
+namespace {
+
+std::optional<std::string> DataDirectory(const CommandOptions& options,
+                                         const CommandPlaces& places) {
+  if (options.directory.empty()) return ".";
+  std::filesystem::path directory = options.directory;
+  if (directory.is_relative() && !places.callerDirectory.empty()) {
+    directory = std::filesystem::path(places.callerDirectory) / directory;
+  }
+  std::error_code error;
+  if (!std::filesystem::is_directory(directory, error)) return std::nullopt;
+  return directory.string();
+}
+
+std::string ChosenExtension(const CommandOptions& options, const std::string& directory) {
+  if (!options.system.empty()) return SystemExtension(options.system);
+  Config config;
+  ReadConfig(FileSystem(directory), config);
+  return config.extension;
+}
+
+// The main menu's Time, Weekend and Ignore items act only where these hold; elsewhere they
+// answer "Does not apply".
+std::optional<std::string> SwitchesProblem(const CommandOptions& options, const CityModel& city) {
+  const bool routes = city.routeStopCount > 0;
+  if (options.night && !routes) return "--night: Does not apply (the system has no routes)";
+  if (options.weekend && !routes) return "--weekend: Does not apply (the system has no routes)";
+  if (options.ignoreCore && !(CoreHasStops(city) && !city.general.otherName.empty() && routes)) {
+    return "--ignore-core: Does not apply (the system needs both networks)";
+  }
+  return std::nullopt;
+}
+
+int ListStops(const CommandSession& session, OutputFormat format, std::ostream& out) {
+  const std::vector<ListedStop> stops = DistinctStops(session.city);
+  if (format == OutputFormat::kJson) {
+    out << StopsJson(stops) << '\n';
+    return kCommandFound;
+  }
+  for (const ListedStop& stop : stops) {
+    out << Cp437ToUtf8(stop.name.view()) << (stop.core ? "\tcore" : "") << '\n';
+  }
+  return kCommandFound;
+}
+
+int AnswerRoute(CommandSession& session, const CommandOptions& options, const StopName& start,
+                const StopName& dest, std::ostream& out, std::ostream& err) {
+  if (const std::optional<std::string> problem = SwitchesProblem(options, session.city)) {
+    return ReportUsageError(err, *problem);
+  }
+  if (options.night) session.travel.dayTravel = false;
+  if (options.weekend) session.travel.weekdayTravel = false;
+  if (options.ignoreCore) session.travel.ignoreCore = true;
+
+  const RouteAnswer answer = AskForRoute(session, start, dest);
+  if (!answer.found) {
+    err << "qvdir: " << answer.message << '\n';
+    return kCommandNoTrip;
+  }
+  if (options.format == OutputFormat::kJson) {
+    out << RouteJson(session.engine, answer.panels) << '\n';
+  } else {
+    for (const std::string& row : answer.text) out << row << '\n';
+  }
+  return kCommandFound;
+}
+
+int RunCommand(const CommandOptions& options, const CommandPlaces& places, std::ostream& out,
+               std::ostream& err) {
+  std::optional<StopName> start;
+  std::optional<StopName> dest;
+  if (options.action == CommandAction::kRoute) {
+    std::string problem;
+    start = EntryName(options.start, false, problem);
+    if (start) dest = EntryName(options.dest, true, problem);
+    if (!dest) return ReportUsageError(err, problem);
+  }
+  const std::optional<std::string> directory = DataDirectory(options, places);
+  if (!directory) return ReportUsageError(err, "--dir: no such directory: " + options.directory);
+
+  CommandSession session(*directory, ChosenExtension(options, *directory), err);
+  if (!session.Load()) return kCommandSystemFailed;
+  if (options.action == CommandAction::kStops) return ListStops(session, options.format, out);
+  return AnswerRoute(session, options, *start, *dest, out, err);
+}
+
+}  // namespace
+
+bool IsCommandMode(const std::vector<std::string>& arguments) {
+  return !arguments.empty() && arguments.front().starts_with("--");
+}
+
+int RunCommandMode(const std::vector<std::string>& arguments, const CommandPlaces& places,
+                   std::ostream& out, std::ostream& err) {
+  const ParsedArguments parsed = ParseArguments(arguments, out, err);
+  if (!parsed.options) return parsed.status;
+  try {
+    return RunCommand(*parsed.options, places, out, err);
+  } catch (const ProgramStop& stop) {
+    if (!stop.report.empty()) err << "qvdir: " << stop.report << '\n';
+    return kCommandSystemFailed;
+  } catch (const std::bad_alloc&) {
+    err << "qvdir: out of memory\n";
+    return kCommandSystemFailed;
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,96 @@
+#include "shell/command_mode_json.h"
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "database/model_access.h"
+#include "engine/directions_text.h"
+#include "engine/name_text.h"
+#include "engine/other_directions.h"
+#include "shell/command_mode_text.h"
+
+namespace qv {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string Shown(const StopName& name) {
+  return Cp437ToUtf8(CapitaliseName(name).view());
+}
+
+std::string Utf8(std::string_view text) {
+  return Cp437ToUtf8(text);
+}
+
+std::string NetworkName(RouteKind kind) {
+  switch (kind) {
+    case RouteKind::kSpecial:
+      return "special";
+    case RouteKind::kSpecial2:
+      return "special2";
+    case RouteKind::kOther:
+      break;
+  }
+  return "other";
+}
+
+Json CoreLegJson(const CityModel& city, const ShownRide& ride) {
+  const SignAndDirection sign = LookupSignAndDirection(city, ride.line, ride.from, ride.to);
+  return Json{{"network", "core"},
+              {"system", Utf8(city.general.coreName)},
+              {"line", ride.line},
+              {"title", Utf8(city.shortLineTitles[ride.line])},
+              {"direction", Utf8(sign.carDirection)},
+              {"towards", Utf8(sign.carSign)},
+              {"board", Shown(CoreStopName(city, ride.line, ride.from))},
+              {"alight", Shown(CoreStopName(city, ride.line, ride.to))},
+              {"stops", std::abs(ride.from - ride.to)}};
+}
+
+Json OtherLegJson(const CityModel& city, const ShownRide& ride) {
+  return Json{{"network", NetworkName(RouteKindOf(city, ride.board))},
+              {"system", Utf8(SystemLabel(city, ride.board))},
+              {"route", Utf8(city.routeStops[ride.board].routeText)},
+              {"towards", Shown(TerminalName(city, ride.board, ride.alight))},
+              {"board", Shown(RouteStopName(city, ride.board))},
+              {"alight", Shown(RouteStopName(city, ride.alight))},
+              {"stops", CountStopsBetween(city, ride.board, ride.alight)}};
+}
+
+}  // namespace
+
+std::string RouteJson(const Engine& engine, const std::vector<ShownPanel>& panels) {
+  const CityModel& city = engine.city;
+  Json trips = Json::array();
+  for (const ShownPanel& panel : panels) {
+    Json legs = Json::array();
+    for (const ShownRide& ride : panel.rides) {
+      legs.push_back(ride.core ? CoreLegJson(city, ride) : OtherLegJson(city, ride));
+    }
+    trips.push_back(Json{{"legs", std::move(legs)}});
+  }
+  Json express = Json::array();
+  for (const auto& line : engine.express.lines) {
+    if (!line.empty()) express.push_back(Utf8(line));
+  }
+  const Json answer{{"system", Utf8(city.general.systemName)},
+                    {"from", Shown(engine.it.shownStart)},
+                    {"to", Shown(engine.it.shownDest)},
+                    {"night", !engine.travel.dayTravel},
+                    {"weekend", !engine.travel.weekdayTravel},
+                    {"ignoreCore", engine.travel.ignoreCore},
+                    {"trips", std::move(trips)},
+                    {"express", std::move(express)}};
+  return answer.dump(2);
+}
+
+std::string StopsJson(const std::vector<ListedStop>& stops) {
+  Json list = Json::array();
+  for (const ListedStop& stop : stops) {
+    list.push_back(Json{{"name", Utf8(stop.name)}, {"core", stop.core}});
+  }
+  return list.dump(2);
+}
+
+}  // namespace qv

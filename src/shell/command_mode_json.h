@@ -1,0 +1,21 @@
+#pragma once
+// The answers of the command line as JSON, names in UTF-8 and in their display form.
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "shell/command_mode_stops.h"
+#include "shell/command_mode_trips.h"
+
+namespace qv {
+
+// The trip of the engine's last query: the names searched, the travel switches, each panel
+// the screen shows as a trip of legs (line or route, boarding and alighting stop, stops
+// ridden, the terminal or car sign it heads for), and the express information.
+std::string RouteJson(const Engine& engine, const std::vector<ShownPanel>& panels);
+
+// [{"name": ..., "core": ...}, ...]
+std::string StopsJson(const std::vector<ListedStop>& stops);
+
+}  // namespace qv

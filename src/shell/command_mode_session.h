@@ -1,0 +1,51 @@
+#pragma once
+// One system loaded for the command line, and the engine that answers its queries on a
+// screen nobody sees. The loads are the start-up's own; the title screen, its directory
+// check and the loading banner belong to the full screen and do not run.
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/city_model.h"
+#include "database/database_messages.h"
+#include "database/travel_settings.h"
+#include "engine/engine.h"
+#include "platform/headless_platform.h"
+#include "ui/screen_image.h"
+#include "ui/ui.h"
+
+namespace qv {
+
+class CommandSession : public DatabaseMessages {
+ public:
+  // directory: the data directory; extension: the system's (".tr1" to ".tr4").
+  CommandSession(std::string directory, std::string extension, std::ostream& err);
+  CommandSession(const CommandSession&) = delete;
+  CommandSession& operator=(const CommandSession&) = delete;
+
+  // Loads the system. False when it cannot be used: a file could not be read or nothing
+  // is defined; the reasons are then on err. A repaired file is only noted there.
+  bool Load();
+
+  HeadlessPlatform platform;
+  Ui ui{platform};
+  CityModel city;
+  TravelSettings travel;
+  const std::string extension;
+  ScreenImage screenSave;
+  Engine engine{ui, city, travel, platform.Files(), *this, extension, screenSave};
+
+ private:
+  // DatabaseMessages: what the loads and the searches say goes to err.
+  void ShowMessage(std::string_view text) override;
+  void ShowFatalMessage(std::string_view text) override;
+  void ShowStatus(std::string_view) override {}
+  void ReportNameFileError(int code) override;
+
+  std::ostream& err_;
+  std::vector<std::string> shown_;
+};
+
+}  // namespace qv

@@ -1,0 +1,78 @@
+#!/bin/sh
+# Installs the build into a fresh PREFIX and uses it as a user would: the launcher from
+# another directory, on the command line and on the full screen, then a reinstall over an
+# edited city. Usage: install_test.sh CMAKE BUILD_DIR
+set -eu
+cmake=$1
+build=$2
+work=$(mktemp -d)
+socket=qvdir-install-test-$$
+cleanup() {
+  tmux -L "$socket" kill-server 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "install test: $*" >&2
+  exit 1
+}
+command -v tmux >/dev/null || fail "tmux is needed"
+
+prefix=$work/prefix
+program_dir=$prefix/lib/qvdir
+city="general subway direct three norton ralph alice cramdon"
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null || fail "the first install failed"
+
+[ -x "$program_dir/qvdir" ] || fail "no program in $program_dir"
+[ -f "$program_dir/tran.hlp" ] || fail "no tran.hlp"
+for base in $city; do
+  cmp -s "$program_dir/$base.trn" "$build/run/$base.trn" || fail "$base.trn is not the build's"
+  cmp -s "$program_dir/$base.tr1" "$build/run/$base.trn" || fail "$base.tr1 is not the pristine city"
+done
+[ ! -e "$program_dir/cfg.trn" ] || fail "cfg.trn was installed"
+[ -x "$prefix/bin/qvdir" ] || fail "no launcher"
+[ -f "$prefix/share/man/man1/qvdir.1" ] || fail "no manual page"
+
+# The command line from another directory, through a link on PATH as a user would have it.
+mkdir "$work/elsewhere" "$work/bin"
+ln -s "$prefix/bin/qvdir" "$work/bin/qvdir"
+cd "$work/elsewhere"
+out=$(PATH="$work/bin:$PATH" qvdir --route harvard kenmore) || fail "--route ended with $?"
+case $out in
+  "  HARVARD to KENMORE:"*"5 stops to Kenmore") ;;
+  *) fail "unexpected directions: $out" ;;
+esac
+status=0
+"$prefix/bin/qvdir" --route "nowhere at all" kenmore 2>/dev/null || status=$?
+[ "$status" -eq 1 ] || fail "a route not found ended with $status"
+# A relative --dir is the caller's directory, not the program's.
+mkdir mycity
+for base in $city; do cp "$program_dir/$base.tr1" "mycity/$base.tr1"; done
+"$prefix/bin/qvdir" --stops --dir mycity >/dev/null || fail "--dir mycity was not found"
+
+# The full-screen program starts in its own directory: past the directory check to the
+# title screen, and Escape ends it.
+tmux -L "$socket" new-session -d -x 80 -y 25 "$prefix/bin/qvdir" || fail "tmux did not start"
+deadline=$(($(date +%s) + 20))
+until tmux -L "$socket" capture-pane -p 2>/dev/null | grep -q "Qrovex V 1.11a"; do
+  screen=$(tmux -L "$socket" capture-pane -p 2>/dev/null || true)
+  case $screen in *"Start from program Directory"*) fail "the directory check failed" ;; esac
+  [ "$(date +%s)" -lt "$deadline" ] || fail "no title screen: $screen"
+  sleep 0.1
+done
+tmux -L "$socket" send-keys Escape
+
+# A reinstall keeps the edited city (even a file the operator's city no longer has) and
+# cfg.trn, and brings back the pristine copies.
+cd "$work"
+printf 'edited' >"$program_dir/ralph.tr1"
+rm "$program_dir/norton.tr1"
+printf 'mono\r\n.tr1\r\ndo not hide user city choice\r\n' >"$work/cfg.expected"
+cp "$work/cfg.expected" "$program_dir/cfg.trn"
+printf 'damaged' >"$program_dir/general.trn"
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null || fail "the reinstall failed"
+[ "$(cat "$program_dir/ralph.tr1")" = edited ] || fail "the edited ralph.tr1 was overwritten"
+[ ! -e "$program_dir/norton.tr1" ] || fail "norton.tr1 came back into the edited city"
+cmp -s "$program_dir/cfg.trn" "$work/cfg.expected" || fail "cfg.trn was changed"
+cmp -s "$program_dir/general.trn" "$build/run/general.trn" || fail "general.trn was not restored"
+echo "install test: ok"

@@ -1,0 +1,461 @@
+// The command line against the directions screen: the same queries typed into the screen's
+// fields and given as arguments must give the same directions.
+
+#include "shell/command_mode.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "database/load_system.h"
+#include "engine/query_driver.h"
+#include "engine/recording_host.h"
+#include "platform/scripted_platform.h"
+#include "shell/command_mode_text.h"
+#include "support/city_builder.h"
+#include "support/recording_messages.h"
+#include "support/temp_dir.h"
+
+namespace qv {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kCityFiles[] = {"general", "subway", "direct", "three",
+                                      "norton",  "ralph",  "alice",  "cramdon"};
+
+// The built-in city as the build made it, in a directory of the test's own.
+void CopyBoston(const std::string& directory, const std::string& extension = ".tr1") {
+  std::filesystem::create_directories(directory);
+  for (const char* base : kCityFiles) {
+    std::filesystem::copy_file(std::string(QV_RUN_DIR "/") + base + ".tr1",
+                               directory + "/" + base + extension);
+  }
+}
+
+struct CommandRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+CommandRun Command(const std::vector<std::string>& arguments, const std::string& caller = "") {
+  std::ostringstream out;
+  std::ostringstream err;
+  CommandRun run;
+  run.status = RunCommandMode(arguments, CommandPlaces{caller}, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+std::string Lines(const std::vector<std::string>& rows) {
+  std::string text;
+  for (const std::string& row : rows) text += row + "\n";
+  return text;
+}
+
+// The directions screen itself on a fresh copy of Boston: both names typed into its fields,
+// the query run by its driver, the text taken from its cells as the printout takes it.
+std::string ScreenDirections(const std::string& start, const std::string& dest, bool ignoreCore) {
+  TempDir dir;
+  CopyBoston(dir.path());
+  ScriptedPlatform platform(dir.path());
+  Ui ui(platform);
+  const std::string extension = ".tr1";
+  CityModel city;
+  TravelSettings travel;
+  RecordingMessages messages;
+  ScreenImage screenSave;
+  Engine engine(ui, city, travel, platform.Files(), messages, extension, screenSave);
+  LoadCoreData(city, platform.Files(), extension, travel, messages);
+  LoadOtherData(city, platform.Files(), extension, messages);
+  ResetAfterLoad(engine);
+  travel.ignoreCore = ignoreCore;  // as the menu's Ignore item leaves it
+  RecordingHost host;
+  platform.Text(start).Key(key::kEnter).Text(dest).Key(key::kEnter);
+  RunOneQuery(engine, host);
+  EXPECT_TRUE(platform.ScriptDone()) << "the screen waited on a message";
+  return Lines(DirectionsText(ui.cells));
+}
+
+struct Trip {
+  const char* kind;
+  const char* start;
+  const char* dest;
+  bool ignoreCore = false;
+};
+
+const Trip kBostonTrips[] = {
+    {"core", "Harvard", "kenmore"},
+    {"bus", "arlington heights", "Cambridge Common"},
+    {"mixed", "watertown square", "kenmore"},
+    {"buses only", "alewife", "porter", true},
+};
+
+std::vector<std::string> OptionsOf(const Trip& trip) {
+  if (trip.ignoreCore) return {"--ignore-core"};
+  return {};
+}
+
+class BostonCommandTest : public ::testing::Test {
+ protected:
+  CommandRun Route(const std::string& start, const std::string& dest,
+                   std::vector<std::string> more = {}) {
+    std::vector<std::string> arguments = {"--route", start, dest, "--dir", dir.path()};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return Command(arguments);
+  }
+
+  void SetUp() override { CopyBoston(dir.path()); }
+  TempDir dir;
+};
+
+TEST_F(BostonCommandTest, TheTextIsTheScreensDirections) {
+  for (const Trip& trip : kBostonTrips) {
+    SCOPED_TRACE(trip.kind);
+    const CommandRun run = Route(trip.start, trip.dest, OptionsOf(trip));
+    EXPECT_EQ(run.status, kCommandFound);
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out, "");
+    EXPECT_EQ(run.out, ScreenDirections(trip.start, trip.dest, trip.ignoreCore));
+  }
+}
+
+TEST_F(BostonCommandTest, TheTextKeepsThePrintoutsColumnsAndOnlyTheRowsWithText) {
+  // Frame lines are blanks, so the rows keep the panel's columns; the empty rows above
+  // the panel and below its last line are left out, and so are trailing blanks.
+  EXPECT_EQ(Route("harvard", "kenmore").out,
+            "  HARVARD to KENMORE:\n"
+            " Go to Harvard Subway stop\n"
+            " Take the Red Line Southbound\n"
+            " ( Ashmont or Braintree Subway )\n"
+            " 4 stops to Park Street\n"
+            " Take the Green Line B Outbound\n"
+            " ( Boston College Subway )\n"
+            " 5 stops to Kenmore\n");
+}
+
+TEST_F(BostonCommandTest, JsonCarriesTheLegsOfTheText) {
+  for (const Trip& trip : kBostonTrips) {
+    SCOPED_TRACE(trip.kind);
+    std::vector<std::string> options = OptionsOf(trip);
+    const CommandRun text = Route(trip.start, trip.dest, options);
+    options.insert(options.end(), {"--format", "json"});
+    const CommandRun run = Route(trip.start, trip.dest, options);
+    ASSERT_EQ(run.status, kCommandFound);
+    const Json answer = Json::parse(run.out);  // throws on anything but valid JSON
+    ASSERT_EQ(answer["trips"].size(), 1u);
+    const Json& legs = answer["trips"][0]["legs"];
+    std::size_t takeLines = 0;
+    for (std::size_t at = 0; (at = text.out.find("Take ", at)) != std::string::npos; ++at) {
+      ++takeLines;
+    }
+    EXPECT_EQ(legs.size(), takeLines);
+    for (const Json& leg : legs) {
+      const std::string alight = leg["alight"];
+      const std::string stops = std::to_string(leg["stops"].get<int>());
+      EXPECT_TRUE(text.out.find(stops + " stop") != std::string::npos) << leg;
+      EXPECT_TRUE(text.out.find("to " + alight) != std::string::npos ||
+                  text.out.find("To " + alight) != std::string::npos)
+          << leg;
+    }
+  }
+}
+
+TEST_F(BostonCommandTest, JsonLegsNameLineOrRouteStopsAndTerminals) {
+  const Json mixed = Json::parse(Route("watertown square", "kenmore", {"--format", "json"}).out);
+  EXPECT_EQ(mixed["from"], "Watertown Square");
+  EXPECT_EQ(mixed["to"], "Kenmore");
+  EXPECT_EQ(mixed["night"], false);
+  const Json& legs = mixed["trips"][0]["legs"];
+  ASSERT_EQ(legs.size(), 3u);
+  EXPECT_EQ(legs[0], Json::parse(R"({"network": "other", "system": "Bus", "route": "71",
+      "towards": "Harvard", "board": "Watertown Square", "alight": "Harvard", "stops": 5})"));
+  EXPECT_EQ(legs[1], Json::parse(R"({"network": "core", "system": "Subway", "line": 1,
+      "title": "Red Line", "direction": "Southbound", "towards": "Ashmont or Braintree",
+      "board": "Harvard", "alight": "Park Street", "stops": 4})"));
+  EXPECT_EQ(legs[2]["title"], "Green Line B");
+  EXPECT_EQ(legs[2]["board"], "Park Street");
+  EXPECT_EQ(legs[2]["alight"], "Kenmore");
+}
+
+TEST_F(BostonCommandTest, EachOutcomeHasItsStatus) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string firstErrorLine;
+  };
+  const std::string d = dir.path();
+  const Case cases[] = {
+      {{"--route", "harvard", "kenmore", "--dir", d}, kCommandFound, ""},
+      {{"--route", "nowhere at all", "kenmore", "--dir", d},
+       kCommandNoTrip,
+       "qvdir: Your Route Not Found"},
+      {{"--route", "harvard", " HARVARD ", "--dir", d},
+       kCommandNoTrip,
+       "qvdir: Stops At Same Place"},
+      // Equal only once matched: the search's own message box.
+      {{"--route", "davis square", "davis", "--dir", d},
+       kCommandNoTrip,
+       "qvdir: Stops At Same Place"},
+      {{"--"}, kCommandUsage, "qvdir: --route START DEST or --stops is required"},
+      {{"--route", "harvard"}, kCommandUsage, "qvdir: --route: At least 2 required but received 1"},
+      {{"--stops", "--night"}, kCommandUsage, "qvdir: --night requires --route"},
+      {{"--route", "a", "b", "--stops"}, kCommandUsage, "qvdir: --route excludes --stops"},
+      {{"--stops", "--system", "4"}, kCommandUsage, "qvdir: --system: 4 not in {boston,1,2,3}"},
+      {{"--stops", "--format", "xml"}, kCommandUsage, "qvdir: --format: xml not in {text,json}"},
+      {{"--stops", "extra"},
+       kCommandUsage,
+       "qvdir: The following argument was not expected: extra"},
+      {{"--route", "here", "kenmore", "--dir", d}, kCommandUsage, "qvdir: START names no stop"},
+      {{"--route", "harvard", "   ", "--dir", d}, kCommandUsage, "qvdir: DEST names no stop"},
+      {{"--route", std::string(31, 'x'), "kenmore"},
+       kCommandUsage,
+       "qvdir: START is longer than an entry field (30 characters)"},
+      {{"--route", "har\tvard", "kenmore"},
+       kCommandUsage,
+       "qvdir: START holds characters no entry field takes"},
+      {{"--route", "harvard", "kenmore", "--dir", d + "/missing"},
+       kCommandUsage,
+       "qvdir: --dir: no such directory: " + d + "/missing"},
+      {{"--stops", "--dir", ""}, kCommandUsage, "qvdir: --dir: no directory named"},
+      {{"--route", "harvard", "kenmore", "--system", "2", "--dir", d},
+       kCommandSystemFailed,
+       "qvdir: no system is defined by the .tr3 files in " + d},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.front() + " " + (c.arguments.size() > 1 ? c.arguments[1] : ""));
+    const CommandRun run = Command(c.arguments);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.firstErrorLine);
+    EXPECT_EQ(run.err.find("Usage: qvdir") != std::string::npos, c.status == kCommandUsage);
+    EXPECT_EQ(run.out.empty(), c.status != kCommandFound);
+  }
+}
+
+TEST(CommandModeTest, HelpAndVersionAnswerOnStandardOutput) {
+  const CommandRun help = Command({"--help"});
+  EXPECT_EQ(help.status, kCommandFound);
+  EXPECT_NE(help.out.find("--route START DEST"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+  const CommandRun version = Command({"--version"});
+  EXPECT_EQ(version.status, kCommandFound);
+  EXPECT_EQ(version.out, "qvdir 1.11a\n");
+}
+
+TEST(CommandModeTest, OnlyAFirstArgumentWithTwoDashesStartsTheCommandLine) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool commandLine;
+  };
+  const Case cases[] = {
+      {{}, false},
+      {{"mono"}, false},
+      {{"color"}, false},
+      {{"MONO"}, false},
+      {{"/m"}, false},
+      {{"-h"}, false},
+      {{"mono", "--stops"}, false},
+      {{"--route", "a", "b"}, true},
+      {{"--help"}, true},
+      {{"--version"}, true},
+      {{"--"}, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsCommandMode(c.arguments), c.commandLine)
+        << (c.arguments.empty() ? "(none)" : c.arguments.front());
+  }
+}
+
+TEST_F(BostonCommandTest, AQueryWritesNoDataFileButTheTransferCacheAsTheScreenDoes) {
+  // Without a cache the three-line trip is searched and then remembered in "three".
+  std::filesystem::remove(dir.File("three.tr1"));
+  TempDir screenDir;
+  CopyBoston(screenDir.path());
+  std::filesystem::remove(screenDir.File("three.tr1"));
+  {
+    ScriptedPlatform platform(screenDir.path());
+    Ui ui(platform);
+    const std::string extension = ".tr1";
+    CityModel city;
+    TravelSettings travel;
+    RecordingMessages messages;
+    ScreenImage screenSave;
+    Engine engine(ui, city, travel, platform.Files(), messages, extension, screenSave);
+    LoadCoreData(city, platform.Files(), extension, travel, messages);
+    LoadOtherData(city, platform.Files(), extension, messages);
+    RecordingHost host;
+    platform.Text("alewife").Key(key::kEnter).Text("wonderland").Key(key::kEnter);
+    RunOneQuery(engine, host);
+  }
+
+  std::map<std::string, std::string> before;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    before[entry.path().filename()] = dir.ReadFile(entry.path().filename().string());
+  }
+  ASSERT_EQ(Route("alewife", "wonderland").status, kCommandFound);
+
+  std::map<std::string, std::string> after;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    after[entry.path().filename()] = dir.ReadFile(entry.path().filename().string());
+  }
+  ASSERT_EQ(after.count("three.tr1"), 1u);
+  EXPECT_EQ(after["three.tr1"], screenDir.ReadFile("three.tr1"));
+  after.erase("three.tr1");
+  EXPECT_EQ(after, before);
+}
+
+TEST(CommandModeTest, ARelativeDirectoryIsTheCallersOne) {
+  TempDir caller;
+  CopyBoston(caller.File("city"));
+  const CommandRun relative = Command({"--stops", "--dir", "city"}, caller.path());
+  EXPECT_EQ(relative.status, kCommandFound);
+  EXPECT_NE(relative.out.find("harvard\tcore\n"), std::string::npos);
+
+  TempDir elsewhere;
+  const CommandRun absolute = Command({"--stops", "--dir", caller.File("city")}, elsewhere.path());
+  EXPECT_EQ(absolute.out, relative.out);
+  EXPECT_EQ(Command({"--stops", "--dir", "city"}, elsewhere.path()).status, kCommandUsage);
+}
+
+TEST(CommandModeTest, WithoutSystemTheOneOfCfgTrnIsAskedAndCfgTrnStaysAsItWas) {
+  TempDir dir;
+  CopyBoston(dir.path(), ".tr3");
+  const std::string config = "mono\r\n.tr3\r\ndo not hide user city choice\r\n";
+  dir.WriteFile("cfg.trn", config);
+  EXPECT_EQ(Command({"--route", "harvard", "kenmore", "--dir", dir.path()}).status, kCommandFound);
+  EXPECT_EQ(Command({"--stops", "--system", "2", "--dir", dir.path()}).status, kCommandFound);
+  EXPECT_EQ(Command({"--stops", "--system", "Boston", "--dir", dir.path()}).status,
+            kCommandSystemFailed);
+  EXPECT_EQ(dir.ReadFile("cfg.trn"), config);
+}
+
+TEST(CommandModeTest, ASystemThatCannotBeReadEndsWithTheLoadersMessage) {
+  struct Case {
+    const char* what;
+    std::function<void(TempDir&)> damage;
+    int status;
+    std::string firstError;
+  };
+  const Case cases[] = {
+      {"general cut short", [](TempDir& d) { d.WriteFile("general.tr1", "xx"); },
+       kCommandSystemFailed, "qvdir: problem reading general"},
+      {"subway missing", [](TempDir& d) { std::filesystem::remove(d.File("subway.tr1")); },
+       kCommandSystemFailed, "qvdir: Subway not found"},
+      // A repaired file still answers; the repair is only noted.
+      {"three of a wrong size", [](TempDir& d) { d.WriteFile("three.tr1", "xx"); }, kCommandFound,
+       "qvdir: Repaired damaged three.tr1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    CopyBoston(dir.path());
+    c.damage(dir);
+    const CommandRun run = Command({"--route", "harvard", "kenmore", "--dir", dir.path()});
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.firstError);
+    EXPECT_EQ(run.out.empty(), c.status != kCommandFound);
+  }
+}
+
+// Red and Blue meet nowhere; route 5 runs by day only, route 6 not at weekends, route 7
+// alongside the Red line.
+CityBuilder SwitchCity() {
+  CityBuilder builder;
+  builder.Line("Red", {"alewife", "davis", "porter"})
+      .Route("5", {{"elm", 1}, {"oak", 3}}, kDayOnly)
+      .Route("6", {{"elm", 1}, {"pine", 2}}, kDayAndNight, 0)
+      .Route("7", {{"alewife", 1}, {"porter", 5}});
+  return builder;
+}
+
+TEST(CommandModeTest, TheTravelSwitchesChangeTheAnswer) {
+  TempDir dir;
+  FileSystem files(dir.path());
+  SwitchCity().WriteFiles(files);
+  auto route = [&](const char* start, const char* dest, std::vector<std::string> more = {}) {
+    std::vector<std::string> arguments = {"--route",  start,      dest,  "--dir",
+                                          dir.path(), "--format", "json"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return Command(arguments);
+  };
+  EXPECT_EQ(route("elm", "oak").status, kCommandFound);
+  EXPECT_EQ(route("elm", "oak", {"--night"}).status, kCommandNoTrip);
+  EXPECT_EQ(route("elm", "pine").status, kCommandFound);
+  EXPECT_EQ(route("elm", "pine", {"--weekend"}).status, kCommandNoTrip);
+
+  // Alewife to Porter: the one-ride box of route 7 above the Red line trip; with the core
+  // left out only the ride.
+  const Json both = Json::parse(route("alewife", "porter").out);
+  ASSERT_EQ(both["trips"].size(), 2u);
+  EXPECT_EQ(both["trips"][0]["legs"][0]["route"], "7");
+  EXPECT_EQ(both["trips"][1]["legs"][0]["network"], "core");
+  const Json busOnly = Json::parse(route("alewife", "porter", {"--ignore-core"}).out);
+  EXPECT_EQ(busOnly["ignoreCore"], true);
+  ASSERT_EQ(busOnly["trips"].size(), 1u);
+  EXPECT_EQ(busOnly["trips"][0]["legs"][0]["route"], "7");
+}
+
+TEST(CommandModeTest, SwitchesThatDoNotApplyAreUsageErrors) {
+  CityBuilder coreOnly;
+  coreOnly.Line("Red", {"alewife", "davis"});
+  TempDir dir;
+  FileSystem files(dir.path());
+  coreOnly.WriteFiles(files);
+  for (const char* option : {"--night", "--weekend", "--ignore-core"}) {
+    const CommandRun run = Command({"--route", "alewife", "davis", option, "--dir", dir.path()});
+    EXPECT_EQ(run.status, kCommandUsage) << option;
+    EXPECT_EQ(run.err.substr(0, run.err.find(" (")),
+              "qvdir: " + std::string(option) + ": Does not apply");
+  }
+  EXPECT_EQ(Command({"--route", "alewife", "davis", "--dir", dir.path()}).status, kCommandFound);
+}
+
+TEST(CommandModeTest, StopsListsEveryDistinctStopOnceAndMarksTheCoreStops) {
+  CityBuilder builder;
+  builder.Line("Red", {"alewife", "davis", "park street"})
+      .Line("Green", {"park street", "boylston"})
+      .Route("77", {{"arlington heights", 1}, {"alewife", 6}})
+      .Route("1", {{"harvard sq", 1}, {"park street", 2}, {"arlington heights", 4}});
+  TempDir dir;
+  FileSystem files(dir.path());
+  builder.WriteFiles(files);
+
+  const CommandRun text = Command({"--stops", "--dir", dir.path()});
+  EXPECT_EQ(text.status, kCommandFound);
+  EXPECT_EQ(text.out,
+            "alewife\tcore\n"
+            "arlington heights\n"
+            "boylston\tcore\n"
+            "davis\tcore\n"
+            "harvard sq\n"
+            "park street\tcore\n");
+  const Json json = Json::parse(Command({"--stops", "--dir", dir.path(), "--format", "json"}).out);
+  ASSERT_EQ(json.size(), 6u);
+  EXPECT_EQ(json[1], Json::parse(R"({"name": "arlington heights", "core": false})"));
+  EXPECT_EQ(json[5], Json::parse(R"({"name": "park street", "core": true})"));
+}
+
+TEST_F(BostonCommandTest, EveryBostonStopIsListedOnceInOrder) {
+  const CommandRun run = Command({"--stops", "--dir", dir.path()});
+  ASSERT_EQ(run.status, kCommandFound);
+  std::vector<std::string> names;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);)
+    names.push_back(line.substr(0, line.find('\t')));
+  EXPECT_GT(names.size(), 100u);
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+}
+
+}  // namespace
+}  // namespace qv
