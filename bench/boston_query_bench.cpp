@@ -8,18 +8,16 @@
 #include <string>
 
 #include "database/load_system.h"
-#include "engine/engine.h"
+#include "engine/city_engine.h"
 #include "engine/query_driver.h"
-#include "platform/scripted_platform.h"
-#include "support/recording_messages.h"
-#include "support/temp_dir.h"
-#include "ui/screen_image.h"
 
 namespace qv {
 namespace {
 
-struct BostonEngine {
-  BostonEngine() {
+// The Boston city in an Engine of the test support: the builder's empty city is replaced
+// by the files of the run directory.
+struct BostonEngine : CityEngine {
+  BostonEngine() : CityEngine(CityBuilder()) {
     for (const auto& entry : std::filesystem::directory_iterator(QV_RUN_DIR)) {
       if (entry.path().extension() == ".tr1") {
         std::filesystem::copy_file(entry.path(), dir.File(entry.path().filename().string()));
@@ -35,16 +33,6 @@ struct BostonEngine {
     engine.it.queryDest = dest;
     SearchQuery(engine);
   }
-
-  TempDir dir;
-  ScriptedPlatform platform{dir.path()};
-  Ui ui{platform};
-  std::string extension = ".tr1";
-  CityModel city;
-  TravelSettings travel;
-  RecordingMessages messages;
-  ScreenImage screenSave;
-  Engine engine{ui, city, travel, platform.Files(), messages, extension, screenSave};
 };
 
 void QueryBench(benchmark::State& state, const char* start, const char* dest,
