@@ -11,7 +11,7 @@
 #include "platform/program_stop.h"
 #include "platform/terminal/terminal_platform.h"
 #include "shell/app.h"
-#include "shell/command_mode.h"
+#include "cli/command_mode.h"
 
 namespace {
 

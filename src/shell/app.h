@@ -12,6 +12,7 @@
 #include "database/database_messages.h"
 #include "database/travel_settings.h"
 #include "engine/engine.h"
+#include "manager/manager_state.h"
 #include "platform/platform.h"
 #include "shell/config_file.h"
 #include "ui/screen_image.h"
@@ -59,6 +60,7 @@ class App : public DatabaseMessages, public DirectionsHost {
   ScreenImage fullScreenSave;
   Engine engine;
   BrowserState browser;
+  ManagerState manager;
 
  private:
   void HandleCommandLine();

@@ -1,4 +1,4 @@
-#include "shell/command_mode_route.h"
+#include "cli/route.h"
 
 #include <algorithm>
 #include <string_view>
@@ -6,7 +6,7 @@
 #include "engine/name_text.h"
 #include "engine/query_driver.h"
 #include "engine/stop_matching.h"
-#include "shell/command_mode_text.h"
+#include "cli/text.h"
 
 namespace qv {
 

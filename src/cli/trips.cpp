@@ -1,4 +1,4 @@
-#include "shell/command_mode_trips.h"
+#include "cli/trips.h"
 
 #include <algorithm>
 

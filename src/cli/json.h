@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "shell/command_mode_stops.h"
-#include "shell/command_mode_trips.h"
+#include "cli/stops.h"
+#include "cli/trips.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "shell/command_mode_stops.h"
+#include "cli/stops.h"
 
 #include <map>
 #include <string>

@@ -1,10 +1,10 @@
-#include "shell/command_mode_options.h"
+#include "cli/options.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
 
-#include "shell/command_mode_status.h"
+#include "cli/status.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "shell/command_mode_session.h"
+#include "cli/session.h"
 
 #include "database/load_system.h"
 #include "engine/main_screen.h"

@@ -1,4 +1,4 @@
-#include "shell/command_mode_text.h"
+#include "cli/text.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "shell/command_mode_json.h"
+#include "cli/json.h"
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -7,7 +7,7 @@
 #include "engine/directions_text.h"
 #include "engine/name_text.h"
 #include "engine/other_directions.h"
-#include "shell/command_mode_text.h"
+#include "cli/text.h"
 
 namespace qv {
 

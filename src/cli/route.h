@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "database/fixed_string.h"
-#include "shell/command_mode_session.h"
-#include "shell/command_mode_trips.h"
+#include "cli/session.h"
+#include "cli/trips.h"
 
 namespace qv {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/command_mode_status.h"
+#include "cli/status.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The command line against the directions screen: the same queries typed into the screen's
 // fields and given as arguments must give the same directions.
 
-#include "shell/command_mode.h"
+#include "cli/command_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "engine/query_driver.h"
 #include "engine/recording_host.h"
 #include "platform/scripted_platform.h"
-#include "shell/command_mode_text.h"
+#include "cli/text.h"
 #include "support/city_builder.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"

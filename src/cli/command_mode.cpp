@@ -1,4 +1,4 @@
-#include "shell/command_mode.h"
+#include "cli/command_mode.h"
 
 #include <filesystem>
 #include <new>
@@ -6,12 +6,12 @@
 
 #include "engine/main_screen.h"
 #include "platform/program_stop.h"
-#include "shell/command_mode_json.h"
-#include "shell/command_mode_options.h"
-#include "shell/command_mode_route.h"
-#include "shell/command_mode_session.h"
-#include "shell/command_mode_stops.h"
-#include "shell/command_mode_text.h"
+#include "cli/json.h"
+#include "cli/options.h"
+#include "cli/route.h"
+#include "cli/session.h"
+#include "cli/stops.h"
+#include "cli/text.h"
 #include "shell/config_file.h"
 
 namespace qv {
