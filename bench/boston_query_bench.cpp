@@ -23,8 +23,8 @@ struct BostonEngine : CityEngine {
         std::filesystem::copy_file(entry.path(), dir.File(entry.path().filename().string()));
       }
     }
-    LoadCoreData(city, platform.Files(), extension, travel, messages);
-    LoadOtherData(city, platform.Files(), extension, messages);
+    const LoadReport report = LoadSystemFiles(city, platform.Files(), ".tr1", messages);
+    travel = TravelSettings{.ignoreCore = !report.coreUsable};
   }
 
   void Query(const char* start, const char* dest) {

@@ -125,10 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   static qv::CityModel model;  // large: kept out of the fuzzer's stack
   qv::FileSystem files(Directory());
-  qv::TravelSettings travel;
   SilentMessages messages;
-  qv::LoadCoreData(model, files, ".tr1", travel, messages);
-  qv::LoadOtherData(model, files, ".tr1", messages);
+  qv::LoadSystemFiles(model, files, ".tr1", messages);
   Walk(model);
   return 0;
 }

@@ -20,7 +20,7 @@ constexpr std::size_t kLeastMenuWidth = 21;
 constexpr std::string_view kMissing = "------";
 
 void RunManagerBrowser(Engine& engine, BrowserState& browser) {
-  Ui& ui = engine.ui;
+  Ui& ui = engine.context.ui;
   browser.browserMenuChoice = 1;
   const std::vector<std::string> items{" Core  Names ", " Other Names ", " Exit        "};
   ui.console.SetAttribute(kWhiteOnBlack);
@@ -61,12 +61,12 @@ void ClearRightPanel(Ui& ui) {
 
 void RunStopBrowser(Engine& engine, BrowserState& browser, bool& leave) {
   leave = false;
-  Ui& ui = engine.ui;
+  Ui& ui = engine.context.ui;
   if (ui.managerActive) {
     RunManagerBrowser(engine, browser);
     return;
   }
-  const GeneralSetup& general = engine.city.general;
+  const GeneralSetup& general = engine.context.city.general;
   const std::vector<std::string> items = TravellerItems(general);
   const int width = static_cast<int>(items.front().size());
 
@@ -90,7 +90,7 @@ void RunStopBrowser(Engine& engine, BrowserState& browser, bool& leave) {
       ShowOtherStopNames(engine);
       break;
     case 4:
-      if (!general.otherName.empty() && engine.city.routeStopCount != 0) {
+      if (!general.otherName.empty() && engine.context.city.routeStopCount != 0) {
         ShowRouteStops(engine, width);
       } else {
         ShowMessage(ui, "does not apply");

@@ -20,9 +20,9 @@ constexpr int kRightColumn = 35;
 constexpr int kLeftColumnStops = 17;
 
 std::string HeadingText(const Engine& engine, int line) {
-  const GeneralSetup& general = engine.city.general;
+  const GeneralSetup& general = engine.context.city.general;
   std::string text = CapitaliseName(StopName(general.systemName.view())).str();
-  if (engine.ui.managerActive) {
+  if (engine.context.ui.managerActive) {
     text += " Core: Edit ";
   } else {
     text += general.coreName.view();
@@ -34,7 +34,7 @@ std::string HeadingText(const Engine& engine, int line) {
 }
 
 void DrawHeading(Engine& engine, int line) {
-  Ui& ui = engine.ui;
+  Ui& ui = engine.context.ui;
   const std::uint8_t heading = MakeAttribute(15, ui.palette.panelBack);
   FillArea(ui.cells, 1, 1, 71, 1, heading);
   ui.console.SetAttribute(heading);
@@ -58,9 +58,9 @@ void DrawLabels(Ui& ui) {
 }  // namespace
 
 void ShowCoreLineStops(Engine& engine, int line) {
-  Ui& ui = engine.ui;
+  Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
-  const CityModel& city = engine.city;
+  const CityModel& city = engine.context.city;
   console.SetWholeScreen();
   FillArea(ui.cells, 1, 22, 70, 25, kWhiteOnBlack);
   DrawHeading(engine, line);

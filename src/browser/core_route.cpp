@@ -25,8 +25,8 @@ std::string Padded(std::string_view text) {
 
 // The chosen line, or 0 for Exit.
 int ChooseLine(Engine& engine) {
-  Ui& ui = engine.ui;
-  const GeneralSetup& general = engine.city.general;
+  Ui& ui = engine.context.ui;
+  const GeneralSetup& general = engine.context.city.general;
   const int lines = std::min<int>(general.lineCount, kMaxLines);
   if (lines == 1) return 1;
   std::vector<std::string> items;
@@ -46,9 +46,9 @@ int ChooseLine(Engine& engine) {
 }  // namespace
 
 void ShowCoreRoute(Engine& engine) {
-  const GeneralSetup& general = engine.city.general;
+  const GeneralSetup& general = engine.context.city.general;
   if (general.lineCount == 0 || general.coreName.empty()) {
-    ShowMessage(engine.ui, "not available");
+    ShowMessage(engine.context.ui, "not available");
     return;
   }
   const int line = ChooseLine(engine);

@@ -80,8 +80,8 @@ void DrawPage(Ui& ui, const std::vector<StopName>& names, int top) {
 }  // namespace
 
 void ShowCoreStopNames(Engine& engine) {
-  Ui& ui = engine.ui;
-  const GeneralSetup& general = engine.city.general;
+  Ui& ui = engine.context.ui;
+  const GeneralSetup& general = engine.context.city.general;
   if (!ui.managerActive && general.coreName.empty()) {
     ShowMessage(ui, "Not available");
     return;
@@ -90,7 +90,7 @@ void ShowCoreStopNames(Engine& engine) {
     ShowMessage(ui, "No routes");
     return;
   }
-  std::vector<StopName> names = DistinctCoreNames(engine.city);
+  std::vector<StopName> names = DistinctCoreNames(engine.context.city);
   if (names.empty()) {
     ShowMessage(ui, "No stops");
     return;

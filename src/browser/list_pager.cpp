@@ -7,7 +7,7 @@ namespace qv {
 
 void RunPagedList(Engine& engine, int entryCount, std::span<const HitArea> areas,
                   NotePlacement notePlacement, const std::function<void(int top)>& drawPage) {
-  Ui& ui = engine.ui;
+  Ui& ui = engine.context.ui;
   int top = 1;
   for (;;) {
     drawPage(top);

@@ -65,7 +65,7 @@ void TidyPrompt(Ui& ui, NotePlacement placement) {
 }  // namespace
 
 void PromptNoteStop(Engine& engine, NotePlacement placement) {
-  Ui& ui = engine.ui;
+  Ui& ui = engine.context.ui;
   StopName& noted = engine.directions.notedStopName;
   ui.console.SetWholeScreen();  // the prompt's positions are absolute
   DrawPrompt(ui.console, placement);

@@ -135,8 +135,8 @@ void DrawPage(Ui& ui, const CityModel& city, const std::vector<int>& starts, int
 }  // namespace
 
 void ShowOtherStopNames(Engine& engine) {
-  Ui& ui = engine.ui;
-  const CityModel& city = engine.city;
+  Ui& ui = engine.context.ui;
+  const CityModel& city = engine.context.city;
   const GeneralSetup& general = city.general;
   if (!ui.managerActive && general.otherName.empty()) {
     ShowMessage(ui, "Not available");

@@ -8,7 +8,7 @@
 namespace qv {
 
 void RunRouteScreenKeys(Engine& engine, int noteRow) {
-  Ui& ui = engine.ui;
+  Ui& ui = engine.context.ui;
   const HitArea areas[] = {{noteRow, 5, 20, BrowserCommand::kNoteStop}};
   for (;;) {
     switch (ReadBrowserCommand(ui, areas)) {

@@ -52,7 +52,7 @@ std::vector<int> RouteRecords(const CityModel& city, std::string_view routeText)
 }
 
 void DrawRouteStops(Engine& engine, const std::string& routeText, const std::vector<int>& found) {
-  Ui& ui = engine.ui;
+  Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
   console.SetWholeScreen();
   console.SetAttribute(kWhiteOnBlack);
@@ -72,7 +72,7 @@ void DrawRouteStops(Engine& engine, const std::string& routeText, const std::vec
     // names need more than its 19 rows.
     for (std::size_t n = 0; n < found.size(); ++n) {
       if (n > 0) console.NewLine();
-      console.WriteText(RouteStopName(engine.city, found[n]));
+      console.WriteText(RouteStopName(engine.context.city, found[n]));
     }
   }
   console.SetWholeScreen();
@@ -81,12 +81,12 @@ void DrawRouteStops(Engine& engine, const std::string& routeText, const std::vec
 }  // namespace
 
 void ShowRouteStops(Engine& engine, int menuWidth) {
-  const std::string routeText = ReadRouteNumber(engine.ui, menuWidth);
+  const std::string routeText = ReadRouteNumber(engine.context.ui, menuWidth);
   if (routeText.empty()) {
-    engine.ui.console.SetWholeScreen();
+    engine.context.ui.console.SetWholeScreen();
     return;
   }
-  DrawRouteStops(engine, routeText, RouteRecords(engine.city, routeText));
+  DrawRouteStops(engine, routeText, RouteRecords(engine.context.city, routeText));
   RunRouteScreenKeys(engine, kRouteNoteRow);
 }
 

@@ -15,7 +15,7 @@ namespace qv {
 
 namespace {
 
-constexpr int kUserSystems = 3;
+constexpr int kUserSystems = SystemSlot::kUserSystems;
 constexpr int kBuiltInItem = 4;
 constexpr int kExitItem = 5;
 constexpr std::size_t kItemWidth = 26;
@@ -23,9 +23,10 @@ constexpr std::size_t kNameRecordBytes = 25;  // systemName: a length byte and 2
 constexpr std::uint8_t kUpperHalfBlock = 223;
 constexpr std::uint8_t kLowerHalfBlock = 220;
 
-// Item k of the menu stands for this extension.
-constexpr std::array<std::string_view, kBuiltInItem> kItemExtensions{".tr2", ".tr3", ".tr4",
-                                                                     ".tr1"};
+// Items 1 to 3 are the user systems, item 4 the built-in city.
+SystemSlot ItemSystem(int item) {
+  return item == kBuiltInItem ? SystemSlot::BuiltIn() : *SystemSlot::User(item);
+}
 
 struct Choices {
   std::vector<std::string> items{"-----------", "-----------", "-----------", "Boston MBTA",
@@ -39,7 +40,7 @@ Choices FindUserSystems(const FileSystem& files) {
   Choices choices;
   for (int slot = 0; slot < kUserSystems; ++slot) {
     const ReadResult read =
-        files.Read(DataFileName(kGeneralFile, kItemExtensions[slot]), kNameRecordBytes);
+        files.Read(DataFileName(kGeneralFile, ItemSystem(slot + 1).Extension()), kNameRecordBytes);
     if (!read.ok() || read.bytes.size() < kNameRecordBytes) continue;
     const std::size_t length = read.bytes[0];
     if (length < 2 || length > kNameRecordBytes - 1) continue;
@@ -49,11 +50,8 @@ Choices FindUserSystems(const FileSystem& files) {
   return choices;
 }
 
-int CurrentItem(const std::string& extension) {
-  if (extension == ".tr1") return kBuiltInItem;
-  if (extension == ".tr2") return 1;
-  if (extension == ".tr3") return 2;
-  return 3;
+int CurrentItem(SystemSlot system) {
+  return system.builtIn() ? kBuiltInItem : system.userNumber();
 }
 
 void DrawBanner(Ui& ui) {
@@ -89,15 +87,14 @@ void DrawChoiceScreen(Ui& ui, const std::string& currentText) {
 
 }  // namespace
 
-void ChooseSystem(Engine& engine, std::string& extension, const std::function<void()>& reload,
-                  bool& changed) {
-  Ui& ui = engine.ui;
+void ChooseSystem(SystemContext& context, const std::function<void()>& reload, bool& changed) {
+  Ui& ui = context.ui;
   changed = false;
   ui.boxShadows = true;
   ui.console.SetAttribute(kWhiteOnBlack);
   SetCursorVisible(ui, false);
 
-  Choices choices = FindUserSystems(engine.files);
+  Choices choices = FindUserSystems(context.files);
   if (std::none_of(choices.available.begin(), choices.available.end(),
                    [](bool on) { return on; })) {
     ShowMessage(ui, "System Choice Does not Apply");
@@ -106,7 +103,7 @@ void ChooseSystem(Engine& engine, std::string& extension, const std::function<vo
   for (std::string& item : choices.items) {
     if (item.size() < kItemWidth) item.resize(kItemWidth, ' ');
   }
-  int chosen = CurrentItem(extension);
+  int chosen = CurrentItem(context.activeSystem);
   DrawChoiceScreen(ui, choices.items[static_cast<std::size_t>(chosen - 1)]);
 
   for (;;) {
@@ -116,7 +113,7 @@ void ChooseSystem(Engine& engine, std::string& extension, const std::function<vo
     ShowMessage(ui, "Not Available");
   }
   // The choice lasts for this run only: cfg.trn keeps the system the next start begins with.
-  extension = kItemExtensions[static_cast<std::size_t>(chosen - 1)];
+  context.activeSystem = ItemSystem(chosen);
   reload();
   changed = true;
 }

@@ -4,14 +4,14 @@
 #include <new>
 #include <optional>
 
-#include "engine/main_screen.h"
-#include "platform/program_stop.h"
 #include "cli/json.h"
 #include "cli/options.h"
 #include "cli/route.h"
 #include "cli/session.h"
 #include "cli/stops.h"
 #include "cli/text.h"
+#include "engine/main_screen.h"
+#include "platform/program_stop.h"
 #include "shell/config_file.h"
 
 namespace qv {
@@ -30,11 +30,13 @@ std::optional<std::string> DataDirectory(const CommandOptions& options,
   return directory.string();
 }
 
-std::string ChosenExtension(const CommandOptions& options, const std::string& directory) {
-  if (!options.system.empty()) return SystemExtension(options.system);
+SystemSlot ChosenSystem(const CommandOptions& options, const std::string& directory) {
+  if (!options.system.empty()) {
+    return SystemSlot::FromOption(options.system).value_or(SystemSlot::BuiltIn());
+  }
   Config config;
   ReadConfig(FileSystem(directory), config);
-  return config.extension;
+  return config.system;
 }
 
 // The main menu's Time, Weekend and Ignore items act only where these hold; elsewhere they
@@ -96,7 +98,7 @@ int RunCommand(const CommandOptions& options, const CommandPlaces& places, std::
   const std::optional<std::string> directory = DataDirectory(options, places);
   if (!directory) return ReportUsageError(err, "--dir: no such directory: " + options.directory);
 
-  CommandSession session(*directory, ChosenExtension(options, *directory), err);
+  CommandSession session(*directory, ChosenSystem(options, *directory), err);
   if (!session.Load()) return kCommandSystemFailed;
   if (options.action == CommandAction::kStops) return ListStops(session, options.format, out);
   return AnswerRoute(session, options, *start, *dest, out, err);

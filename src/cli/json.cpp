@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "cli/text.h"
 #include "database/model_access.h"
 #include "engine/directions_text.h"
 #include "engine/name_text.h"
 #include "engine/other_directions.h"
-#include "cli/text.h"
 
 namespace qv {
 
@@ -61,7 +61,7 @@ Json OtherLegJson(const CityModel& city, const ShownRide& ride) {
 }  // namespace
 
 std::string RouteJson(const Engine& engine, const std::vector<ShownPanel>& panels) {
-  const CityModel& city = engine.city;
+  const CityModel& city = engine.context.city;
   Json trips = Json::array();
   for (const ShownPanel& panel : panels) {
     Json legs = Json::array();
@@ -77,9 +77,9 @@ std::string RouteJson(const Engine& engine, const std::vector<ShownPanel>& panel
   const Json answer{{"system", Utf8(city.general.systemName)},
                     {"from", Shown(engine.it.shownStart)},
                     {"to", Shown(engine.it.shownDest)},
-                    {"night", !engine.travel.dayTravel},
-                    {"weekend", !engine.travel.weekdayTravel},
-                    {"ignoreCore", engine.travel.ignoreCore},
+                    {"night", !engine.context.travel.dayTravel},
+                    {"weekend", !engine.context.travel.weekdayTravel},
+                    {"ignoreCore", engine.context.travel.ignoreCore},
                     {"trips", std::move(trips)},
                     {"express", std::move(express)}};
   return answer.dump(2);

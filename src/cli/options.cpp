@@ -104,11 +104,4 @@ int ReportUsageError(std::ostream& err, const std::string& problem) {
   return kCommandUsage;
 }
 
-std::string SystemExtension(const std::string& system) {
-  if (system == "1") return ".tr2";
-  if (system == "2") return ".tr3";
-  if (system == "3") return ".tr4";
-  return ".tr1";
-}
-
 }  // namespace qv

@@ -36,7 +36,4 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments, std::o
 // A usage error found after parsing, reported as ParseArguments reports its own; returns 2.
 int ReportUsageError(std::ostream& err, const std::string& problem);
 
-// The extension of a --system value: "boston" ".tr1", "1" to "3" ".tr2" to ".tr4".
-std::string SystemExtension(const std::string& system);
-
 }  // namespace qv

@@ -6,35 +6,27 @@
 
 namespace qv {
 
-CommandSession::CommandSession(std::string directory, std::string ext, std::ostream& err)
-    : platform(std::move(directory)), extension(std::move(ext)), err_(err) {}
+CommandSession::CommandSession(std::string directory, SystemSlot slot, std::ostream& err)
+    : platform(std::move(directory)), system(slot), err_(err) {}
 
 bool CommandSession::Load() {
-  shown_.clear();
-  LoadCoreData(city, platform.Files(), extension, travel, *this);
-  travel.dayTravel = true;
-  travel.weekdayTravel = true;
-  LoadOtherData(city, platform.Files(), extension, *this);
+  const LoadReport report = LoadSystemFiles(city, platform.Files(), system.Extension(), *this);
+  travel = TravelSettings{.ignoreCore = !report.coreUsable};
   ResetAfterLoad(engine);
 
-  // A repaired file leaves a system that answers; any other message is a file that could
-  // not be read, and an answer from what is left of the system could be wrong.
-  const std::string repairNote = city.damagedFiles.empty() ? "" : DamageMessage(city.damagedFiles);
-  bool usable = true;
-  for (const std::string& text : shown_) {
-    err_ << "qvdir: " << text << '\n';
-    usable = usable && text == repairNote;
-  }
-  if (usable && SystemUndefined(city.general)) {
-    err_ << "qvdir: no system is defined by the " << extension << " files in "
+  // A repaired file leaves a system that answers; a file that could not be read leaves one
+  // whose answers could be wrong.
+  if (!report.allRead()) return false;
+  if (SystemUndefined(city.general)) {
+    err_ << "qvdir: no system is defined by the " << system.Extension() << " files in "
          << platform.Files().directory() << '\n';
-    usable = false;
+    return false;
   }
-  return usable;
+  return true;
 }
 
 void CommandSession::ShowMessage(std::string_view text) {
-  shown_.emplace_back(text);
+  err_ << "qvdir: " << text << '\n';
 }
 
 void CommandSession::ShowFatalMessage(std::string_view text) {

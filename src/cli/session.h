@@ -6,11 +6,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "database/city_model.h"
-#include "database/database_messages.h"
-#include "database/travel_settings.h"
+#include "context/system_context.h"
 #include "engine/engine.h"
 #include "platform/headless_platform.h"
 #include "ui/screen_image.h"
@@ -20,8 +17,8 @@ namespace qv {
 
 class CommandSession : public DatabaseMessages {
  public:
-  // directory: the data directory; extension: the system's (".tr1" to ".tr4").
-  CommandSession(std::string directory, std::string extension, std::ostream& err);
+  // directory: the data directory.
+  CommandSession(std::string directory, SystemSlot system, std::ostream& err);
   CommandSession(const CommandSession&) = delete;
   CommandSession& operator=(const CommandSession&) = delete;
 
@@ -33,9 +30,10 @@ class CommandSession : public DatabaseMessages {
   Ui ui{platform};
   CityModel city;
   TravelSettings travel;
-  const std::string extension;
+  SystemSlot system;
+  SystemContext context{ui, city, travel, platform.Files(), *this, system};
   ScreenImage screenSave;
-  Engine engine{ui, city, travel, platform.Files(), *this, extension, screenSave};
+  Engine engine{context, screenSave};
 
  private:
   // DatabaseMessages: what the loads and the searches say goes to err.
@@ -45,7 +43,6 @@ class CommandSession : public DatabaseMessages {
   void ReportNameFileError(int code) override;
 
   std::ostream& err_;
-  std::vector<std::string> shown_;
 };
 
 }  // namespace qv

@@ -56,31 +56,52 @@ void NoteDamage(CityModel& model, const std::string& fileName) {
   }
 }
 
-bool CoreUnusable(const GeneralSetup& general) {
+bool AnyLineHasStops(const GeneralSetup& general) {
   bool anyStops = false;
   for (int line = 1; line <= general.lineCount; ++line) anyStops |= general.lineStopCount[line] > 0;
-  return general.coreName.empty() || general.lineCount == 0 || !anyStops;
+  return anyStops;
 }
 
-void LoadGeneral(CityModel& model, const FileSystem& files, const std::string& extension,
-                 TravelSettings& travel, DatabaseMessages& messages) {
-  DataFile file = ReadDataFile(files, DataFileName(kGeneralFile, extension), GeneralSetup::kBytes);
-  if (file.opened == Opened::kMissing || file.opened == Opened::kEmpty) return;
+bool CoreUnusable(const GeneralSetup& general) {
+  return general.coreName.empty() || general.lineCount == 0 || !AnyLineHasStops(general);
+}
+
+// One load in progress: where its messages go and what it has found so far.
+struct Load {
+  CityModel& model;
+  const FileSystem& files;
+  std::string extension;
+  DatabaseMessages& messages;
+  LoadReport report;
+
+  std::string FileName(std::string_view base) const { return DataFileName(base, extension); }
+  void Unreadable(std::string text) {
+    messages.ShowMessage(text);
+    report.unreadable.push_back(std::move(text));
+  }
+};
+
+// Returns whether the general setup was read.
+bool LoadGeneral(Load& load) {
+  CityModel& model = load.model;
+  DataFile file = ReadDataFile(load.files, load.FileName(kGeneralFile), GeneralSetup::kBytes);
+  if (file.opened == Opened::kMissing || file.opened == Opened::kEmpty) return false;
   if (file.opened == Opened::kRefused || !file.read.ok() ||
       file.read.bytes.size() < GeneralSetup::kBytes) {
-    messages.ShowMessage("problem reading general");
-    return;
+    load.Unreadable("problem reading general");
+    return false;
   }
   bool repaired = file.size > GeneralSetup::kBytes;
   Decode(file.read.bytes, model.general, &repaired);
   repaired |= RepairGeneralSetup(model.general);
   if (repaired) NoteDamage(model, file.name);
-  travel.ignoreCore = CoreUnusable(model.general);
+  return true;
 }
 
-void LoadTransferCache(CityModel& model, const FileSystem& files, const std::string& extension) {
+void LoadTransferCache(Load& load) {
+  CityModel& model = load.model;
   // A cache that cannot be read is only an empty cache: no message in any case.
-  DataFile file = ReadDataFile(files, DataFileName(kThreeFile, extension), TransferCache::kBytes);
+  DataFile file = ReadDataFile(load.files, load.FileName(kThreeFile), TransferCache::kBytes);
   if (file.opened != Opened::kPresent || !file.read.ok()) return;
   if (file.size != TransferCache::kBytes || file.read.bytes.size() != TransferCache::kBytes) {
     NoteDamage(model, file.name);
@@ -90,14 +111,14 @@ void LoadTransferCache(CityModel& model, const FileSystem& files, const std::str
   if (RepairTransferCache(model.transferCache, model.general)) NoteDamage(model, file.name);
 }
 
-void LoadLineOptions(CityModel& model, const FileSystem& files, const std::string& extension,
-                     DatabaseMessages& messages) {
+void LoadLineOptions(Load& load) {
+  CityModel& model = load.model;
   // Unless the file is read whole, the options stay cleared and the route colours 15.
-  DataFile file = ReadDataFile(files, DataFileName(kDirectFile, extension), kLineOptionsBytes);
+  DataFile file = ReadDataFile(load.files, load.FileName(kDirectFile), kLineOptionsBytes);
   if (file.opened == Opened::kMissing || file.opened == Opened::kEmpty) return;
   if (file.opened == Opened::kRefused || !file.read.ok() ||
       file.read.bytes.size() < kLineOptionsBytes) {
-    messages.ShowMessage("problem reading direct");
+    load.Unreadable("problem reading direct");
     return;
   }
   bool repaired = file.size > kLineOptionsBytes;
@@ -108,9 +129,10 @@ void LoadLineOptions(CityModel& model, const FileSystem& files, const std::strin
                         model.lineOptions[3].spareColour};
 }
 
-void LoadAliases(CityModel& model, const FileSystem& files, const std::string& extension) {
+void LoadAliases(Load& load) {
+  CityModel& model = load.model;
   // Errors are silent; whatever was read before one is kept.
-  DataFile file = ReadDataFile(files, DataFileName(kNortonFile, extension), kAliasesBytes);
+  DataFile file = ReadDataFile(load.files, load.FileName(kNortonFile), kAliasesBytes);
   if (file.opened != Opened::kPresent) return;
   std::vector<std::uint8_t> block = file.read.bytes;
   block.resize(kAliasesBytes, 0);
@@ -126,77 +148,59 @@ void LoadAliases(CityModel& model, const FileSystem& files, const std::string& e
   }
 }
 
-void LoadCoreStopNames(CityModel& model, const FileSystem& files, const std::string& extension,
-                       TravelSettings& travel, DatabaseMessages& messages) {
+// Returns false when the core's stop names could not be read: without them the core cannot
+// be searched, though the rest of the system still can.
+bool LoadCoreStopNames(Load& load) {
+  CityModel& model = load.model;
   const GeneralSetup& general = model.general;
-  if (general.coreName.empty()) return;
-  // Without its names the core cannot be searched; the rest of the system still can.
-  auto withoutCore = [&](std::string_view message) {
-    messages.ShowMessage(message);
-    travel.ignoreCore = true;
-  };
-  DataFile file = ReadDataFile(files, DataFileName(kSubwayFile, extension), kCoreStopNamesBytes);
+  if (general.coreName.empty()) return true;
+  DataFile file = ReadDataFile(load.files, load.FileName(kSubwayFile), kCoreStopNamesBytes);
   if (file.opened == Opened::kMissing || file.opened == Opened::kRefused) {
-    bool anyStops = false;
-    for (int line = 1; line <= general.lineCount; ++line) {
-      anyStops |= general.lineStopCount[line] > 0;
-    }
-    if (anyStops) withoutCore("Subway not found");
-    return;
+    if (!AnyLineHasStops(general)) return true;
+    load.Unreadable("Subway not found");
+    return false;
   }
-  if (file.opened == Opened::kEmpty) return;
+  if (file.opened == Opened::kEmpty) return true;
   if (!file.read.ok() || file.read.bytes.size() < kCoreStopNamesBytes) {
-    withoutCore("subway incorrect");
-    return;
+    load.Unreadable("subway incorrect");
+    return false;
   }
   bool repaired = file.size > kCoreStopNamesBytes;
   DecodeCoreStopNames(file.read.bytes, model, &repaired);
   if (repaired) NoteDamage(model, file.name);
+  return true;
 }
 
 // Reads up to `limit` records of a route table. A read error keeps the whole records read
 // before it and names the file.
 template <typename Record, int N>
-int LoadRouteTable(CityModel& model, const FileSystem& files, std::string_view base,
-                   const std::string& extension, OneBased<Record, N>& table, int limit,
-                   DatabaseMessages& messages) {
+int LoadRouteTable(Load& load, std::string_view base, OneBased<Record, N>& table, int limit) {
   const std::size_t limitBytes = static_cast<std::size_t>(limit) * Record::kBytes;
-  DataFile file = ReadDataFile(files, DataFileName(base, extension), limitBytes);
+  DataFile file = ReadDataFile(load.files, load.FileName(base), limitBytes);
   if (file.opened != Opened::kPresent) return 0;
-  if (!file.read.ok()) messages.ShowMessage("problem reading " + std::string(base));
+  if (!file.read.ok()) load.Unreadable("problem reading " + std::string(base));
   bool repaired = CutInsideRecord(file, Record::kBytes, limitBytes);
   const int count = DecodeRecords(file.read.bytes, table.first(limit), &repaired);
-  if (repaired) NoteDamage(model, file.name);
+  if (repaired) NoteDamage(load.model, file.name);
   return count;
 }
 
-}  // namespace
-
-void LoadCoreData(CityModel& model, const FileSystem& files, const std::string& extension,
-                  TravelSettings& travel, DatabaseMessages& messages) {
-  model = CityModel();
-  travel.ignoreCore = true;
-  LoadGeneral(model, files, extension, travel, messages);
-  LoadTransferCache(model, files, extension);
-  LoadLineOptions(model, files, extension, messages);
-  LoadAliases(model, files, extension);
+void LoadCoreHalf(Load& load) {
+  CityModel& model = load.model;
+  const bool generalRead = LoadGeneral(load);
+  LoadTransferCache(load);
+  LoadLineOptions(load);
+  LoadAliases(load);
   ComputeGeneralDerivedValues(model);
-  LoadCoreStopNames(model, files, extension, travel, messages);
+  const bool namesRead = LoadCoreStopNames(load);
+  load.report.coreUsable = generalRead && !CoreUnusable(model.general) && namesRead;
 }
 
-void LoadOtherData(CityModel& model, const FileSystem& files, const std::string& extension,
-                   DatabaseMessages& messages) {
-  model.routeStops = {};
-  model.otherRoutes = {};
-  model.StopGroupFirst = {};
-  model.DayOnlyRoute = {};
-  model.otherRouteCount = 0;
-
-  SetRouteStopCount(model, LoadRouteTable(model, files, kRalphFile, extension, model.routeStops,
-                                          kMaxRouteStops, messages));
+void LoadOtherHalf(Load& load) {
+  CityModel& model = load.model;
+  SetRouteStopCount(model, LoadRouteTable(load, kRalphFile, model.routeStops, kMaxRouteStops));
   if (model.routeStopCount > 0) {
-    model.otherRouteCount = LoadRouteTable(model, files, kAliceFile, extension, model.otherRoutes,
-                                           kMaxOtherRoutes, messages);
+    model.otherRouteCount = LoadRouteTable(load, kAliceFile, model.otherRoutes, kMaxOtherRoutes);
     ComputeDayOnlyRoutes(model);
   }
   // Only the first 3 characters of a route text count ("C10" stays "C10", "C10X" is "C10").
@@ -204,16 +208,28 @@ void LoadOtherData(CityModel& model, const FileSystem& files, const std::string&
     stop.routeText = stop.routeText.view().substr(0, 3);
   }
 
-  const std::string namesFile = DataFileName(kCramdonFile, extension);
-  if (LoadOtherStopNames(model, files, namesFile)) NoteDamage(model, namesFile);
-  if (RepairRouteStops(model)) NoteDamage(model, DataFileName(kRalphFile, extension));
+  const std::string namesFile = load.FileName(kCramdonFile);
+  if (LoadOtherStopNames(model, load.files, namesFile)) NoteDamage(model, namesFile);
+  if (RepairRouteStops(model)) NoteDamage(model, load.FileName(kRalphFile));
   const int namesCode = model.otherStopNames.fileCode;
   if ((namesCode == io::kOk || namesCode == io::kFileNotFound) && NamesMissing(model)) {
     NoteDamage(model, namesFile);
   }
   ComputeStopGroupFirst(model);
+}
 
+}  // namespace
+
+LoadReport LoadSystemFiles(CityModel& model, const FileSystem& files, std::string_view extension,
+                           DatabaseMessages& messages, const std::function<void()>& betweenHalves) {
+  model = CityModel();
+  Load load{model, files, std::string(extension), messages, {}};
+  LoadCoreHalf(load);
+  if (betweenHalves) betweenHalves();
+  LoadOtherHalf(load);
+  load.report.damagedFiles = model.damagedFiles;
   if (!model.damagedFiles.empty()) messages.ShowMessage(DamageMessage(model.damagedFiles));
+  return load.report;
 }
 
 std::string DamageMessage(const std::vector<std::string>& damagedFiles) {

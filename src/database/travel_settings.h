@@ -1,6 +1,6 @@
 #pragma once
-// The traveller's switches that every search reads. A load sets ignoreCore when the system
-// has no usable core network; the main menu changes all three afterwards.
+// The traveller's switches that every search reads. After a load all three are reset, with
+// ignoreCore set when the system has no usable core network; the main menu changes them.
 
 namespace qv {
 

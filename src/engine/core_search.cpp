@@ -223,13 +223,14 @@ void SearchThreeLines(CoreQuery& q) {
 
 // A new three-line route is remembered while the cache has room.
 void RememberThreeLineRoute(Engine& engine) {
-  TransferCache& cache = engine.city.transferCache;
+  TransferCache& cache = engine.context.city.transferCache;
   if (cache.transferCount >= kMaxTransfers) return;
   const auto& legs = engine.it.coreLegs;
   cache.entries[++cache.transferCount] = {AsTransferLeg(legs[kFirstLeg]),
                                           AsTransferLeg(legs[kLastLeg]),
                                           AsTransferLeg(legs[kMiddleLeg])};
-  SaveTransferCache(engine.city, engine.files, engine.extension);
+  SaveTransferCache(engine.context.city, engine.context.files,
+                    engine.context.activeSystem.Extension());
 }
 
 }  // namespace
@@ -252,9 +253,9 @@ void SearchCore(Engine& engine, StopName& start, StopName& dest) {
   it.coreKind = 0;
   const QueryMatch match = MatchQueryEnds(engine, start, dest);
   if (!match.start.found || !match.dest.found) return;
-  if (engine.city.general.lineCount == 0 || engine.travel.ignoreCore) return;
+  if (engine.context.city.general.lineCount == 0 || engine.context.travel.ignoreCore) return;
 
-  CoreQuery q{engine.city, start, dest, it};
+  CoreQuery q{engine.context.city, start, dest, it};
   if (SearchOneLine(q) || SearchNearStops(q)) return;
   if (q.lineCount() < 2 || SearchTwoLines(q)) return;
   if (q.lineCount() < 3 || SearchTransferCache(q)) return;

@@ -94,8 +94,8 @@ bool RouteNumberShown(const GeneralSetup& general, RouteKind kind) {
 
 // One ride on an other route, boarding at record `board`, in four lines or three.
 void WriteOtherLeg(Engine& engine, int board, int alight, bool withGoTo) {
-  const CityModel& city = engine.city;
-  TextConsole& console = engine.ui.console;
+  const CityModel& city = engine.context.city;
+  TextConsole& console = engine.context.ui.console;
   if (engine.rideListener) engine.rideListener->OtherRide(board, alight);
   const std::string system = SystemLabel(city, board).str();
   if (withGoTo) {
@@ -103,7 +103,7 @@ void WriteOtherLeg(Engine& engine, int board, int alight, bool withGoTo) {
     console.WriteLine("Go to " + Capitalised(RouteStopName(city, board)) + " " + system + " stop,");
   }
   const RouteKind kind = RouteKindOf(city, board);
-  console.SetTextColour(RouteColour(engine.ui.palette, kind));
+  console.SetTextColour(RouteColour(engine.context.ui.palette, kind));
   console.WriteText("Take the ");
   if (RouteNumberShown(city.general, kind)) {
     console.WriteText("No." + city.routeStops[board].routeText.str() + " ");
@@ -117,10 +117,10 @@ void WriteOtherLeg(Engine& engine, int board, int alight, bool withGoTo) {
 // A rule separates the blocks of a trip, but not at the top of the panel, not twice in a
 // row and never in a three-line trip (it needs every row).
 void WriteRule(Engine& engine) {
-  TextConsole& console = engine.ui.console;
+  TextConsole& console = engine.context.ui.console;
   if (engine.it.coreKind == 3 || console.CursorRow() <= 2) return;
   const int secondColumn = console.window().left + 1;
-  if (engine.ui.cells.Char(secondColumn, console.AbsoluteRow() - 1) == kRuleChar) return;
+  if (engine.context.ui.cells.Char(secondColumn, console.AbsoluteRow() - 1) == kRuleChar) return;
   console.WriteLine(std::string(kRuleLength, static_cast<char>(kRuleChar)));
 }
 
@@ -129,7 +129,7 @@ bool NothingUnderHeading(const TextConsole& console) {
 }
 
 void ShowExpressHint(Engine& engine) {
-  Ui& ui = engine.ui;
+  Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
   if (engine.express.Empty()) {
     ui.cells.Put(63, 22, ' ', console.attribute());
@@ -157,7 +157,7 @@ void DrawPanelFrame(Ui& ui, int top) {
 // The panel covers the whole directions area for a mixed trip; otherwise it leaves rows 1
 // to 5 to the other search's ride box.
 void DrawPanel(Engine& engine) {
-  Ui& ui = engine.ui;
+  Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
   const Itinerary& it = engine.it;
   if (it.otherLegRecord[1] > 0 || it.otherLegRecord[3] > 0) {
@@ -179,9 +179,9 @@ void DrawPanel(Engine& engine) {
 }
 
 void WriteHeading(Engine& engine) {
-  TextConsole& console = engine.ui.console;
+  TextConsole& console = engine.context.ui.console;
   console.GotoCell(1, 1);
-  console.SetTextColour(engine.ui.palette.panelText);
+  console.SetTextColour(engine.context.ui.palette.panelText);
   console.SetBackColour(kBlack);
   console.WriteText(" " + InCapitals(engine.it.shownStart) + " to " +
                     InCapitals(engine.it.shownDest));
@@ -195,19 +195,19 @@ void WriteHeading(Engine& engine) {
 bool HasCorePart(const Engine& engine) {
   const Itinerary& it = engine.it;
   return it.queryStart != it.queryDest && it.coreKind > 0 &&
-         !AreNearStops(engine.city, it.queryStart, it.queryDest);
+         !AreNearStops(engine.context.city, it.queryStart, it.queryDest);
 }
 
 void WriteCoreRide(Engine& engine, const CoreLeg& leg) {
-  WriteCoreLeg(engine, LookupSignAndDirection(engine.city, leg.line, leg.board, leg.alight),
+  WriteCoreLeg(engine, LookupSignAndDirection(engine.context.city, leg.line, leg.board, leg.alight),
                leg.line, leg.board, leg.alight);
   SaveDirectionsScreen(engine);
 }
 
 void WriteCorePart(Engine& engine, const SignAndDirection& firstSign) {
-  const CityModel& city = engine.city;
+  const CityModel& city = engine.context.city;
   const Itinerary& it = engine.it;
-  TextConsole& console = engine.ui.console;
+  TextConsole& console = engine.context.ui.console;
   const CoreLeg& first = it.coreLegs[kFirstLeg];
   const StopName& boarding = CoreStopName(city, first.line, first.board);
   // A ride to the boarding stop needs no second "Go to".
@@ -216,7 +216,7 @@ void WriteCorePart(Engine& engine, const SignAndDirection& firstSign) {
   if (!arrivesByRoute) {
     console.SetTextColour(kWhite);
     console.WriteText("Go to " + CapitaliseName(boarding).str());
-    console.SetTextColour(engine.ui.palette.lineTextColour[first.line]);
+    console.SetTextColour(engine.context.ui.palette.lineTextColour[first.line]);
     console.WriteLine(" " + Capitalised(city.general.coreName) + " stop");
   }
   WriteCoreLeg(engine, firstSign, first.line, first.board, first.alight);
@@ -228,12 +228,12 @@ void WriteCorePart(Engine& engine, const SignAndDirection& firstSign) {
 // The ride away from the core needs its own "Go to" where the traveller does not get off
 // the core (or the ride before) at its boarding stop.
 bool DestinationRideNeedsGoTo(const Engine& engine) {
-  const CityModel& city = engine.city;
+  const CityModel& city = engine.context.city;
   const Itinerary& it = engine.it;
   const StopName& boarding = RouteStopName(city, it.otherLegRecord[4]);
   const CoreLeg& first = it.coreLegs[kFirstLeg];
   if (it.coreKind == 1 && CoreStopName(city, first.line, first.alight) != boarding) return true;
-  if (NothingUnderHeading(engine.ui.console)) return true;
+  if (NothingUnderHeading(engine.context.ui.console)) return true;
   return it.otherLegRecord[1] > 0 && it.coreKind == 0 &&
          RouteStopName(city, it.otherLegRecord[2]) != boarding;
 }
@@ -259,12 +259,12 @@ SignAndDirection LookupSignAndDirection(const CityModel& city, int line, int fro
 }
 
 void WriteCoreLeg(Engine& engine, const SignAndDirection& sign, int line, int from, int to) {
-  const CityModel& city = engine.city;
-  TextConsole& console = engine.ui.console;
+  const CityModel& city = engine.context.city;
+  TextConsole& console = engine.context.ui.console;
   DirectionsState& directions = engine.directions;
   if (engine.rideListener) engine.rideListener->CoreRide(line, from, to);
 
-  console.SetTextColour(engine.ui.palette.lineTextColour[line]);
+  console.SetTextColour(engine.context.ui.palette.lineTextColour[line]);
   if (OneBased<int, 9>::InRange(directions.coreLegCount + 1)) {
     directions.coreLegRow[++directions.coreLegCount] = console.AbsoluteRow();
   }
@@ -286,7 +286,7 @@ void WriteCoreLeg(Engine& engine, const SignAndDirection& sign, int line, int fr
 }
 
 void ShowDirections(Engine& engine) {
-  Ui& ui = engine.ui;
+  Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
   Itinerary& it = engine.it;
   DirectionsState& directions = engine.directions;
@@ -294,7 +294,7 @@ void ShowDirections(Engine& engine) {
   const CoreLeg& first = it.coreLegs[kFirstLeg];
   SignAndDirection firstSign;
   if (it.coreKind > 0)
-    firstSign = LookupSignAndDirection(engine.city, first.line, first.board, first.alight);
+    firstSign = LookupSignAndDirection(engine.context.city, first.line, first.board, first.alight);
 
   console.SetWindow(2, 7, 62, 22);
   console.SetTextColour(kWhite);
@@ -319,7 +319,7 @@ void ShowDirections(Engine& engine) {
     WriteRule(engine);
   }
   if (it.otherLegRecord[1] > 0) {
-    directions.startFieldRoute = RouteTextOf(engine.city, it.otherLegRecord[1]);
+    directions.startFieldRoute = RouteTextOf(engine.context.city, it.otherLegRecord[1]);
     WriteOtherLeg(engine, it.otherLegRecord[1], it.otherLegRecord[2], it.otherLegRecord[5] == 0);
   }
   WriteRule(engine);
@@ -328,7 +328,7 @@ void ShowDirections(Engine& engine) {
 
   if (it.otherLegRecord[3] > 0) {
     WriteRule(engine);
-    directions.destFieldRoute = RouteTextOf(engine.city, it.otherLegRecord[3]);
+    directions.destFieldRoute = RouteTextOf(engine.context.city, it.otherLegRecord[3]);
     WriteOtherLeg(engine, it.otherLegRecord[4], it.otherLegRecord[3],
                   DestinationRideNeedsGoTo(engine));
   }

@@ -1,16 +1,10 @@
 #pragma once
-// The directions engine's context: the parts of the program a query reads and writes,
-// and the query state it owns. The App owns one Engine.
+// The directions engine: the system context a query works in and the query state it owns.
+// The App owns one Engine.
 
-#include <string>
-
-#include "database/city_model.h"
-#include "database/database_messages.h"
-#include "database/travel_settings.h"
+#include "context/system_context.h"
 #include "engine/itinerary.h"
-#include "platform/file_system.h"
 #include "ui/screen_image.h"
-#include "ui/ui.h"
 
 namespace qv {
 
@@ -42,19 +36,12 @@ class RideListener {
 };
 
 struct Engine {
-  Engine(Ui& u, CityModel& c, TravelSettings& t, FileSystem& f, DatabaseMessages& m,
-         const std::string& ext, ScreenImage& save)
-      : ui(u), city(c), travel(t), files(f), messages(m), extension(ext), screenSave(save) {}
+  Engine(SystemContext& c, ScreenImage& save) : context(c), screenSave(save) {}
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  Ui& ui;
-  CityModel& city;
-  TravelSettings& travel;
-  FileSystem& files;
-  DatabaseMessages& messages;
-  const std::string& extension;  // of the loaded system ("three" is saved with it)
-  ScreenImage& screenSave;       // screen rows 1..23 as the directions left them
+  SystemContext& context;
+  ScreenImage& screenSave;  // screen rows 1..23 as the directions left them
 
   Itinerary it;
   OtherSearchState other;

@@ -87,8 +87,8 @@ std::vector<std::string> ExpressLinesForLeg(const Ride& ride, const std::string&
 }  // namespace
 
 void AnalyseExpress(Engine& engine) {
-  engine.ui.console.SetTextColour(14);
-  engine.ui.console.SetBackColour(kBlack);
+  engine.context.ui.console.SetTextColour(14);
+  engine.context.ui.console.SetBackColour(kBlack);
   engine.directions.coreLegCount = 0;
   engine.express.Clear();
 
@@ -101,7 +101,7 @@ void AnalyseExpress(Engine& engine) {
   for (std::size_t n = 0; n < legs.size(); ++n) {
     if (!OneBased<LineOptions, kMaxLines>::InRange(legs[n].line)) continue;
     const std::string prefix = std::to_string(n + 1) + ".";
-    for (const std::string& line : ExpressLinesForLeg(Ride(engine.city, legs[n]), prefix)) {
+    for (const std::string& line : ExpressLinesForLeg(Ride(engine.context.city, legs[n]), prefix)) {
       // Three legs give at most nine lines: the table always has room.
       engine.express.lines[next++] = line;
     }
@@ -110,7 +110,7 @@ void AnalyseExpress(Engine& engine) {
 
 void ShowExpressInfo(Engine& engine) {
   if (engine.express.Empty()) return;
-  Ui& ui = engine.ui;
+  Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
 
   SetCursorVisible(ui, false);
@@ -133,7 +133,7 @@ void ShowExpressInfo(Engine& engine) {
   console.SetWindow(45, 4, 80, 25);
   console.WriteLine("      Express for your route");
   console.WriteLine("      For order of");
-  console.WriteLine("      " + engine.city.general.coreName.str());
+  console.WriteLine("      " + engine.context.city.general.coreName.str());
   console.WriteLine("      on the left");
   console.NewLine();
   for (const FixedString<50>& line : engine.express.lines) console.WriteLine(line);

@@ -27,9 +27,9 @@ bool SomeCoreLineHasStops(const CityModel& city) {
 
 // Only the menu key leads anywhere on a system without networks: to the manager.
 void DrawUndefinedSidebar(Engine& engine) {
-  TextConsole& console = engine.ui.console;
+  TextConsole& console = engine.context.ui.console;
   console.SetTextColour(kWhite);
-  console.SetBackColour(engine.ui.palette.alertFrame);
+  console.SetBackColour(engine.context.ui.palette.alertFrame);
   WriteAt(console, 65, 9, "Directions");
   WriteAt(console, 65, 10, "To be Defined");
   console.SetTextColour(kBlack);
@@ -40,9 +40,9 @@ void DrawUndefinedSidebar(Engine& engine) {
 }
 
 void DrawDefinedSidebar(Engine& engine) {
-  TextConsole& console = engine.ui.console;
+  TextConsole& console = engine.context.ui.console;
   console.SetTextColour(kWhite);
-  WriteAt(console, 65, 5, engine.city.general.systemName);
+  WriteAt(console, 65, 5, engine.context.city.general.systemName);
   DrawTravelSwitches(engine);
   console.SetTextColour(kBlack);
   console.SetBackColour(kWhite);
@@ -53,11 +53,8 @@ void DrawDefinedSidebar(Engine& engine) {
 }
 
 // The label of a user system that has no name yet; the built-in city always has one.
-std::string_view UnnamedSystemLabel(const std::string& extension) {
-  if (extension == ".tr2") return "   Your System 1";
-  if (extension == ".tr3") return "   Your System 2";
-  if (extension == ".tr4") return "   Your System 3";
-  return "";
+std::string UnnamedSystemLabel(SystemSlot system) {
+  return system.builtIn() ? "" : "   " + system.Label();
 }
 
 }  // namespace
@@ -71,14 +68,14 @@ bool CoreHasStops(const CityModel& city) {
 }
 
 void DrawTravelSwitches(Engine& engine) {
-  TextConsole& console = engine.ui.console;
-  const CityModel& city = engine.city;
-  const TravelSettings& travel = engine.travel;
+  TextConsole& console = engine.context.ui.console;
+  const CityModel& city = engine.context.city;
+  const TravelSettings& travel = engine.context.travel;
   console.SetTextColour(kWhite);
   console.SetBackColour(kBlack);
   if (city.routeStopCount > 0) {
     WriteAt(console, 65, 17, travel.dayTravel ? "Daytime" : "Nightime");
-    console.SetTextColour(engine.ui.palette.panelText);
+    console.SetTextColour(engine.context.ui.palette.panelText);
     if (!travel.weekdayTravel) console.WriteText(" Weekend");
   }
   console.SetTextColour(kWhite);
@@ -89,7 +86,7 @@ void DrawTravelSwitches(Engine& engine) {
 }
 
 void DrawSidebar(Engine& engine) {
-  TextConsole& console = engine.ui.console;
+  TextConsole& console = engine.context.ui.console;
   engine.flags.sidebarPending = false;
   engine.it.retryCore = false;
   console.SetWindow(64, 1, 80, 19);
@@ -98,7 +95,7 @@ void DrawSidebar(Engine& engine) {
   console.ClearWindow();
   console.SetWholeScreen();
 
-  if (SystemUndefined(engine.city.general)) {
+  if (SystemUndefined(engine.context.city.general)) {
     DrawUndefinedSidebar(engine);
   } else {
     DrawDefinedSidebar(engine);
@@ -112,13 +109,13 @@ void DrawSidebar(Engine& engine) {
 }
 
 void ShowStartupPanel(Engine& engine) {
-  Ui& ui = engine.ui;
+  Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
   console.SetTextColour(kWhite);
   console.SetBackColour(kBlack);
   DrawBox(ui, 15, 18, 11, 50, 20, true);
 
-  const FixedString<24>& systemName = engine.city.general.systemName;
+  const FixedString<24>& systemName = engine.context.city.general.systemName;
   console.GotoCell(19, 13);
   if (!systemName.empty()) {
     // Centred in the 31 columns of the box's inside.
@@ -127,7 +124,7 @@ void ShowStartupPanel(Engine& engine) {
     }
     console.WriteText(systemName);
   } else {
-    console.WriteText(UnnamedSystemLabel(engine.extension));
+    console.WriteText(UnnamedSystemLabel(engine.context.activeSystem));
     console.WriteText("        PgUp");
   }
 

@@ -27,7 +27,7 @@ bool SameRoute(const CityModel& city, int a, int b) {
 }
 
 void PollForCancel(Engine& engine) {
-  if (PollCancel(engine.ui)) engine.it.cancelled = true;
+  if (PollCancel(engine.context.ui)) engine.it.cancelled = true;
 }
 
 // Pre: board is a record. Follows the ring from core until the next core stop; false, with
@@ -63,11 +63,12 @@ bool RingCloses(const CityModel& city, int board) {
 // side becomes the first record of i's run, and the feeder ride is (a, i). Each run record
 // starts afresh, so the last run record with any candidate decides.
 bool FeederSearch(Engine& engine, int R, int side) {
-  const CityModel& city = engine.city;
+  const CityModel& city = engine.context.city;
   OneBased<std::int16_t, 8>& legs = engine.it.otherLegRecord;
   bool found = false;
   for (int a = RunFirst(city, R); a != 0; a = NextInRun(city, a)) {
-    if (!RouteUsable(city, engine.travel, a) || city.routeStops[a].routeText.empty()) continue;
+    if (!RouteUsable(city, engine.context.travel, a) || city.routeStops[a].routeText.empty())
+      continue;
     int best = kNoCost;
     for (int i = 1; i <= city.routeStopCount; ++i) {
       const int places = std::abs(city.routeStops[a].place - city.routeStops[i].place);
@@ -89,7 +90,7 @@ bool FeederSearch(Engine& engine, int R, int side) {
 // Moves entry side on past records whose route may not be ridden now; false when the run
 // ends first (or the search was cancelled).
 bool SkipUnusable(Engine& engine, int side) {
-  while (!RouteUsable(engine.city, engine.travel, engine.it.otherLegRecord[side])) {
+  while (!RouteUsable(engine.context.city, engine.context.travel, engine.it.otherLegRecord[side])) {
     if (!NextRunRecord(engine, side) || engine.it.cancelled) return false;
   }
   return true;
@@ -113,7 +114,7 @@ struct MixedWalk {
   // Rides towards the core (entries 1, 2) and away from it (entries 4, 3) with the core
   // part between; only a strictly cheaper trip replaces the best.
   void Weigh() {
-    const CityModel& city = engine.city;
+    const CityModel& city = engine.context.city;
     Itinerary& it = engine.it;
     const OneBased<std::int16_t, 8>& legs = it.otherLegRecord;
     if ((!startCore && RideRefused(city, legs[1], legs[2])) ||
@@ -125,7 +126,7 @@ struct MixedWalk {
     const int towards = startCore ? 0 : RideCost(city, legs[1], legs[2]);
     const int away = destCore ? 0 : RideCost(city, legs[3], legs[4]);
     int core = CoreCost(city, enter, leave);
-    if (engine.travel.ignoreCore && core != 0) core = kImpossibleCost;
+    if (engine.context.travel.ignoreCore && core != 0) core = kImpossibleCost;
     const int cost = core + towards + away;
     if (cost < it.otherBestCost && (startCore || destCore || !SameRoute(city, legs[1], legs[3]))) {
       start = enter;
@@ -218,7 +219,7 @@ bool CoreReach(const CityModel& city, int k) {
 }
 
 bool NextRunRecord(Engine& engine, int side) {
-  const CityModel& city = engine.city;
+  const CityModel& city = engine.context.city;
   OneBased<std::int16_t, 8>& legs = engine.it.otherLegRecord;
   const int next = NextInRun(city, legs[side]);
   if (next != 0) legs[side] = static_cast<std::int16_t>(next);
@@ -228,15 +229,15 @@ bool NextRunRecord(Engine& engine, int side) {
 }
 
 bool NextCoreStop(Engine& engine, int side) {
-  const CityModel& city = engine.city;
+  const CityModel& city = engine.context.city;
   OneBased<std::int16_t, 8>& legs = engine.it.otherLegRecord;
   const int board = legs[side];
   bool more;
   if (legs[side + 1] == 0) {
     legs[side + 1] = static_cast<std::int16_t>(board);
-    more =
-        RingCloses(city, board) && ((city.routeStops[board].isCore && !engine.travel.ignoreCore) ||
-                                    AdvanceToCoreStop(city, board, legs[side + 1]));
+    more = RingCloses(city, board) &&
+           ((city.routeStops[board].isCore && !engine.context.travel.ignoreCore) ||
+            AdvanceToCoreStop(city, board, legs[side + 1]));
   } else {
     more = AdvanceToCoreStop(city, board, legs[side + 1]);
   }
@@ -261,7 +262,7 @@ int CoreCost(const CityModel& city, const StopName& a, const StopName& b) {
 }
 
 void MixedSearch(Engine& engine, StopName& start, StopName& dest) {
-  const CityModel& city = engine.city;
+  const CityModel& city = engine.context.city;
   Itinerary& it = engine.it;
   OneBased<std::int16_t, 8>& legs = it.otherLegRecord;
   it.mixedFound = false;

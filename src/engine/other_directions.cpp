@@ -68,7 +68,7 @@ std::string CapitalisedStop(const CityModel& city, int k) {
 
 // The directions screen offers the route with both fields; the panel is kept in screenSave.
 void KeepRide(Engine& engine, int board) {
-  const FixedString<3> route(engine.city.routeStops[board].routeText.view());
+  const FixedString<3> route(engine.context.city.routeStops[board].routeText.view());
   engine.directions.startFieldRoute = route;
   engine.directions.destFieldRoute = route;
   SaveDirectionsScreen(engine);
@@ -94,10 +94,10 @@ std::vector<Ride> RidesOfPass(const OtherSearchState& other, int pass) {
 
 // "Take the" line from the first column, then from column 3 the count and the stop.
 void PrintRide(Engine& engine, const Ride& ride) {
-  TextConsole& console = engine.ui.console;
-  const CityModel& city = engine.city;
+  TextConsole& console = engine.context.ui.console;
+  const CityModel& city = engine.context.city;
   if (engine.rideListener) engine.rideListener->OtherRide(ride.board, ride.alight);
-  console.SetTextColour(MultiRideColour(engine.ui.palette, RouteKindOf(city, ride.board)));
+  console.SetTextColour(MultiRideColour(engine.context.ui.palette, RouteKindOf(city, ride.board)));
   console.WriteText(TakeLineText(city, ride.board, ride.alight));
   console.NewLine();
   console.GotoCell(3, console.CursorRow());
@@ -152,9 +152,9 @@ std::string TakeLineText(const CityModel& city, int a, int b) {
 }
 
 void PrintStopCount(Engine& engine, int a, int b) {
-  const GeneralSetup& general = engine.city.general;
+  const GeneralSetup& general = engine.context.city.general;
   bool hidden = false;
-  switch (RouteKindOf(engine.city, a)) {
+  switch (RouteKindOf(engine.context.city, a)) {
     case RouteKind::kSpecial2:
       hidden = !general.special2Name.empty();
       break;
@@ -166,17 +166,17 @@ void PrintStopCount(Engine& engine, int a, int b) {
       break;
   }
   if (hidden) return;
-  TextConsole& console = engine.ui.console;
-  const int count = CountStopsBetween(engine.city, a, b);
+  TextConsole& console = engine.context.ui.console;
+  const int count = CountStopsBetween(engine.context.city, a, b);
   console.WriteNumber(count);
   console.WriteText(count > 1 ? " stops " : " stop ");
   console.SetTextColour(kWhite);
 }
 
 void PrintSingleRide(Engine& engine, int a, int b) {
-  Ui& ui = engine.ui;
+  Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
-  const CityModel& city = engine.city;
+  const CityModel& city = engine.context.city;
   const RouteKind kind = RouteKindOf(city, a);
   const int routeColour = SingleRideColour(ui.palette, kind);
 
@@ -220,9 +220,9 @@ void PrintSingleRide(Engine& engine, int a, int b) {
 }
 
 void PrintMultiRide(Engine& engine, int pass, const StopName& start, const StopName& dest) {
-  Ui& ui = engine.ui;
+  Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
-  const CityModel& city = engine.city;
+  const CityModel& city = engine.context.city;
   const std::vector<Ride> rides = RidesOfPass(engine.other, pass);
   const int firstBoard = rides.front().board;
 

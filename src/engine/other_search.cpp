@@ -39,11 +39,11 @@ bool SameRoute(const CityModel& city, int a, int b) {
 // Pass 1 prints the ride it finds; pass 3 asks it for the middle ride. Ties go to the first
 // pair in table order.
 void DirectRide(Engine& engine, int A, int B, int pass, int& cost, bool& found) {
-  const CityModel& city = engine.city;
+  const CityModel& city = engine.context.city;
   for (int a = RunFirst(city, A); a != 0; a = NextInRun(city, a)) {
     engine.it.otherRouteShown = false;
     for (int b = RunFirst(city, B); b != 0; b = NextInRun(city, b)) {
-      if (!SameRoute(city, a, b) || !RouteUsable(city, engine.travel, a) ||
+      if (!SameRoute(city, a, b) || !RouteUsable(city, engine.context.travel, a) ||
           RideRefused(city, a, b)) {
         continue;
       }
@@ -65,7 +65,7 @@ void DirectRide(Engine& engine, int A, int B, int pass, int& cost, bool& found) 
 void TransferSearch(TransferPass& search, int A, int B, int callerDepth, int& accumulated,
                     bool& found) {
   Engine& engine = search.engine;
-  const CityModel& city = engine.city;
+  const CityModel& city = engine.context.city;
   Itinerary& it = engine.it;
   OneBased<std::int16_t, 10>& legs = engine.other.tripLegs;
   const int pass = search.pass;
@@ -79,12 +79,12 @@ void TransferSearch(TransferPass& search, int A, int B, int callerDepth, int& ac
   int levelBest[4] = {};  // this level's best (j, x, i, y)
   bool finished = false;
   for (int i = B; i != 0 && !finished; i = NextInRun(city, i)) {
-    if (RouteStopName(city, A) == RouteStopName(city, i) || !RouteUsable(city, engine.travel, i) ||
-        (depth == 2 && i == legs[10])) {
+    if (RouteStopName(city, A) == RouteStopName(city, i) ||
+        !RouteUsable(city, engine.context.travel, i) || (depth == 2 && i == legs[10])) {
       continue;
     }
     for (int j = A; j != 0 && !finished; j = NextInRun(city, j)) {
-      if (!RouteUsable(city, engine.travel, j) || (depth == 2 && j == legs[1]) ||
+      if (!RouteUsable(city, engine.context.travel, j) || (depth == 2 && j == legs[1]) ||
           SameRoute(city, j, i)) {
         continue;
       }
@@ -92,7 +92,7 @@ void TransferSearch(TransferPass& search, int A, int B, int callerDepth, int& ac
         const int y = yWalk.current();
         for (RingWalk xWalk(city, j); !xWalk.done() && !finished; xWalk.Advance()) {
           const int x = xWalk.current();
-          if (PollCancel(engine.ui)) {
+          if (PollCancel(engine.context.ui)) {
             it.cancelled = true;
             found = false;
             return;
@@ -162,14 +162,14 @@ void TransferSearch(TransferPass& search, int A, int B, int callerDepth, int& ac
     other.bestTripLegs = legs;
     it.otherBestCost = search.best * 4 / 3;
     other.otherTripPending = true;
-    if (engine.travel.ignoreCore) it.otherShown = true;
+    if (engine.context.travel.ignoreCore) it.otherShown = true;
   }
 }
 
 // The second attempt may meet an end that matching placed only among the core stops.
 bool LocateEnd(Engine& engine, const StopName& name, std::int16_t& record) {
   if (record != 0) return true;
-  const StopRun run = FindStopRun(engine.city, name, true, engine.messages);
+  const StopRun run = FindStopRun(engine.context.city, name, true, engine.context.messages);
   if (!run.found) return false;
   record = static_cast<std::int16_t>(run.index);
   return true;
@@ -198,9 +198,9 @@ void ShowEscapeCancel(TextConsole& console) {
 }  // namespace
 
 void OtherSearch(Engine& engine, const StopName& start, const StopName& dest, bool force) {
-  const CityModel& city = engine.city;
+  const CityModel& city = engine.context.city;
   Itinerary& it = engine.it;
-  MarkSearched(engine.ui);
+  MarkSearched(engine.context.ui);
   if (!force && !(it.startInOther && it.destInOther)) return;
   if (force && !(LocateEnd(engine, start, it.startOtherRecord) &&
                  LocateEnd(engine, dest, it.destOtherRecord))) {
@@ -217,23 +217,25 @@ void OtherSearch(Engine& engine, const StopName& start, const StopName& dest, bo
   DirectRide(engine, it.startOtherRecord, it.destOtherRecord, kPrintingPass, cost, found);
   if (found) return;
   // Trips that touch the core belong to the core and mixed searches.
-  if ((IsCoreStopName(city, start) || IsCoreStopName(city, dest)) && !engine.travel.ignoreCore) {
+  if ((IsCoreStopName(city, start) || IsCoreStopName(city, dest)) &&
+      !engine.context.travel.ignoreCore) {
     return;
   }
 
   TransferPass search{engine, force, 2};
   for (;; ++search.pass) {
-    if (search.pass == kLastPass) ShowEscapeCancel(engine.ui.console);
+    if (search.pass == kLastPass) ShowEscapeCancel(engine.context.ui.console);
     // The search polls for a while: what it shows must be on the screen meanwhile.
-    Present(engine.ui);
+    Present(engine.context.ui);
     search.best = kNoCost;
     found = false;
     int accumulated = 0;
     it.startOtherRecord = static_cast<std::int16_t>(RunFirst(city, it.startOtherRecord));
     TransferSearch(search, it.startOtherRecord, it.destOtherRecord, 0, accumulated, found);
-    if (search.pass == kLastPass || !engine.travel.ignoreCore || found || it.cancelled) break;
+    if (search.pass == kLastPass || !engine.context.travel.ignoreCore || found || it.cancelled)
+      break;
   }
-  if (engine.travel.ignoreCore && found && !it.cancelled) {
+  if (engine.context.travel.ignoreCore && found && !it.cancelled) {
     PrintMultiRide(engine, search.pass, start, dest);
   }
 }

@@ -43,7 +43,7 @@ void AskForNames(Engine& engine, DirectionsHost& host) {
 }
 
 void ShowSearching(Engine& engine) {
-  TextConsole& console = engine.ui.console;
+  TextConsole& console = engine.context.ui.console;
   console.SetWindow(6, 24, 52, 25);
   SetColours(console, kWhite, kBlack);
   console.ClearWindow();
@@ -58,16 +58,16 @@ void ShowSearching(Engine& engine) {
   engine.directions.startFieldRoute = {};
   engine.directions.destFieldRoute = {};
   // The searches may take a while: the traveller sees the line before they start.
-  Present(engine.ui);
+  Present(engine.context.ui);
 }
 
 // Two core stops between which neither the core nor a mixed trip was found: the other
 // network alone, the core left out for the time of the search (which finds the runs of
 // ends that matching placed only among the core stops).
 void SearchOtherWithoutCore(Engine& engine, const StopName& p, const StopName& q) {
-  engine.travel.ignoreCore = true;
+  engine.context.travel.ignoreCore = true;
   OtherSearch(engine, p, q, true);
-  engine.travel.ignoreCore = false;
+  engine.context.travel.ignoreCore = false;
   if (!engine.it.otherRouteShown) engine.it.routeFound = false;
 }
 
@@ -75,7 +75,7 @@ void SearchOtherWithoutCore(Engine& engine, const StopName& p, const StopName& q
 // core part of the trip in this pass.
 bool RunMixedSearch(Engine& engine, StopName& p, StopName& q) {
   Itinerary& it = engine.it;
-  const CityModel& city = engine.city;
+  const CityModel& city = engine.context.city;
   MixedSearch(engine, p, q);
   if (p == q && it.otherLegRecord[1] == 0 && it.otherLegRecord[3] == 0) {
     it.mixedFound = false;
@@ -84,7 +84,7 @@ bool RunMixedSearch(Engine& engine, StopName& p, StopName& q) {
   if (it.cancelled || !it.mixedFound) {
     it.mixedFound = false;
     it.retryCore = false;
-    if (!it.cancelled && !engine.travel.ignoreCore && IsCoreStopName(city, p) &&
+    if (!it.cancelled && !engine.context.travel.ignoreCore && IsCoreStopName(city, p) &&
         IsCoreStopName(city, q)) {
       SearchOtherWithoutCore(engine, p, q);
     } else {
@@ -109,8 +109,8 @@ bool RunMixedSearch(Engine& engine, StopName& p, StopName& q) {
 // apply, and the directions. Returns true when the directions were shown.
 bool RunPass(Engine& engine) {
   Itinerary& it = engine.it;
-  const CityModel& city = engine.city;
-  TextConsole& console = engine.ui.console;
+  const CityModel& city = engine.context.city;
+  TextConsole& console = engine.context.ui.console;
   int& mode = engine.directions.driverMode;
 
   SetColours(console, kWhite, kBlack);
@@ -127,7 +127,7 @@ bool RunPass(Engine& engine) {
       ClearMessageLines(console);
       console.GotoCell(1, 2);
       console.WriteText(p);
-      ShowMessage(engine.ui, "Stops At Same Place");
+      ShowMessage(engine.context.ui, "Stops At Same Place");
       it.sameShown = true;
       mode = 0;
       return false;
@@ -153,7 +153,7 @@ bool RunPass(Engine& engine) {
     if (!RunMixedSearch(engine, p, q)) return false;
   }
 
-  if (it.otherLegRecord[1] == 0 && it.otherLegRecord[3] == 0 && engine.travel.ignoreCore) {
+  if (it.otherLegRecord[1] == 0 && it.otherLegRecord[3] == 0 && engine.context.travel.ignoreCore) {
     it.routeFound = false;
     return false;
   }
@@ -191,7 +191,7 @@ bool RunPass(Engine& engine) {
 void ForgetExpressInfo(Engine& engine) {
   engine.express.Clear();
   engine.directions.coreLegCount = 0;
-  TextConsole& console = engine.ui.console;
+  TextConsole& console = engine.context.ui.console;
   console.SetWindow(64, 20, kScreenColumns, kScreenRows);
   SetColours(console, kWhite, kBlack);
   console.ClearWindow();
@@ -210,9 +210,9 @@ void ReportOutcome(Engine& engine) {
   const bool continuing = it.mixedFound && it.retryCore;
   if (continuing || it.otherRouteShown || (it.routeFound && mode == 1)) return;
   SaveDirectionsScreen(engine);
-  ClearMessageLines(engine.ui.console);
+  ClearMessageLines(engine.context.ui.console);
   if (!it.sameShown) {
-    ShowMessage(engine.ui, "Your Route Not Found");
+    ShowMessage(engine.context.ui, "Your Route Not Found");
     it.sameShown = true;
   }
 }
@@ -258,13 +258,13 @@ void SearchQuery(Engine& engine) {
     ReportOutcome(engine);
     engine.directions.driverMode = 1;
     engine.it.otherRouteShown = false;
-    SetColours(engine.ui.console, kWhite, kBlack);
+    SetColours(engine.context.ui.console, kWhite, kBlack);
   } while (engine.it.retryCore);
 }
 
 void RunQueries(Engine& engine, DirectionsHost& host) {
   engine.directions.driverMode = 1;
-  TextConsole& console = engine.ui.console;
+  TextConsole& console = engine.context.ui.console;
   console.GotoCell(1, 3);
   SetColours(console, kWhite, kBlack);
   SaveDirectionsScreen(engine);

@@ -46,18 +46,18 @@ bool BothNamed(const Itinerary& it) {
 // its requests; complete when the search may start at once.
 FieldRequests ReadStartField(Engine& engine, DirectionsHost& host, bool& complete) {
   Itinerary& it = engine.it;
-  TextConsole& console = engine.ui.console;
+  TextConsole& console = engine.context.ui.console;
   for (;;) {
     it.queryStart = engine.directions.typedStart;
     console.GotoCell(1, 1);
     SetColours(console, kWhite, kBlack);
     console.WriteText("Where starting: ");
     DrawEmptyField(console, 1);
-    UnhighlightRow(engine.ui.cells, 25);
+    UnhighlightRow(engine.context.ui.cells, 25);
     const FieldRequests requests = EditStopField(engine, host, it.queryStart, 1);
 
     TidyTypedName(it.queryStart);
-    if (SystemUndefined(engine.city.general)) {
+    if (SystemUndefined(engine.context.city.general)) {
       if (engine.flags.sidebarPending) DrawSidebar(engine);
       console.SetWindow(6, 24, 52, 25);
       SetColours(console, kBlack, kWhite);
@@ -73,13 +73,13 @@ FieldRequests ReadStartField(Engine& engine, DirectionsHost& host, bool& complet
 
 FieldRequests ReadDestinationField(Engine& engine, DirectionsHost& host) {
   Itinerary& it = engine.it;
-  TextConsole& console = engine.ui.console;
+  TextConsole& console = engine.context.ui.console;
   for (;;) {
     it.queryDest = engine.directions.typedDest;
     console.GotoCell(1, 2);
     SetColours(console, kWhite, kBlack);
     console.WriteText("   Where going: ");
-    UnhighlightRow(engine.ui.cells, 24);
+    UnhighlightRow(engine.context.ui.cells, 24);
     DrawEmptyField(console, 2);
     const FieldRequests requests = EditStopField(engine, host, it.queryDest, 2);
 
@@ -97,7 +97,7 @@ FieldRequests ReadDestinationField(Engine& engine, DirectionsHost& host) {
 void ReadStopNames(Engine& engine, DirectionsHost& host) {
   Itinerary& it = engine.it;
   DirectionsState& directions = engine.directions;
-  TextConsole& console = engine.ui.console;
+  TextConsole& console = engine.context.ui.console;
   it.routeFound = true;
 
   console.SetWindow(6, 24, 63, 25);
@@ -117,15 +117,15 @@ void ReadStopNames(Engine& engine, DirectionsHost& host) {
     if (!start.again && !dest.again) break;
   }
 
-  if (!it.queryDest.empty() &&
-      (it.queryStart == it.queryDest || AreNearStops(engine.city, it.queryStart, it.queryDest))) {
+  if (!it.queryDest.empty() && (it.queryStart == it.queryDest ||
+                                AreNearStops(engine.context.city, it.queryStart, it.queryDest))) {
     it.routeFound = false;
     console.SetWindow(1, 24, 52, 25);
     SetColours(console, kWhite, kBlack);
     console.ClearWindow();
     console.GotoCell(1, 2);
     console.WriteText(it.queryStart);
-    ShowMessage(engine.ui, "Stops At Same Place");
+    ShowMessage(engine.context.ui, "Stops At Same Place");
     it.sameShown = true;
     directions.driverMode = 0;
   }

@@ -54,9 +54,9 @@ bool WordCharacter(char c) {
 // What a left click on the directions screen stands for: an extended key's scan code, or
 // nothing (the click is an Enter).
 std::optional<std::uint8_t> ClickedCommand(const Engine& engine, int column, int row) {
-  const GeneralSetup& general = engine.city.general;
+  const GeneralSetup& general = engine.context.city.general;
   const bool defined = !SystemUndefined(general);
-  if (row >= 21 && row <= 24 && column >= 64 && !engine.ui.managerActive &&
+  if (row >= 21 && row <= 24 && column >= 64 && !engine.context.ui.managerActive &&
       !general.otherName.empty()) {
     return scan::kF2;
   }
@@ -74,8 +74,8 @@ class StopFieldEditor {
  public:
   StopFieldEditor(Engine& engine, DirectionsHost& host, StopName& text, int field)
       : engine_(engine),
-        ui_(engine.ui),
-        console_(engine.ui.console),
+        ui_(engine.context.ui),
+        console_(engine.context.ui.console),
         host_(host),
         result_(text),
         text_(text.view()),

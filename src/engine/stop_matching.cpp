@@ -71,7 +71,7 @@ bool AreNearStops(const CityModel& city, const StopName& a, const StopName& b) {
 
 CoreMatch MatchOneEnd(Engine& engine, StopName& name, int end) {
   Itinerary& it = engine.it;
-  const CityModel& city = engine.city;
+  const CityModel& city = engine.context.city;
   // The core part of a mixed trip searches names the mixed search took from the tables;
   // expanding them again could turn a stored "x st." into a name no line holds.
   if (!it.retryCore) ExpandStreetAbbreviation(name);
@@ -83,17 +83,17 @@ CoreMatch MatchOneEnd(Engine& engine, StopName& name, int end) {
   record = 0;
   if (city.routeStopCount == 0) return match;
 
-  StopRun run = FindStopRun(city, name, true, engine.messages);
+  StopRun run = FindStopRun(city, name, true, engine.context.messages);
   if (!run.found && name.size() <= kLongestNameForSquare &&
       name.view().find("square") == std::string_view::npos) {
     const StopName withSquare(name.str() + " square");
-    run = FindStopRun(city, withSquare, true, engine.messages);
+    run = FindStopRun(city, withSquare, true, engine.context.messages);
     if (run.found) name = withSquare;
   }
   // A name no core line holds and no other stop has exactly may be the beginning of an
   // other stop's name: the first such stop in name order completes it.
   if (!run.found && !match.found) {
-    run = FindStopRun(city, name, false, engine.messages);
+    run = FindStopRun(city, name, false, engine.context.messages);
     if (run.found) name = RouteStopName(city, run.index);
   }
   if (run.found) {
@@ -106,8 +106,8 @@ CoreMatch MatchOneEnd(Engine& engine, StopName& name, int end) {
 QueryMatch MatchQueryEnds(Engine& engine, StopName& start, StopName& dest) {
   // The names of a retried core part are stored names already, not aliases.
   if (!engine.it.retryCore) {
-    ApplyAlias(engine.city, start);
-    ApplyAlias(engine.city, dest);
+    ApplyAlias(engine.context.city, start);
+    ApplyAlias(engine.context.city, dest);
   }
   QueryMatch match;
   match.start = MatchEndWithRetries(engine, start, 0);

@@ -18,10 +18,7 @@
 namespace qv {
 
 App::App(Platform& p, std::vector<std::string> parameters)
-    : platform(p),
-      ui(p),
-      engine(ui, city, travel, p.Files(), *this, config.extension, screenSave),
-      parameters_(std::move(parameters)) {}
+    : platform(p), ui(p), parameters_(std::move(parameters)) {}
 
 void App::Run() {
   ui.console.SetCursorVisible(false);
@@ -71,17 +68,14 @@ void App::LoadSystem(bool readConfig) {
     HandleCommandLine();
   }
 
-  LoadCoreData(city, platform.Files(), config.extension, travel, *this);
-
-  ui.monoAdapter = platform.Monochrome();
-  ChoosePalette();
-
-  if (engine.flags.firstStart) RunTitleScreen(ui);
-  DrawLoadingBanner(ui);
-
-  travel.dayTravel = true;
-  travel.weekdayTravel = true;
-  LoadOtherData(city, platform.Files(), config.extension, *this);
+  const LoadReport report =
+      LoadSystemFiles(city, platform.Files(), config.system.Extension(), *this, [this] {
+        ui.monoAdapter = platform.Monochrome();
+        ChoosePalette();
+        if (engine.flags.firstStart) RunTitleScreen(ui);
+        DrawLoadingBanner(ui);
+      });
+  travel = TravelSettings{.ignoreCore = !report.coreUsable};
 
   ResetAfterLoad(engine);
   engine.flags.sidebarPending = true;
@@ -131,7 +125,7 @@ void App::RunExitProcedure() {
 }
 
 void App::RunMainMenu(bool& again, bool& go, bool& exchange) {
-  MainMenuParts parts{engine, browser, fullScreenSave, config.extension,
+  MainMenuParts parts{engine, browser, fullScreenSave, config.system,
                       [this] { LoadSystem(false); }};
   qv::RunMainMenu(parts, again, go, exchange);
 }

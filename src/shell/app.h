@@ -31,8 +31,8 @@ class App : public DatabaseMessages, public DirectionsHost {
   // The start-up sequence, then one query after another; ends only by a ProgramStop.
   [[noreturn]] void Run();
 
-  // Loads the active system by the configured extension and rebuilds all that depends on
-  // it; with readConfig it first reads cfg.trn and handles the command line.
+  // Loads the active system and rebuilds all that depends on it; with readConfig it first
+  // reads cfg.trn and handles the command line.
   void LoadSystem(bool readConfig);
 
   // Runs on every end of the program.
@@ -58,7 +58,8 @@ class App : public DatabaseMessages, public DirectionsHost {
   // Live for the whole program, so a copy taken before a reload can be put back after it.
   ScreenImage screenSave;
   ScreenImage fullScreenSave;
-  Engine engine;
+  SystemContext context{ui, city, travel, platform.Files(), *this, config.system};
+  Engine engine{context, screenSave};
   BrowserState browser;
   ManagerState manager;
 

@@ -1,6 +1,5 @@
 #include "shell/config_file.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace qv {
@@ -34,31 +33,22 @@ std::vector<std::string> SplitLines(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-std::string AcceptedExtension(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
-    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  });
-  if (lower.size() == 4 && lower.starts_with(".tr") && lower[3] >= '1' && lower[3] <= '4') {
-    return lower;
-  }
-  return std::string(kBuiltInExtension);
-}
-
 void ReadConfig(const FileSystem& files, Config& config) {
   ReadResult file = files.Read(kConfigFileName);
   if (!file.ok()) return;
   std::vector<std::string> lines = SplitLines(file.bytes);
   lines.resize(3);  // a missing line reads as empty text
   config.wantColour = lines[0] != kMono;
-  config.extension = AcceptedExtension(lines[1]);
+  // Only the four systems' extensions reach file names; anything else (".trn", empty, a
+  // path) gives the built-in city.
+  config.system = SystemSlot::FromExtension(lines[1]).value_or(SystemSlot::BuiltIn());
   config.hideUserCityChoice = lines[2] == kHide;
 }
 
 WriteResult WriteConfig(FileSystem& files, const Config& config) {
   std::string text;
   text.append(config.wantColour ? kColour : kMono).append("\r\n");
-  text.append(config.extension).append("\r\n");
+  text.append(config.system.Extension()).append("\r\n");
   text.append(config.hideUserCityChoice ? kHide : kDoNotHide).append("\r\n");
   return files.Replace(kConfigFileName, std::vector<std::uint8_t>(text.begin(), text.end()));
 }

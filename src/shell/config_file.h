@@ -5,22 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include "database/system_slot.h"
 #include "platform/file_system.h"
 
 namespace qv {
 
 inline constexpr std::string_view kConfigFileName = "cfg.trn";
-inline constexpr std::string_view kBuiltInExtension = ".tr1";
 
 struct Config {
   bool wantColour = true;
-  std::string extension{kBuiltInExtension};
+  SystemSlot system;  // the active system
   bool hideUserCityChoice = false;
 };
-
-// Only the four systems' extensions reach file names: ".tr1" to ".tr4" in any letter case,
-// kept in lower case. Anything else (".trn", empty, a path) gives the built-in city.
-std::string AcceptedExtension(std::string_view text);
 
 // Reads cfg.trn over `config`; a missing or unreadable file leaves the values as they are.
 void ReadConfig(const FileSystem& files, Config& config);

@@ -34,7 +34,8 @@ enum MenuItem {
 
 void RestoreDirectionsScreen(Engine& engine) {
   const auto& saved = engine.screenSave.cells().bytes;
-  std::copy_n(saved.begin(), kDirectionsRows * kScreenColumns * 2, engine.ui.cells.bytes.begin());
+  std::copy_n(saved.begin(), kDirectionsRows * kScreenColumns * 2,
+              engine.context.ui.cells.bytes.begin());
 }
 
 // A travel switch from a yes/no question; Cancel leaves it as it is.
@@ -51,7 +52,7 @@ void AskTravelSwitch(Ui& ui, bool applies, std::string_view question, bool& sett
 
 void BrowseStops(MainMenuParts& parts) {
   Engine& engine = parts.engine;
-  Ui& ui = engine.ui;
+  Ui& ui = engine.context.ui;
   parts.browser.browserMenuChoice = 1;
   parts.fullScreenSave.Save(ui.cells);
   ui.helpTopic = 5;
@@ -63,11 +64,11 @@ void BrowseStops(MainMenuParts& parts) {
 
 void SwitchSystem(MainMenuParts& parts) {
   Engine& engine = parts.engine;
-  Ui& ui = engine.ui;
+  Ui& ui = engine.context.ui;
   parts.fullScreenSave.Save(ui.cells);
   ui.helpTopic = 37;
   bool changed = false;
-  ChooseSystem(engine, parts.extension, parts.reloadSystem, changed);
+  ChooseSystem(engine.context, parts.reloadSystem, changed);
   parts.fullScreenSave.Restore(ui.cells);
   ui.console.SetWholeScreen();
   ShowStartupPanel(engine);
@@ -77,10 +78,10 @@ void SwitchSystem(MainMenuParts& parts) {
 
 void RunMainMenu(MainMenuParts& parts, bool& again, bool& go, bool& exchange) {
   Engine& engine = parts.engine;
-  Ui& ui = engine.ui;
+  Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
-  const CityModel& city = engine.city;
-  TravelSettings& travel = engine.travel;
+  const CityModel& city = engine.context.city;
+  TravelSettings& travel = engine.context.travel;
 
   go = false;
   const WindowRect window = console.window();

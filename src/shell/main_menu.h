@@ -16,8 +16,8 @@ struct MainMenuParts {
   Engine& engine;
   BrowserState& browser;
   ScreenImage& fullScreenSave;         // outlives a reload, so the screen comes back after one
-  std::string& extension;              // of the active system; the System item changes it
-  std::function<void()> reloadSystem;  // loads the system `extension` names, cfg.trn unread
+  SystemSlot& activeSystem;            // the System item changes it
+  std::function<void()> reloadSystem;  // loads the active system, cfg.trn unread
 };
 
 // Clears again and go on entry. Reverse sets go and exchange (search now, the names

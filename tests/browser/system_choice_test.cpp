@@ -25,7 +25,7 @@ struct Choice {
   bool Run() {
     return Returns([&] {
       ChooseSystem(
-          f.engine, f.extension, [&] { reloadedWith.push_back(f.extension); }, changed);
+          f.context, [&] { reloadedWith.push_back(f.system.Extension()); }, changed);
     });
   }
   CityEngine& f;
@@ -112,7 +112,7 @@ TEST(SystemChoiceTest, AnUnusableSystemIsNotAvailableAndTheMenuComesBack) {
     EXPECT_TRUE(pick.Run()) << item;
     EXPECT_FALSE(pick.changed) << item;
     EXPECT_TRUE(pick.reloadedWith.empty()) << item;
-    EXPECT_EQ(f.extension, ".tr1") << item;
+    EXPECT_EQ(f.system.Extension(), ".tr1") << item;
   }
 }
 
@@ -124,20 +124,20 @@ TEST(SystemChoiceTest, ChoosingAUserSystemAndBackReloadsEachTime) {
   f.platform.Ext(scan::kUp).Key(key::kEnter);  // item 3, user system 3
   EXPECT_TRUE(choice.Run());
   EXPECT_TRUE(choice.changed);
-  EXPECT_EQ(f.extension, ".tr4");
+  EXPECT_EQ(f.system.Extension(), ".tr4");
   EXPECT_EQ(choice.reloadedWith, std::vector<std::string>{".tr4"});
   EXPECT_TRUE(f.dir.ReadFile("cfg.trn").empty());  // the choice lasts for this run only
 
   f.platform.Key(key::kEscape);
   EXPECT_TRUE(choice.Run());
   EXPECT_FALSE(choice.changed);
-  EXPECT_EQ(f.extension, ".tr4");
+  EXPECT_EQ(f.system.Extension(), ".tr4");
   EXPECT_EQ(ScreenText(f.ui.cells, 20, 11, 11), "Harbor Town");  // now set at
 
   f.platform.Ext(scan::kDown).Key(key::kEnter);
   EXPECT_TRUE(choice.Run());
   EXPECT_TRUE(choice.changed);
-  EXPECT_EQ(f.extension, ".tr1");
+  EXPECT_EQ(f.system.Extension(), ".tr1");
   EXPECT_EQ(choice.reloadedWith, (std::vector<std::string>{".tr4", ".tr1"}));
 }
 

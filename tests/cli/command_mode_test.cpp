@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/text.h"
 #include "database/load_system.h"
 #include "engine/query_driver.h"
 #include "engine/recording_host.h"
 #include "platform/scripted_platform.h"
-#include "cli/text.h"
 #include "support/city_builder.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
@@ -70,14 +70,15 @@ std::string ScreenDirections(const std::string& start, const std::string& dest, 
   CopyBoston(dir.path());
   ScriptedPlatform platform(dir.path());
   Ui ui(platform);
-  const std::string extension = ".tr1";
+  SystemSlot system;
   CityModel city;
   TravelSettings travel;
   RecordingMessages messages;
+  SystemContext context{ui, city, travel, platform.Files(), messages, system};
   ScreenImage screenSave;
-  Engine engine(ui, city, travel, platform.Files(), messages, extension, screenSave);
-  LoadCoreData(city, platform.Files(), extension, travel, messages);
-  LoadOtherData(city, platform.Files(), extension, messages);
+  Engine engine(context, screenSave);
+  const LoadReport report = LoadSystemFiles(city, platform.Files(), ".tr1", messages);
+  travel.ignoreCore = !report.coreUsable;
   ResetAfterLoad(engine);
   travel.ignoreCore = ignoreCore;  // as the menu's Ignore item leaves it
   RecordingHost host;
@@ -285,14 +286,15 @@ TEST_F(BostonCommandTest, AQueryWritesNoDataFileButTheTransferCacheAsTheScreenDo
   {
     ScriptedPlatform platform(screenDir.path());
     Ui ui(platform);
-    const std::string extension = ".tr1";
+    SystemSlot system;
     CityModel city;
     TravelSettings travel;
     RecordingMessages messages;
+    SystemContext context{ui, city, travel, platform.Files(), messages, system};
     ScreenImage screenSave;
-    Engine engine(ui, city, travel, platform.Files(), messages, extension, screenSave);
-    LoadCoreData(city, platform.Files(), extension, travel, messages);
-    LoadOtherData(city, platform.Files(), extension, messages);
+    Engine engine(context, screenSave);
+    const LoadReport report = LoadSystemFiles(city, platform.Files(), ".tr1", messages);
+    travel.ignoreCore = !report.coreUsable;
     RecordingHost host;
     platform.Text("alewife").Key(key::kEnter).Text("wonderland").Key(key::kEnter);
     RunOneQuery(engine, host);

@@ -54,8 +54,7 @@ std::optional<ProgramStop> StopOf(Call call) {
 class DatabaseFixture : public ::testing::Test {
  protected:
   void Load(const std::string& extension = ".tr1") {
-    LoadCoreData(model, files, extension, travel, messages);
-    LoadOtherData(model, files, extension, messages);
+    report = LoadSystemFiles(model, files, extension, messages);
   }
   void WriteStandardCity(const std::string& extension = ".tr1") {
     WriteCityFiles(StandardModel(), files, extension);
@@ -70,7 +69,7 @@ class DatabaseFixture : public ::testing::Test {
   TempDir dir;
   FileSystem files{dir.path()};
   RecordingMessages messages;
-  TravelSettings travel;
+  LoadReport report;
   CityModel model;
 };
 

@@ -38,10 +38,9 @@ void ExpectSameTables(const CityModel& loaded, const CityModel& expected) {
 }
 
 TEST_F(LoadSystemTest, ASystemWithoutFilesHasTheDefaultsOfANewSystem) {
-  travel.ignoreCore = false;
   Load(".tr3");
   ExpectSameTables(model, CityModel());
-  EXPECT_TRUE(travel.ignoreCore);
+  EXPECT_FALSE(report.coreUsable);
   EXPECT_EQ(model.lineOptions[1].spareColour, 15);
   EXPECT_EQ(model.lineOptions[4].spareColour, 0);
   EXPECT_EQ(model.routeColours.special2, 15);
@@ -54,14 +53,14 @@ TEST_F(LoadSystemTest, LoadsWhatTheManagerWrites) {
   Load();
   CityModel expected = StandardModel();
   ExpectSameTables(model, expected);
-  EXPECT_FALSE(travel.ignoreCore);
+  EXPECT_TRUE(report.coreUsable);
   EXPECT_TRUE(model.DayOnlyRoute[1]);  // route "1", the first in byte order
   EXPECT_EQ(model.aliasCount, 2);
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_TRUE(model.damagedFiles.empty());
 }
 
-TEST_F(LoadSystemTest, TheCoreIsIgnoredWithoutANameALineOrAStop) {
+TEST_F(LoadSystemTest, TheCoreIsUnusableWithoutANameALineOrAStop) {
   struct Case {
     const char* what;
     std::function<void(GeneralSetup&)> change;
@@ -79,7 +78,7 @@ TEST_F(LoadSystemTest, TheCoreIsIgnoredWithoutANameALineOrAStop) {
     c.change(city.general());
     city.WriteFiles(files);
     Load();
-    EXPECT_EQ(travel.ignoreCore, c.ignoreCore) << c.what;
+    EXPECT_EQ(report.coreUsable, !c.ignoreCore) << c.what;
   }
 }
 
@@ -128,10 +127,17 @@ TEST_P(LoaderFailureTest, ShowsTheMessagesOfTheFailureAndLoadsTheRest) {
       PutBytes(name, bytes);
       break;
   }
-  travel.ignoreCore = false;
   Load();
   EXPECT_EQ(messages.shown, c.shown);
   EXPECT_TRUE(messages.fatal.empty());
+  // The report holds the same: what could not be read, and whether anything was repaired.
+  std::vector<std::string> unreadable = c.shown;
+  std::erase_if(unreadable, [](const std::string& text) { return text.starts_with("Repaired"); });
+  EXPECT_EQ(report.unreadable, unreadable);
+  EXPECT_EQ(report.allRead(), unreadable.empty());
+  EXPECT_EQ(report.damagedFiles.empty(), unreadable.size() == c.shown.size());
+  EXPECT_EQ(report.coreUsable, std::string(c.file) != "general" &&
+                                   !(std::string(c.file) == "subway" && !unreadable.empty()));
   // The other files loaded all the same.
   EXPECT_EQ(model.general.systemName, std::string(c.file) == "general" ? "" : "Test City");
   if (std::string(c.file) != "ralph") {
@@ -184,12 +190,11 @@ const LoaderCase kLoaderCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, LoaderFailureTest, ::testing::ValuesIn(kLoaderCases));
 
-TEST_F(LoadSystemTest, WithoutItsNamesTheCoreIsIgnoredAndTheLoadGoesOn) {
+TEST_F(LoadSystemTest, WithoutItsNamesTheCoreIsUnusableAndTheLoadGoesOn) {
   WriteStandardCity();
   files.Erase("subway.tr1");
-  travel.ignoreCore = false;
   Load();
-  EXPECT_TRUE(travel.ignoreCore);
+  EXPECT_FALSE(report.coreUsable);
   EXPECT_EQ(CoreStopName(model, 1, 1), "");
   EXPECT_EQ(model.routeStopCount, 8);
 

@@ -15,19 +15,20 @@
 namespace qv {
 
 struct CityEngine {
-  explicit CityEngine(const CityBuilder& builder) : city(builder.Build(extension)) {}
+  explicit CityEngine(const CityBuilder& builder) : city(builder.Build(system.Extension())) {}
   CityEngine(const CityEngine&) = delete;
   CityEngine& operator=(const CityEngine&) = delete;
 
   TempDir dir;
   ScriptedPlatform platform{dir.path()};
   Ui ui{platform};
-  std::string extension = ".tr1";
+  SystemSlot system;
   CityModel city;
   TravelSettings travel;
   RecordingMessages messages;
+  SystemContext context{ui, city, travel, platform.Files(), messages, system};
   ScreenImage screenSave;
-  Engine engine{ui, city, travel, platform.Files(), messages, extension, screenSave};
+  Engine engine{context, screenSave};
 };
 
 }  // namespace qv

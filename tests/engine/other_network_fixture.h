@@ -84,9 +84,10 @@ class OtherNetworkTest : public ::testing::Test {
   TravelSettings travel;
   FileSystem files{dir.path()};
   RecordingMessages messages;
-  std::string extension = ".tr1";
+  SystemSlot system;
+  SystemContext context{ui, city, travel, files, messages, system};
   ScreenImage screenSave;
-  Engine engine{ui, city, travel, files, messages, extension, screenSave};
+  Engine engine{context, screenSave};
 };
 
 }  // namespace qv

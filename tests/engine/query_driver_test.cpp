@@ -183,9 +183,9 @@ TEST(QueryDriverTest, ExpressLinesGoWithTheTripOnTheScreen) {
 
   // Near stops are the same place: the search still runs, and its express line would be
   // left for F2 beside the old trip.
-  q.f.engine.city.general.nearStops[1] = "davis";
-  q.f.engine.city.general.nearStops[2] = "harvard";
-  q.f.engine.city.nearPairCount = 1;
+  q.f.engine.context.city.general.nearStops[1] = "davis";
+  q.f.engine.context.city.general.nearStops[2] = "harvard";
+  q.f.engine.context.city.nearPairCount = 1;
   q.Run("davis", "harvard", "x");
   EXPECT_TRUE(q.f.engine.express.Empty());
   EXPECT_EQ(q.Row(21, 64, 17), std::string(17, ' '));

@@ -179,7 +179,7 @@ TEST(StartUp, ExtensionFromConfigurationChoosesTheFiles) {
   run.dir.WriteFile("cfg.trn", "color\r\n.TR3\r\n");
   run.platform.Key(key::kEnter);
   run.Run();
-  EXPECT_EQ(run.app.config.extension, ".tr3");
+  EXPECT_EQ(run.app.config.system.Extension(), ".tr3");
 }
 
 TEST(Reload, KeepsTheSettingsLastReadAndResetsTravel) {
@@ -193,7 +193,7 @@ TEST(Reload, KeepsTheSettingsLastReadAndResetsTravel) {
   run.app.LoadSystem(false);
   EXPECT_FALSE(run.app.config.wantColour);
   EXPECT_TRUE(run.app.config.hideUserCityChoice);
-  EXPECT_EQ(run.app.config.extension, ".tr2");
+  EXPECT_EQ(run.app.config.system.Extension(), ".tr2");
   EXPECT_TRUE(run.app.travel.dayTravel);
   EXPECT_TRUE(run.app.travel.weekdayTravel);
   EXPECT_EQ(run.Text(10, 4, 6), "Qrovex");  // the banner again, but no title screen

@@ -17,26 +17,13 @@ void WriteRaw(FileSystem& files, const std::string& text) {
   ASSERT_TRUE(files.Replace("cfg.trn", std::vector<std::uint8_t>(text.begin(), text.end())).ok());
 }
 
-TEST(AcceptedExtension, OnlyTheFourSystemsReachFileNames) {
-  struct Case {
-    const char* text;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {".tr1", ".tr1"}, {".tr2", ".tr2"},  {".TR3", ".tr3"}, {".Tr4", ".tr4"},
-      {".trn", ".tr1"}, {"", ".tr1"},      {".tr5", ".tr1"}, {".tr", ".tr1"},
-      {"../x", ".tr1"}, {".tr22", ".tr1"}, {"tr2", ".tr1"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(AcceptedExtension(c.text), c.expected) << c.text;
-}
-
 TEST(ConfigFile, MissingFileKeepsDefaults) {
   TempDir dir;
   FileSystem files(dir.path());
   Config config;
   ReadConfig(files, config);
   EXPECT_TRUE(config.wantColour);
-  EXPECT_EQ(config.extension, ".tr1");
+  EXPECT_EQ(config.system.Extension(), ".tr1");
   EXPECT_FALSE(config.hideUserCityChoice);
 }
 
@@ -63,7 +50,7 @@ TEST(ConfigFile, ReadsThreeLinesWithOrWithoutCarriageReturns) {
     Config config;
     ReadConfig(files, config);
     EXPECT_EQ(config.wantColour, c.wantColour) << c.text;
-    EXPECT_EQ(config.extension, c.extension) << c.text;
+    EXPECT_EQ(config.system.Extension(), c.extension) << c.text;
     EXPECT_EQ(config.hideUserCityChoice, c.hide) << c.text;
   }
 }
@@ -71,9 +58,9 @@ TEST(ConfigFile, ReadsThreeLinesWithOrWithoutCarriageReturns) {
 TEST(ConfigFile, WritesAllThreeLinesInCrLf) {
   TempDir dir;
   FileSystem files(dir.path());
-  ASSERT_TRUE(WriteConfig(files, Config{false, ".tr3", true}).ok());
+  ASSERT_TRUE(WriteConfig(files, Config{false, *SystemSlot::User(2), true}).ok());
   EXPECT_EQ(Bytes(files.Read("cfg.trn")), "mono\r\n.tr3\r\nhide user city choice\r\n");
-  ASSERT_TRUE(WriteConfig(files, Config{true, ".tr1", false}).ok());
+  ASSERT_TRUE(WriteConfig(files, Config{true, SystemSlot::BuiltIn(), false}).ok());
   EXPECT_EQ(Bytes(files.Read("CFG.TRN")), "color\r\n.tr1\r\ndo not hide user city choice\r\n");
 }
 
@@ -84,7 +71,7 @@ TEST(ConfigFile, FileNameIsFoundInAnyCase) {
   Config config;
   ReadConfig(files, config);
   EXPECT_FALSE(config.wantColour);
-  EXPECT_EQ(config.extension, ".tr2");
+  EXPECT_EQ(config.system.Extension(), ".tr2");
 }
 
 }  // namespace

@@ -342,7 +342,7 @@ TEST(MainMenuTest, SystemSwitchesToAUserSystemAndShowsItsPanel) {
   // The choice starts on the active built-in city (item 4); user system 1 is item 1.
   run.platform.Ext(scan::kUp).Ext(scan::kUp).Ext(scan::kUp).Key(key::kEnter);
   run.Run();
-  EXPECT_EQ(run.app.config.extension, ".tr2");
+  EXPECT_EQ(run.app.config.system.Extension(), ".tr2");
   EXPECT_EQ(run.app.city.general.systemName, "Other Town");
   EXPECT_EQ(run.Text(19, 13, 31), "          Other Town           ");  // the start-up panel
   EXPECT_EQ(run.Text(65, 5, 10), "Other Town");

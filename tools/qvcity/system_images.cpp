@@ -76,9 +76,7 @@ std::string WriteSystem(const SystemImages& images, FileSystem& directory,
 
 void LoadSystemModel(const FileSystem& directory, const std::string& extension, CityModel& model,
                      DatabaseMessages& messages) {
-  TravelSettings travel;
-  LoadCoreData(model, directory, extension, travel, messages);
-  LoadOtherData(model, directory, extension, messages);
+  LoadSystemFiles(model, directory, extension, messages);
 }
 
 }  // namespace qv::city
