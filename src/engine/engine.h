@@ -8,16 +8,19 @@
 
 namespace qv {
 
-// The directions screen's commands that reach above the engine: the main menu, the
-// database manager, printing.
+// What came of the main menu, for the field editor that opened it.
+enum class MainMenuChoice {
+  kBack,     // back to the directions, as they were or as the item left them
+  kReverse,  // search now, the names swapped
+  kManager,  // the database manager ran and the system was reloaded: all is drawn anew
+};
+
+// The directions screen's commands that reach above the engine: the main menu (and the
+// database manager behind it), printing.
 class DirectionsHost {
  public:
   virtual ~DirectionsHost() = default;
-  // The main menu over the directions screen; may ask the field editor to search now
-  // (go) with the names swapped (exchange), or to edit the start field again.
-  virtual void RunMainMenu(bool& again, bool& go, bool& exchange) = 0;
-  // The database manager, then the reload of the system from disk.
-  virtual void RunManagerAndReload() = 0;
+  virtual MainMenuChoice RunMainMenu() = 0;
   virtual void PrintDirections() = 0;
 };
 

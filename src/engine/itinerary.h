@@ -93,7 +93,6 @@ struct ScreenFlags {
   bool firstStart = true;
   bool sidebarPending = false;
   bool sidebarFresh = false;
-  bool managerRequested = false;
 };
 
 }  // namespace qv

@@ -5,7 +5,6 @@
 
 #include "engine/express.h"
 #include "engine/main_screen.h"
-#include "engine/query_driver.h"
 #include "platform/program_stop.h"
 #include "ui/draw_box.h"
 #include "ui/help_viewer.h"
@@ -257,13 +256,15 @@ class StopFieldEditor {
 
     ui_.helpTopic = 3;
     engine_.directions.notedStopName = StopName();
-    // The main menu is the host's (it may ask for the manager, a search or a swap).
-    host_.RunMainMenu(requests_.again, requests_.go, requests_.exchange);
+    // The main menu is the host's (it may run the manager, or ask for a search or a swap).
+    const MainMenuChoice choice = host_.RunMainMenu();
     ui_.helpTopic = 2;
+    requests_.again = false;
+    requests_.go = choice == MainMenuChoice::kReverse;
+    requests_.exchange = choice == MainMenuChoice::kReverse;
 
-    const bool managerRequested = engine_.flags.managerRequested;
-    if (managerRequested) {
-      RunManager(entryLines);
+    if (choice == MainMenuChoice::kManager) {
+      RedrawAfterManager(entryLines);
     } else {
       entryLines.Restore(ui_.cells);
       DrawGoButton(ui_);
@@ -281,13 +282,9 @@ class StopFieldEditor {
     return requests_.go;
   }
 
-  // Leaving the manager reloads the system; editing then goes on in the same field.
-  void RunManager(const SavedCells& entryLines) {
-    ui_.helpTopic = 4;
-    host_.RunManagerAndReload();
-    ui_.helpTopic = 2;
-    ResetQuery(engine_);
-    engine_.flags.managerRequested = false;
+  // The manager has reloaded the system: the start-up panel and the entry lines come back,
+  // and editing goes on in the same field.
+  void RedrawAfterManager(const SavedCells& entryLines) {
     SetCursorVisible(ui_, true);
     ShowStartupPanel(engine_);
     console_.SetWindow(6, 24, kScreenColumns, 25);
@@ -303,8 +300,6 @@ class StopFieldEditor {
     console_.GotoCell(startColumn_, startRow_);
     console_.WriteText(std::string(kFieldWidth, ' '));
     entryLines.Restore(ui_.cells);
-    requests_.again = false;
-    requests_.go = false;
   }
 
   // The text, then blanks over the rest of the field; the cursor at its position.

@@ -79,7 +79,6 @@ void App::LoadSystem(bool readConfig) {
 
   ResetAfterLoad(engine);
   engine.flags.sidebarPending = true;
-  engine.flags.managerRequested = false;
   ui.helpTopic = 2;
   ui.input.pendingScan.reset();
 }
@@ -124,16 +123,20 @@ void App::RunExitProcedure() {
   Present(ui);
 }
 
-void App::RunMainMenu(bool& again, bool& go, bool& exchange) {
+MainMenuChoice App::RunMainMenu() {
   MainMenuParts parts{engine, browser, fullScreenSave, config.system,
                       [this] { LoadSystem(false); }};
-  qv::RunMainMenu(parts, again, go, exchange);
+  const MainMenuChoice choice = qv::RunMainMenu(parts);
+  if (choice == MainMenuChoice::kManager) RunManagerAndReload();
+  return choice;
 }
 
 // The database manager is not built yet. This is where the menu's Database item leads:
 // until the manager comes, the traveller is told so instead of entering an empty one.
 void App::RunManagerAndReload() {
+  ui.helpTopic = 4;
   ShowMessage("Not available");
+  ResetQuery(engine);
 }
 
 void App::PrintDirections() {

@@ -39,8 +39,7 @@ class App : public DatabaseMessages, public DirectionsHost {
   void RunExitProcedure();
 
   // DirectionsHost: the directions screen's commands that reach above the engine.
-  void RunMainMenu(bool& again, bool& go, bool& exchange) override;
-  void RunManagerAndReload() override;
+  MainMenuChoice RunMainMenu() override;
   void PrintDirections() override;
 
   // DatabaseMessages: the database's messages in the message box.
@@ -64,6 +63,7 @@ class App : public DatabaseMessages, public DirectionsHost {
   ManagerState manager;
 
  private:
+  void RunManagerAndReload();
   void HandleCommandLine();
   void ChoosePalette();
   void EmptyStopNames();

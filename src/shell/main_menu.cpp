@@ -76,20 +76,19 @@ void SwitchSystem(MainMenuParts& parts) {
 
 }  // namespace
 
-void RunMainMenu(MainMenuParts& parts, bool& again, bool& go, bool& exchange) {
+MainMenuChoice RunMainMenu(MainMenuParts& parts) {
   Engine& engine = parts.engine;
   Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
   const CityModel& city = engine.context.city;
   TravelSettings& travel = engine.context.travel;
 
-  go = false;
+  MainMenuChoice result = MainMenuChoice::kBack;
   const WindowRect window = console.window();
   const std::uint8_t attribute = console.attribute();
   const int cursorColumn = console.CursorColumn();
   const int cursorRow = console.CursorRow();
   SetCursorVisible(ui, false);
-  again = false;
   bool redrawn = false;
   SaveDirectionsScreen(engine);
 
@@ -111,15 +110,14 @@ void RunMainMenu(MainMenuParts& parts, bool& again, bool& go, bool& exchange) {
   const bool routes = city.routeStopCount > 0;
   switch (choice) {
     case kDatabase:
-      engine.flags.managerRequested = true;
+      result = MainMenuChoice::kManager;
       redrawn = true;
       break;
     case kStops:
       BrowseStops(parts);
       break;
     case kReverse:
-      go = true;
-      exchange = true;
+      result = MainMenuChoice::kReverse;
       break;
     case kTime:
       AskTravelSwitch(ui, routes, "Traveling at night? Y/N", travel.dayTravel, false);
@@ -146,11 +144,12 @@ void RunMainMenu(MainMenuParts& parts, bool& again, bool& go, bool& exchange) {
   console.SetTextColour(kWhite);
   console.SetBackColour(kBlack);
   if (!redrawn) RestoreDirectionsScreen(engine);
-  if (!engine.flags.managerRequested) DrawSidebar(engine);
+  if (result != MainMenuChoice::kManager) DrawSidebar(engine);
   SetCursorVisible(ui, true);
   console.RestoreWindow(window);
   console.GotoCell(cursorColumn, cursorRow);
   console.SetAttribute(attribute);
+  return result;
 }
 
 }  // namespace qv

@@ -20,9 +20,9 @@ struct MainMenuParts {
   std::function<void()> reloadSystem;  // loads the active system, cfg.trn unread
 };
 
-// Clears again and go on entry. Reverse sets go and exchange (search now, the names
-// swapped); Database sets managerRequested and leaves the sidebar undrawn for the manager.
-// The window, attribute and cursor position come back.
-void RunMainMenu(MainMenuParts& parts, bool& again, bool& go, bool& exchange);
+// Returns what was chosen: Reverse searches now with the names swapped; Database leaves the
+// sidebar undrawn for the manager, which the caller runs. The window, attribute and cursor
+// position come back.
+MainMenuChoice RunMainMenu(MainMenuParts& parts);
 
 }  // namespace qv

@@ -25,7 +25,7 @@ TEST(SidebarTest, AnUndefinedSystemOffersOnlyTheDatabaseHelpAndQuit) {
   builder.general().coreName = "";
   builder.general().otherName = "";
   CityEngine f(builder);
-  f.engine.flags = {true, true, true, false};
+  f.engine.flags = {true, true, true};
   f.engine.it.retryCore = true;
   FillWithPattern(f.ui.cells);
 

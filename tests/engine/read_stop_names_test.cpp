@@ -120,10 +120,7 @@ TEST(ReadStopNamesTest, ReverseSwapsTheNamesAndSearches) {
   Entry e;
   e.f.engine.directions.typedStart = "alewife";
   e.f.engine.directions.typedDest = "harvard";
-  e.host.menuAction = [](MenuRequests r) {
-    r.go = true;
-    r.exchange = true;
-  };
+  e.host.menuAction = [] { return MainMenuChoice::kReverse; };
   e.f.platform.Ext(scan::kPgUp);
   e.Read();
   EXPECT_EQ(e.Start(), "harvard");

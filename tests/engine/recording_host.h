@@ -1,6 +1,6 @@
 #pragma once
 // The directions screen's host for tests: it counts the commands that reach it, and its
-// main menu and manager do what the test tells them (nothing by default).
+// main menu does what the test tells it (nothing by default).
 
 #include <functional>
 
@@ -8,30 +8,16 @@
 
 namespace qv {
 
-struct MenuRequests {
-  bool& again;
-  bool& go;
-  bool& exchange;
-};
-
 class RecordingHost : public DirectionsHost {
  public:
-  void RunMainMenu(bool& again, bool& go, bool& exchange) override {
+  MainMenuChoice RunMainMenu() override {
     ++menus;
-    again = false;
-    go = false;
-    if (menuAction) menuAction(MenuRequests{again, go, exchange});
-  }
-  void RunManagerAndReload() override {
-    ++managerRuns;
-    if (managerAction) managerAction();
+    return menuAction ? menuAction() : MainMenuChoice::kBack;
   }
   void PrintDirections() override { ++prints; }
 
-  std::function<void(MenuRequests)> menuAction;
-  std::function<void()> managerAction;
+  std::function<MainMenuChoice()> menuAction;
   int menus = 0;
-  int managerRuns = 0;
   int prints = 0;
 };
 

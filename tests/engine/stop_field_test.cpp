@@ -225,10 +225,11 @@ TEST_F(StopFieldTest, TheMenuReplacesTheEntryLinesWhileItIsOpen) {
   f.ui.cells.Put(53, 23, 196, 0x0F);  // the directions frame runs on under the button
   std::string during;
   std::int32_t topicDuring = 0;
-  host.menuAction = [&](MenuRequests) {
+  host.menuAction = [&] {
     during = RectText(f.ui.cells, 1, 23, 60, 25);
     topicDuring = f.ui.helpTopic;
     EXPECT_EQ(CellsNotInAttr(f.ui.cells, 54, 23, 59, 25, 0x0F), "");
+    return MainMenuChoice::kBack;
   };
   f.ui.helpTopic = 2;
   Script({X(scan::kPgUp), kEnter});
@@ -248,10 +249,7 @@ TEST_F(StopFieldTest, TheMenuReplacesTheEntryLinesWhileItIsOpen) {
 }
 
 TEST_F(StopFieldTest, ReverseFromTheMenuSearchesWithTheNamesSwapped) {
-  host.menuAction = [](MenuRequests r) {
-    r.go = true;
-    r.exchange = true;
-  };
+  host.menuAction = [] { return MainMenuChoice::kReverse; };
   Script({X(scan::kAltM)});
   const FieldRequests requests = Edit("davis", 2);
   EXPECT_TRUE(requests.go);
@@ -261,9 +259,10 @@ TEST_F(StopFieldTest, ReverseFromTheMenuSearchesWithTheNamesSwapped) {
 
 TEST_F(StopFieldTest, AStopNotedInTheBrowserTakesTheFieldsPlace) {
   f.engine.directions.notedStopName = "old note";
-  host.menuAction = [&](MenuRequests) {
+  host.menuAction = [&] {
     EXPECT_EQ(f.engine.directions.notedStopName, "");  // emptied when the menu opens
     f.engine.directions.notedStopName = "kendall";
+    return MainMenuChoice::kBack;
   };
   Script({X(scan::kAltM), kEnter});
   Edit("harvard square", 1);
@@ -271,20 +270,15 @@ TEST_F(StopFieldTest, AStopNotedInTheBrowserTakesTheFieldsPlace) {
   EXPECT_EQ(ScreenText(f.ui.cells, 22, 24, 15), "kendall        ");
 }
 
-TEST_F(StopFieldTest, LeavingTheManagerReloadsAndEditingGoesOnInTheSameField) {
-  host.menuAction = [&](MenuRequests) { f.engine.flags.managerRequested = true; };
-  std::int32_t topicInManager = 0;
-  host.managerAction = [&] { topicInManager = f.ui.helpTopic; };
-  f.engine.it.sameShown = true;
+TEST_F(StopFieldTest, AfterTheManagerTheScreenIsNewAndEditingGoesOnInTheSameField) {
+  host.menuAction = [] { return MainMenuChoice::kManager; };
   f.ui.cells.Put(30, 24, 'q', 0x0F);
   Script({X(scan::kPgUp), X(scan::kRight), K('x'), kEnter});
-  Edit("davis", 2);
+  const FieldRequests requests = Edit("davis", 2);
 
-  EXPECT_EQ(host.managerRuns, 1);
-  EXPECT_EQ(topicInManager, 4);
+  EXPECT_EQ(host.menus, 1);
   EXPECT_EQ(f.ui.helpTopic, 2);
-  EXPECT_FALSE(f.engine.flags.managerRequested);
-  EXPECT_FALSE(f.engine.it.sameShown);                        // the query was reset
+  EXPECT_FALSE(requests.go);
   EXPECT_EQ(ScreenText(f.ui.cells, 30, 13, 9), "Test City");  // the start-up panel
   EXPECT_EQ(ScreenText(f.ui.cells, 30, 24, 1), "q");          // the entry lines as kept
   EXPECT_EQ(text, "dxvis");

@@ -305,7 +305,7 @@ TEST(MainMenuTest, TheDatabaseItemAsksForTheManagerWhichIsNotAvailableYet) {
   Choose(run.platform, kDatabase);
   run.Run();
   EXPECT_EQ(run.Message(), "Not available               ");
-  EXPECT_TRUE(run.app.engine.flags.managerRequested);
+  EXPECT_EQ(run.app.ui.helpTopic, 4);  // the manager's topic
 }
 
 TEST(MainMenuTest, StopsOpensTheBrowserAndTheScreenComesBack) {
