@@ -11,6 +11,7 @@
 #include "cli/stops.h"
 #include "cli/text.h"
 #include "engine/main_screen.h"
+#include "engine/query_driver.h"
 #include "platform/program_stop.h"
 #include "shell/config_file.h"
 
@@ -73,14 +74,21 @@ int AnswerRoute(CommandSession& session, const CommandOptions& options, const St
   if (options.ignoreCore) session.travel.ignoreCore = true;
 
   const RouteAnswer answer = AskForRoute(session, start, dest);
-  if (!answer.found) {
-    err << "qvdir: " << answer.message << '\n';
+  if (answer.result.outcome != QueryOutcome::kShown) {
+    err << "qvdir: " << OutcomeMessage(answer.result.outcome) << '\n';
     return kCommandNoTrip;
   }
   if (options.format == OutputFormat::kJson) {
-    out << RouteJson(session.engine, answer.panels) << '\n';
+    out << RouteJson(session.engine, answer.result) << '\n';
   } else {
     for (const std::string& row : answer.text) out << row << '\n';
+  }
+  out.flush();
+  // The cache only saves searching next time: the trip found stands without it.
+  try {
+    SaveGrownTransferCache(session.engine);
+  } catch (const ProgramStop& stop) {
+    err << "qvdir: " << stop.report << " (the transfer cache was not saved)\n";
   }
   return kCommandFound;
 }

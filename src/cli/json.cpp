@@ -35,20 +35,20 @@ std::string NetworkName(RouteKind kind) {
   return "other";
 }
 
-Json CoreLegJson(const CityModel& city, const ShownRide& ride) {
-  const SignAndDirection sign = LookupSignAndDirection(city, ride.line, ride.from, ride.to);
+Json LegJson(const CityModel& city, const CoreLeg& leg) {
+  const SignAndDirection sign = LookupSignAndDirection(city, leg.line, leg.board, leg.alight);
   return Json{{"network", "core"},
               {"system", Utf8(city.general.coreName)},
-              {"line", ride.line},
-              {"title", Utf8(city.shortLineTitles[ride.line])},
+              {"line", leg.line},
+              {"title", Utf8(city.shortLineTitles[leg.line])},
               {"direction", Utf8(sign.carDirection)},
               {"towards", Utf8(sign.carSign)},
-              {"board", Shown(CoreStopName(city, ride.line, ride.from))},
-              {"alight", Shown(CoreStopName(city, ride.line, ride.to))},
-              {"stops", std::abs(ride.from - ride.to)}};
+              {"board", Shown(CoreStopName(city, leg.line, leg.board))},
+              {"alight", Shown(CoreStopName(city, leg.line, leg.alight))},
+              {"stops", std::abs(leg.board - leg.alight)}};
 }
 
-Json OtherLegJson(const CityModel& city, const ShownRide& ride) {
+Json LegJson(const CityModel& city, const OtherRideLeg& ride) {
   return Json{{"network", NetworkName(RouteKindOf(city, ride.board))},
               {"system", Utf8(SystemLabel(city, ride.board))},
               {"route", Utf8(city.routeStops[ride.board].routeText)},
@@ -60,18 +60,18 @@ Json OtherLegJson(const CityModel& city, const ShownRide& ride) {
 
 }  // namespace
 
-std::string RouteJson(const Engine& engine, const std::vector<ShownPanel>& panels) {
+std::string RouteJson(const Engine& engine, const QueryResult& result) {
   const CityModel& city = engine.context.city;
   Json trips = Json::array();
-  for (const ShownPanel& panel : panels) {
+  for (const ShownTrip& trip : result.trips) {
     Json legs = Json::array();
-    for (const ShownRide& ride : panel.rides) {
-      legs.push_back(ride.core ? CoreLegJson(city, ride) : OtherLegJson(city, ride));
+    for (const TripLeg& leg : trip.legs) {
+      legs.push_back(std::visit([&](const auto& ride) { return LegJson(city, ride); }, leg));
     }
     trips.push_back(Json{{"legs", std::move(legs)}});
   }
   Json express = Json::array();
-  for (const auto& line : engine.express.lines) {
+  for (const auto& line : result.express.lines) {
     if (!line.empty()) express.push_back(Utf8(line));
   }
   const Json answer{{"system", Utf8(city.general.systemName)},

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
 #include "cli/stops.h"
-#include "cli/trips.h"
+#include "engine/engine.h"
+#include "engine/query_result.h"
 
 namespace qv {
 
-// The trip of the engine's last query: the names searched, the travel switches, each panel
-// the screen shows as a trip of legs (line or route, boarding and alighting stop, stops
-// ridden, the terminal or car sign it heads for), and the express information.
-std::string RouteJson(const Engine& engine, const std::vector<ShownPanel>& panels);
+// The engine's last query and what it found: the names searched, the travel switches, each
+// trip shown as its legs (line or route, boarding and alighting stop, stops ridden, the
+// terminal or car sign it heads for), and the express information.
+std::string RouteJson(const Engine& engine, const QueryResult& result);
 
 // [{"name": ..., "core": ...}, ...]
 std::string StopsJson(const std::vector<ListedStop>& stops);

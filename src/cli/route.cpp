@@ -3,54 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "cli/text.h"
 #include "engine/name_text.h"
 #include "engine/query_driver.h"
 #include "engine/stop_matching.h"
-#include "cli/text.h"
 
 namespace qv {
-
-namespace {
-
-constexpr std::string_view kSamePlace = "Stops At Same Place";
-constexpr std::string_view kNotFound = "Your Route Not Found";
-
-bool ScreenShows(const ScreenCells& cells, std::string_view text) {
-  for (int row = 1; row <= kScreenRows; ++row) {
-    std::string line;
-    for (int column = 1; column <= kScreenColumns; ++column) {
-      line.push_back(static_cast<char>(cells.Char(column, row)));
-    }
-    if (line.find(text) != std::string::npos) return true;
-  }
-  return false;
-}
-
-// The message box a failed query waited on; the query driver shows one of these two.
-std::string MessageShown(const std::vector<ScreenCells>& answeredScreens) {
-  for (auto screen = answeredScreens.rbegin(); screen != answeredScreens.rend(); ++screen) {
-    for (std::string_view text : {kSamePlace, kNotFound}) {
-      if (ScreenShows(*screen, text)) return std::string(text);
-    }
-  }
-  return std::string(kNotFound);
-}
-
-// The listener hears the rides of one query, however the query ends.
-class Listening {
- public:
-  Listening(Engine& engine, RideListener& listener) : engine_(engine) {
-    engine_.rideListener = &listener;
-  }
-  ~Listening() { engine_.rideListener = nullptr; }
-  Listening(const Listening&) = delete;
-  Listening& operator=(const Listening&) = delete;
-
- private:
-  Engine& engine_;
-};
-
-}  // namespace
 
 std::optional<StopName> EntryName(const std::string& argument, bool isDestination,
                                   std::string& problem) {
@@ -79,17 +37,28 @@ std::optional<StopName> EntryName(const std::string& argument, bool isDestinatio
   return name;
 }
 
+std::string_view OutcomeMessage(QueryOutcome outcome) {
+  switch (outcome) {
+    case QueryOutcome::kSamePlace:
+      return "Stops At Same Place";
+    case QueryOutcome::kCancelled:
+      return "Search cancelled";
+    case QueryOutcome::kNotFound:
+    case QueryOutcome::kShown:
+      break;
+  }
+  return "Your Route Not Found";
+}
+
 RouteAnswer AskForRoute(CommandSession& session, const StopName& start, const StopName& dest) {
   Engine& engine = session.engine;
   RouteAnswer answer;
   // The entry fields' own check, before any search.
   if (start == dest || AreNearStops(session.city, start, dest)) {
-    answer.message = kSamePlace;
+    answer.result.outcome = QueryOutcome::kSamePlace;
     return answer;
   }
 
-  ShownTrips trips;
-  const Listening listening(engine, trips);
   ResetQuery(engine);
   Itinerary& it = engine.it;
   it.routeFound = true;
@@ -97,15 +66,8 @@ RouteAnswer AskForRoute(CommandSession& session, const StopName& start, const St
   it.queryDest = dest;
   engine.directions.typedStart = start;
   engine.directions.typedDest = dest;
-  SearchQuery(engine);
-
-  if (it.sameShown || trips.panels().empty()) {
-    answer.message = MessageShown(session.platform.answeredScreens());
-    return answer;
-  }
-  answer.found = true;
-  answer.text = DirectionsText(session.ui.cells);
-  answer.panels = trips.panels();
+  answer.result = SearchQuery(engine);
+  if (answer.result.outcome == QueryOutcome::kShown) answer.text = DirectionsText(session.ui.cells);
   return answer;
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "database/fixed_string.h"
 #include "cli/session.h"
-#include "cli/trips.h"
+#include "database/fixed_string.h"
+#include "engine/query_result.h"
 
 namespace qv {
 
@@ -19,13 +19,15 @@ std::optional<StopName> EntryName(const std::string& argument, bool isDestinatio
                                   std::string& problem);
 
 struct RouteAnswer {
-  bool found = false;
-  std::string message;             // what the screen showed when nothing was found
-  std::vector<std::string> text;   // the directions as the printout has them
-  std::vector<ShownPanel> panels;  // their rides
+  QueryResult result;
+  std::vector<std::string> text;  // the directions as the printout has them, when shown
 };
 
-// Pre: the session has loaded its system; start and dest come from EntryName.
+// The screen's message for a query that showed no directions.
+std::string_view OutcomeMessage(QueryOutcome outcome);
+
+// Pre: the session has loaded its system; start and dest come from EntryName. A transfer
+// cache the search added to is left unsaved (SaveGrownTransferCache).
 RouteAnswer AskForRoute(CommandSession& session, const StopName& start, const StopName& dest);
 
 }  // namespace qv

@@ -221,7 +221,7 @@ void SearchThreeLines(CoreQuery& q) {
   if (best == kNoCost) q.it.coreKind = 0;
 }
 
-// A new three-line route is remembered while the cache has room.
+// A new three-line route is remembered while the cache has room; the driver saves it.
 void RememberThreeLineRoute(Engine& engine) {
   TransferCache& cache = engine.context.city.transferCache;
   if (cache.transferCount >= kMaxTransfers) return;
@@ -229,8 +229,7 @@ void RememberThreeLineRoute(Engine& engine) {
   cache.entries[++cache.transferCount] = {AsTransferLeg(legs[kFirstLeg]),
                                           AsTransferLeg(legs[kLastLeg]),
                                           AsTransferLeg(legs[kMiddleLeg])};
-  SaveTransferCache(engine.context.city, engine.context.files,
-                    engine.context.activeSystem.Extension());
+  engine.it.transferCacheGrown = true;
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ bool RouteNumberShown(const GeneralSetup& general, RouteKind kind) {
 void WriteOtherLeg(Engine& engine, int board, int alight, bool withGoTo) {
   const CityModel& city = engine.context.city;
   TextConsole& console = engine.context.ui.console;
-  if (engine.rideListener) engine.rideListener->OtherRide(board, alight);
+  engine.shown.LegWritten(OtherRideLeg{board, alight});
   const std::string system = SystemLabel(city, board).str();
   if (withGoTo) {
     console.SetTextColour(kWhite);
@@ -163,7 +163,7 @@ void DrawPanel(Engine& engine) {
   if (it.otherLegRecord[1] > 0 || it.otherLegRecord[3] > 0) {
     DrawPanelFrame(ui, 1);
     console.SetWindow(2, 1, 67, 25);
-    if (engine.rideListener) engine.rideListener->PanelDrawn(1, 23);
+    engine.shown.PanelDrawn(1, 23);
     return;
   }
   const bool staleRideRows = ui.cells.Char(53, 2) == kOtherSearchMarker;
@@ -175,7 +175,7 @@ void DrawPanel(Engine& engine) {
   }
   DrawPanelFrame(ui, 6);
   console.SetWindow(2, 6, 67, 25);
-  if (engine.rideListener) engine.rideListener->PanelDrawn(staleRideRows ? 1 : 6, 23);
+  engine.shown.PanelDrawn(staleRideRows ? 1 : 6, 23);
 }
 
 void WriteHeading(Engine& engine) {
@@ -262,7 +262,8 @@ void WriteCoreLeg(Engine& engine, const SignAndDirection& sign, int line, int fr
   const CityModel& city = engine.context.city;
   TextConsole& console = engine.context.ui.console;
   DirectionsState& directions = engine.directions;
-  if (engine.rideListener) engine.rideListener->CoreRide(line, from, to);
+  engine.shown.LegWritten(CoreLeg{static_cast<std::int16_t>(line), static_cast<std::int16_t>(from),
+                                  static_cast<std::int16_t>(to)});
 
   console.SetTextColour(engine.context.ui.palette.lineTextColour[line]);
   if (OneBased<int, 9>::InRange(directions.coreLegCount + 1)) {

@@ -4,6 +4,7 @@
 
 #include "context/system_context.h"
 #include "engine/itinerary.h"
+#include "engine/query_result.h"
 #include "ui/screen_image.h"
 
 namespace qv {
@@ -24,20 +25,6 @@ class DirectionsHost {
   virtual void PrintDirections() = 0;
 };
 
-// Told of each panel and ride as the directions are written, for a reader that wants the
-// trip itself rather than its text (the command line's JSON). The screen has none.
-class RideListener {
- public:
-  virtual ~RideListener() = default;
-  // A panel now covers screen rows top..bottom: what was written on them before is gone.
-  // The rides that follow are written in it.
-  virtual void PanelDrawn(int top, int bottom) = 0;
-  // A core leg: the line and the stop indexes of boarding and alighting.
-  virtual void CoreRide(int line, int from, int to) = 0;
-  // An other-network ride between two route-stop records.
-  virtual void OtherRide(int board, int alight) = 0;
-};
-
 struct Engine {
   Engine(SystemContext& c, ScreenImage& save) : context(c), screenSave(save) {}
   Engine(const Engine&) = delete;
@@ -51,7 +38,7 @@ struct Engine {
   ExpressTable express;
   DirectionsState directions;
   ScreenFlags flags;
-  RideListener* rideListener = nullptr;
+  ShownTrips shown;  // of the query under way
 };
 
 // Copies screen rows 1 to 23 into screenSave.

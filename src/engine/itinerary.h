@@ -51,7 +51,10 @@ struct Itinerary {
   bool otherRouteShown = false;
   bool otherShown = false;
   bool cancelled = false;
-  bool sameShown = false;
+  bool sameShown = false;       // a failure message was shown
+  bool samePlaceShown = false;  // ... and it was "Stops At Same Place"
+  // The core search remembered a route in the transfer cache; cleared when it is saved.
+  bool transferCacheGrown = false;
   bool routeFound = false;
 };
 

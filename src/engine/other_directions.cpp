@@ -75,12 +75,7 @@ void KeepRide(Engine& engine, int board) {
   engine.directions.directionsDrawn = true;
 }
 
-struct Ride {
-  int board;
-  int alight;
-};
-
-std::vector<Ride> RidesOfPass(const OtherSearchState& other, int pass) {
+std::vector<OtherRideLeg> RidesOfPass(const OtherSearchState& other, int pass) {
   const auto& legs = other.bestTripLegs;
   switch (pass) {
     case 2:
@@ -93,10 +88,10 @@ std::vector<Ride> RidesOfPass(const OtherSearchState& other, int pass) {
 }
 
 // "Take the" line from the first column, then from column 3 the count and the stop.
-void PrintRide(Engine& engine, const Ride& ride) {
+void PrintRide(Engine& engine, const OtherRideLeg& ride) {
   TextConsole& console = engine.context.ui.console;
   const CityModel& city = engine.context.city;
-  if (engine.rideListener) engine.rideListener->OtherRide(ride.board, ride.alight);
+  engine.shown.LegWritten(ride);
   console.SetTextColour(MultiRideColour(engine.context.ui.palette, RouteKindOf(city, ride.board)));
   console.WriteText(TakeLineText(city, ride.board, ride.alight));
   console.NewLine();
@@ -186,10 +181,8 @@ void PrintSingleRide(Engine& engine, int a, int b) {
   BlankFrameGap(console);
   // Before the main screen is first drawn there is nothing of it to clear.
   if (!engine.flags.sidebarFresh) ClearArea(console, 2, 8, 61, 22);
-  if (engine.rideListener) {
-    engine.rideListener->PanelDrawn(1, 5);
-    engine.rideListener->OtherRide(a, b);
-  }
+  engine.shown.PanelDrawn(1, 5);
+  engine.shown.LegWritten(OtherRideLeg{a, b});
 
   console.GotoCell(2, 1);
   console.SetTextColour(ui.palette.panelText);
@@ -223,7 +216,7 @@ void PrintMultiRide(Engine& engine, int pass, const StopName& start, const StopN
   Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
   const CityModel& city = engine.context.city;
-  const std::vector<Ride> rides = RidesOfPass(engine.other, pass);
+  const std::vector<OtherRideLeg> rides = RidesOfPass(engine.other, pass);
   const int firstBoard = rides.front().board;
 
   ClearSidebarCorner(console);
@@ -231,7 +224,7 @@ void PrintMultiRide(Engine& engine, int pass, const StopName& start, const StopN
   BlankFrameGap(console);
   DrawPanel(ui, 23);
   console.SetWindow(2, 1, 67, 25);
-  if (engine.rideListener) engine.rideListener->PanelDrawn(1, 23);
+  engine.shown.PanelDrawn(1, 23);
 
   // The heading overwrites the label from the same first column.
   console.SetTextColour(ui.palette.panelText);
@@ -255,7 +248,7 @@ void PrintMultiRide(Engine& engine, int pass, const StopName& start, const StopN
   console.NewLine();
   console.NewLine();
 
-  for (const Ride& ride : rides) PrintRide(engine, ride);
+  for (const OtherRideLeg& ride : rides) PrintRide(engine, ride);
   engine.it.otherShown = true;
 }
 

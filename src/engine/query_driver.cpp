@@ -1,6 +1,7 @@
 #include "engine/query_driver.h"
 
 #include "database/model_access.h"
+#include "database/work_files.h"
 #include "engine/core_search.h"
 #include "engine/directions_text.h"
 #include "engine/express.h"
@@ -55,6 +56,7 @@ void ShowSearching(Engine& engine) {
   it.shownStart = it.queryStart;
   it.shownDest = it.queryDest;
   it.cancelled = false;
+  engine.shown.Clear();
   engine.directions.startFieldRoute = {};
   engine.directions.destFieldRoute = {};
   // The searches may take a while: the traveller sees the line before they start.
@@ -129,6 +131,7 @@ bool RunPass(Engine& engine) {
       console.WriteText(p);
       ShowMessage(engine.context.ui, "Stops At Same Place");
       it.sameShown = true;
+      it.samePlaceShown = true;
       mode = 0;
       return false;
     }
@@ -217,11 +220,27 @@ void ReportOutcome(Engine& engine) {
   }
 }
 
+QueryResult ResultOf(const Engine& engine) {
+  const Itinerary& it = engine.it;
+  QueryResult result{.trips = engine.shown.trips(), .express = engine.express};
+  if (it.cancelled) {
+    result.outcome = QueryOutcome::kCancelled;
+  } else if (it.samePlaceShown) {
+    result.outcome = QueryOutcome::kSamePlace;
+  } else if (it.sameShown || result.trips.empty()) {
+    result.outcome = QueryOutcome::kNotFound;
+  } else {
+    result.outcome = QueryOutcome::kShown;
+  }
+  return result;
+}
+
 }  // namespace
 
 void ResetQuery(Engine& engine) {
   Itinerary& it = engine.it;
   it.sameShown = false;
+  it.samePlaceShown = false;
   it.coreKind = 0;
   it.otherLegRecord = {};
   it.mixedFound = false;
@@ -247,9 +266,19 @@ void ResetAfterLoad(Engine& engine) {
 void RunOneQuery(Engine& engine, DirectionsHost& host) {
   AskForNames(engine, host);
   SearchQuery(engine);
+  SaveGrownTransferCache(engine);
 }
 
-void SearchQuery(Engine& engine) {
+void SaveGrownTransferCache(Engine& engine) {
+  if (!engine.it.transferCacheGrown) return;
+  engine.it.transferCacheGrown = false;
+  SystemContext& context = engine.context;
+  // The traveller sees the directions before the write and its flush to disk.
+  Present(context.ui);
+  SaveTransferCache(context.city, context.files, context.activeSystem.Extension());
+}
+
+QueryResult SearchQuery(Engine& engine) {
   ShowSearching(engine);
   bool shown = false;
   do {
@@ -260,6 +289,7 @@ void SearchQuery(Engine& engine) {
     engine.it.otherRouteShown = false;
     SetColours(engine.context.ui.console, kWhite, kBlack);
   } while (engine.it.retryCore);
+  return ResultOf(engine);
 }
 
 void RunQueries(Engine& engine, DirectionsHost& host) {

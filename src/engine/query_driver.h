@@ -15,8 +15,13 @@ void ResetAfterLoad(Engine& engine);
 void RunOneQuery(Engine& engine, DirectionsHost& host);
 
 // The query's searching half: the names in engine.it.queryStart and queryDest, searched in
-// one pass or two (a mixed trip's core part), then the outcome.
-void SearchQuery(Engine& engine);
+// one pass or two (a mixed trip's core part), then the outcome on the screen and as data.
+QueryResult SearchQuery(Engine& engine);
+
+// Writes the transfer cache "three" when the query remembered a new route in it, after
+// presenting the screen, so that the write never delays the directions; a failed write
+// stops the program as every failed data file write does.
+void SaveGrownTransferCache(Engine& engine);
 
 [[noreturn]] void RunQueries(Engine& engine, DirectionsHost& host);
 

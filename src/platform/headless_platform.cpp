@@ -21,15 +21,10 @@ class NoPrinter : public PrinterStream {
 
 HeadlessPlatform::HeadlessPlatform(std::string directory) : files_(std::move(directory)) {}
 
-void HeadlessPlatform::Present(const ScreenCells& cells, const CursorState&) {
-  presented_ = cells;
-}
-
 KeyEvent HeadlessPlatform::ReadKey() {
-  if (answered_.size() >= kMostAnswers) {
+  if (++answers_ > kMostAnswers) {
     StopProgram(kExitFatal, "a screen kept waiting for keys that nobody types");
   }
-  answered_.push_back(presented_);
   return Ordinary(key::kEscape);
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // The platform of the command line: a screen nobody sees and a keyboard nobody types on.
 // The program draws into its cells as always; every wait for a key is answered at once
-// with Escape, as if the user had dismissed what was shown, and the screen that waited is
-// kept so the caller can tell which message it was.
+// with Escape, as if the user had dismissed what was shown.
 
+#include <cstddef>
 #include <string>
-#include <vector>
 
 #include "platform/file_system.h"
 #include "platform/platform.h"
@@ -17,10 +16,7 @@ class HeadlessPlatform : public Platform {
   // directory: the data directory that Files() works in.
   explicit HeadlessPlatform(std::string directory = ".");
 
-  // The screens as they were presented when the program waited for a key, oldest first.
-  const std::vector<ScreenCells>& answeredScreens() const { return answered_; }
-
-  void Present(const ScreenCells& cells, const CursorState& cursor) override;
+  void Present(const ScreenCells&, const CursorState&) override {}
   bool KeyWaiting() override { return false; }  // a search polling for Escape runs on
   KeyEvent ReadKey() override;
   int MouseReset() override { return 0; }
@@ -36,8 +32,7 @@ class HeadlessPlatform : public Platform {
 
  private:
   FileSystem files_;
-  ScreenCells presented_;
-  std::vector<ScreenCells> answered_;
+  std::size_t answers_ = 0;
 };
 
 }  // namespace qv

@@ -316,6 +316,22 @@ TEST_F(BostonCommandTest, AQueryWritesNoDataFileButTheTransferCacheAsTheScreenDo
   EXPECT_EQ(after, before);
 }
 
+TEST_F(BostonCommandTest, ATransferCacheThatCannotBeSavedLosesNoTrip) {
+  // A directory where "three" should be: the cache reads as empty, and its save fails.
+  std::filesystem::remove(dir.File("three.tr1"));
+  std::filesystem::create_directory(dir.File("three.tr1"));
+  const std::string expected = Route("alewife", "wonderland").out;
+  for (const char* format : {"text", "json"}) {
+    const CommandRun run = Route("alewife", "wonderland", {"--format", format});
+    EXPECT_EQ(run.status, kCommandFound) << format;
+    EXPECT_NE(run.out.find("Wonderland"), std::string::npos) << format;
+    EXPECT_EQ(run.err,
+              "qvdir: Runtime error 5 on file three.tr1 (the transfer cache was not saved)\n")
+        << format;
+  }
+  EXPECT_EQ(Route("alewife", "wonderland").out, expected);
+}
+
 TEST(CommandModeTest, ARelativeDirectoryIsTheCallersOne) {
   TempDir caller;
   CopyBoston(caller.File("city"));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/city_engine.h"
+#include "engine/query_driver.h"
 
 namespace qv {
 namespace {
@@ -40,6 +41,7 @@ Found Search(CityEngine& e, const char* start, const char* dest) {
   StopName p(start);
   StopName q(dest);
   SearchCore(e.engine, p, q);
+  SaveGrownTransferCache(e.engine);  // as the driver does after the query
   const Itinerary& it = e.engine.it;
   return {it.coreKind, LegOf(it.coreLegs[kFirstLeg]), LegOf(it.coreLegs[kLastLeg]),
           LegOf(it.coreLegs[kMiddleLeg])};

@@ -7,6 +7,7 @@
 #include "database/model_access.h"
 #include "engine/city_engine.h"
 #include "engine/recording_host.h"
+#include "engine/trip_text.h"
 #include "support/screen_text.h"
 
 namespace qv {
@@ -205,6 +206,66 @@ TEST(QueryDriverTest, RunQueriesAsksAgainAfterEveryQuery) {
   // Waiting in the start field, which offers the last names.
   EXPECT_EQ(q.Row(24, 6, 23), "Where starting: alewife");
   EXPECT_EQ(q.Row(25, 6, 21), "   Where going: davis");
+}
+
+struct ResultCase {
+  const char* start;
+  const char* dest;
+  bool ignoreCore;
+  bool keyWaiting;  // a key typed: it cancels a search under way, or dismisses a message
+  QueryOutcome outcome;
+  std::vector<std::string> trips;
+  bool express = false;  // express information comes with the trip
+};
+
+TEST(QueryDriverTest, SearchQueryReturnsHowItEndedAndTheTripsItShows) {
+  const ResultCase cases[] = {
+      {"alewife", "porter", false, false, QueryOutcome::kShown, {"1-23: Red alewife>porter"}},
+      {"alewife",
+       "boylston",
+       false,
+       false,
+       QueryOutcome::kShown,
+       {"1-23: Red alewife>park street Green park street>boylston"},
+       true},
+      {"alewife",
+       "back bay",
+       false,
+       false,
+       QueryOutcome::kShown,
+       {"1-23: Red alewife>park street Green park street>arlington Orange arlington>back bay"},
+       true},
+      {"central", "mit", false, false, QueryOutcome::kShown, {"1-5: 1 central>mit"}},
+      {"arlington heights",
+       "porter",
+       false,
+       false,
+       QueryOutcome::kShown,
+       {"1-23: 77 arlington heights>alewife Red alewife>porter"}},
+      {"airport",
+       "forest hills",
+       false,
+       false,
+       QueryOutcome::kShown,
+       {"1-23: 6 airport>eastie 7 eastie>forest hills"}},
+      {"harvard yard", "harvard", false, true, QueryOutcome::kSamePlace, {}},
+      {"alewife", "nowhere", false, true, QueryOutcome::kNotFound, {}},
+      {"arlington heights", "wonderland", true, true, QueryOutcome::kCancelled, {}},
+  };
+  for (const ResultCase& c : cases) {
+    Query q;
+    q.f.travel.ignoreCore = c.ignoreCore;
+    if (c.keyWaiting) q.f.platform.Key('x');
+    ResetQuery(q.f.engine);
+    q.f.engine.it.queryStart = c.start;
+    q.f.engine.it.queryDest = c.dest;
+    const QueryResult result = SearchQuery(q.f.engine);
+    EXPECT_STREQ(OutcomeName(result.outcome), OutcomeName(c.outcome)) << c.start << " " << c.dest;
+    EXPECT_EQ(TripsText(q.f.city, result), c.trips) << c.start << " " << c.dest;
+    EXPECT_TRUE(q.f.platform.ScriptDone()) << c.start << " " << c.dest;
+    EXPECT_EQ(!result.express.Empty(), c.express) << c.start << " " << c.dest;
+    EXPECT_EQ(result.express.lines, q.f.engine.express.lines) << c.start << " " << c.dest;
+  }
 }
 
 }  // namespace

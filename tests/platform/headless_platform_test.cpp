@@ -12,7 +12,7 @@
 namespace qv {
 namespace {
 
-TEST(HeadlessPlatformTest, BoxesReturnAtOnceAndTheScreensThatWaitedAreKept) {
+TEST(HeadlessPlatformTest, BoxesReturnAtOnceAsIfEscapeWasPressed) {
   TempDir dir;
   HeadlessPlatform platform(dir.path());
   Ui ui(platform);
@@ -25,9 +25,6 @@ TEST(HeadlessPlatformTest, BoxesReturnAtOnceAndTheScreensThatWaitedAreKept) {
   EXPECT_FALSE(AskYesNo(ui, "Traveling at night? Y/N", cancelled));
   EXPECT_TRUE(cancelled);  // Escape
 
-  ASSERT_EQ(platform.answeredScreens().size(), 2u);
-  EXPECT_EQ(ScreenText(platform.answeredScreens()[0], 27, 11, 20), "Your Route Not Found");
-  EXPECT_EQ(ScreenText(platform.answeredScreens()[1], 27, 11, 23), "Traveling at night? Y/N");
   EXPECT_EQ(RowText(ui.cells, 11), RowText(ScreenCells{}, 11));  // the boxes are gone again
   EXPECT_EQ(platform.Files().directory(), dir.path());
   EXPECT_FALSE(platform.OpenPrinter()->Write("x"));

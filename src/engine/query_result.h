@@ -1,0 +1,61 @@
+#pragma once
+// What one query found, as data: how it ended and the trips the directions area shows at
+// its end, panel by panel from the top (a one-ride box of the other search above a core
+// trip, or one panel over the whole area). The directions writers note each panel and leg
+// in ShownTrips as they draw it; the driver adds the outcome.
+
+#include <variant>
+#include <vector>
+
+#include "engine/itinerary.h"
+
+namespace qv {
+
+enum class QueryOutcome {
+  kShown,      // directions are on the screen
+  kSamePlace,  // "Stops At Same Place"
+  kNotFound,   // "Your Route Not Found"
+  kCancelled,  // a key or button stopped the search
+};
+
+// A ride on an other route between two route-stop records.
+struct OtherRideLeg {
+  int board = 0;
+  int alight = 0;
+  friend bool operator==(const OtherRideLeg&, const OtherRideLeg&) = default;
+};
+
+using TripLeg = std::variant<CoreLeg, OtherRideLeg>;
+
+// One panel of the directions area (rows top..bottom) and the legs written in it.
+struct ShownTrip {
+  int top = 0;
+  int bottom = 0;
+  std::vector<TripLeg> legs;
+  friend bool operator==(const ShownTrip&, const ShownTrip&) = default;
+};
+
+struct QueryResult {
+  QueryOutcome outcome = QueryOutcome::kNotFound;
+  std::vector<ShownTrip> trips;  // top to bottom
+  ExpressTable express;          // of the core trip shown, empty when none
+};
+
+// The trips on the directions area while a query draws them.
+class ShownTrips {
+ public:
+  void Clear() { *this = ShownTrips(); }
+  // A panel now covers rows top..bottom: the trips drawn on those rows before are gone,
+  // and the legs written next belong to this one.
+  void PanelDrawn(int top, int bottom);
+  // Pre: a panel was drawn since Clear.
+  void LegWritten(const TripLeg& leg);
+
+  const std::vector<ShownTrip>& trips() const { return trips_; }
+
+ private:
+  std::vector<ShownTrip> trips_;
+  std::size_t current_ = 0;  // the panel drawn last
+};
+
+}  // namespace qv
