@@ -74,7 +74,7 @@ void Search(CityEngine& e) {
   e.engine.it.startInOther = e.engine.it.destInOther = true;
   e.engine.it.startOtherRecord = static_cast<std::int16_t>(start.index);
   e.engine.it.destOtherRecord = static_cast<std::int16_t>(dest.index);
-  OtherSearch(e.engine, "start", "dest", false);
+  OtherSearch(e.engine, "start", "dest", {.coreLeftOut = e.travel.ignoreCore});
   benchmark::DoNotOptimize(e.engine.other.bestTripLegs);
 }
 

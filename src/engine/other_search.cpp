@@ -23,7 +23,7 @@ constexpr std::uint8_t kSearchMarker = 255;
 // One pass of the transfer search; best is shared by both levels of the recursion.
 struct TransferPass {
   Engine& engine;
-  bool force;
+  OtherSearchRules rules;
   int pass;
   int best = kNoCost;
 };
@@ -70,7 +70,7 @@ void TransferSearch(TransferPass& search, int A, int B, int callerDepth, int& ac
   OneBased<std::int16_t, 10>& legs = engine.other.tripLegs;
   const int pass = search.pass;
   const int depth = callerDepth + 1;
-  if (!search.force && !(it.startInOther && it.destInOther)) return;
+  if (!search.rules.force && !(it.startInOther && it.destInOther)) return;
   if (pass > 3 && depth > 1) {
     A = RunFirst(city, A);
     B = RunFirst(city, B);
@@ -162,7 +162,7 @@ void TransferSearch(TransferPass& search, int A, int B, int callerDepth, int& ac
     other.bestTripLegs = legs;
     it.otherBestCost = search.best * 4 / 3;
     other.otherTripPending = true;
-    if (engine.context.travel.ignoreCore) it.otherShown = true;
+    if (search.rules.coreLeftOut) it.otherShown = true;
   }
 }
 
@@ -197,7 +197,9 @@ void ShowEscapeCancel(TextConsole& console) {
 
 }  // namespace
 
-void OtherSearch(Engine& engine, const StopName& start, const StopName& dest, bool force) {
+void OtherSearch(Engine& engine, const StopName& start, const StopName& dest,
+                 OtherSearchRules rules) {
+  const bool force = rules.force;
   const CityModel& city = engine.context.city;
   Itinerary& it = engine.it;
   MarkSearched(engine.context.ui);
@@ -217,12 +219,11 @@ void OtherSearch(Engine& engine, const StopName& start, const StopName& dest, bo
   DirectRide(engine, it.startOtherRecord, it.destOtherRecord, kPrintingPass, cost, found);
   if (found) return;
   // Trips that touch the core belong to the core and mixed searches.
-  if ((IsCoreStopName(city, start) || IsCoreStopName(city, dest)) &&
-      !engine.context.travel.ignoreCore) {
+  if ((IsCoreStopName(city, start) || IsCoreStopName(city, dest)) && !rules.coreLeftOut) {
     return;
   }
 
-  TransferPass search{engine, force, 2};
+  TransferPass search{engine, rules, 2};
   for (;; ++search.pass) {
     if (search.pass == kLastPass) ShowEscapeCancel(engine.context.ui.console);
     // The search polls for a while: what it shows must be on the screen meanwhile.
@@ -232,10 +233,9 @@ void OtherSearch(Engine& engine, const StopName& start, const StopName& dest, bo
     int accumulated = 0;
     it.startOtherRecord = static_cast<std::int16_t>(RunFirst(city, it.startOtherRecord));
     TransferSearch(search, it.startOtherRecord, it.destOtherRecord, 0, accumulated, found);
-    if (search.pass == kLastPass || !engine.context.travel.ignoreCore || found || it.cancelled)
-      break;
+    if (search.pass == kLastPass || !rules.coreLeftOut || found || it.cancelled) break;
   }
-  if (engine.context.travel.ignoreCore && found && !it.cancelled) {
+  if (rules.coreLeftOut && found && !it.cancelled) {
     PrintMultiRide(engine, search.pass, start, dest);
   }
 }

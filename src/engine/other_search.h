@@ -7,9 +7,17 @@
 
 namespace qv {
 
-// force: run although an end was not matched among the route stops (the second attempt);
-// an end without a record is then looked up by name, and the attempt is skipped when no
-// route serves it.
-void OtherSearch(Engine& engine, const StopName& start, const StopName& dest, bool force);
+// How one other search runs.
+struct OtherSearchRules {
+  // Search as if there were no core: the traveller's Ignore switch, or the second attempt.
+  bool coreLeftOut = false;
+  // Run although an end was not matched among the route stops (the second attempt): an end
+  // without a record is then looked up by name, and the search is skipped when no route
+  // serves it.
+  bool force = false;
+};
+
+void OtherSearch(Engine& engine, const StopName& start, const StopName& dest,
+                 OtherSearchRules rules);
 
 }  // namespace qv

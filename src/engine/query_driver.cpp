@@ -64,12 +64,10 @@ void ShowSearching(Engine& engine) {
 }
 
 // Two core stops between which neither the core nor a mixed trip was found: the other
-// network alone, the core left out for the time of the search (which finds the runs of
-// ends that matching placed only among the core stops).
+// network alone, the core left out for this search (which finds the runs of ends that
+// matching placed only among the core stops).
 void SearchOtherWithoutCore(Engine& engine, const StopName& p, const StopName& q) {
-  engine.context.travel.ignoreCore = true;
-  OtherSearch(engine, p, q, true);
-  engine.context.travel.ignoreCore = false;
+  OtherSearch(engine, p, q, {.coreLeftOut = true, .force = true});
   if (!engine.it.otherRouteShown) engine.it.routeFound = false;
 }
 
@@ -141,7 +139,7 @@ bool RunPass(Engine& engine) {
       mode = 0;
       return false;
     }
-    OtherSearch(engine, p, q, false);
+    OtherSearch(engine, p, q, {.coreLeftOut = engine.context.travel.ignoreCore});
     if (it.otherShown) {
       it.otherRouteShown = true;
       return false;
