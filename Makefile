@@ -2,6 +2,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Tests over every pair of Boston stops: run in the plain build, too slow under the sanitizers.
+SANITIZE_SKIP ?= ^BostonNotFound\.
 
 .PHONY: all deps configure build run test sanitize bench format clean
 
@@ -31,7 +33,8 @@ sanitize:
 	CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	  -DQV_SANITIZE=ON -DQV_WERROR=ON -DQV_TERMINAL_TESTS=OFF
 	cmake --build build-asan -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j $(JOBS) \
+	  -E '$(SANITIZE_SKIP)'
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true

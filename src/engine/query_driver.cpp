@@ -8,6 +8,7 @@
 #include "engine/mixed_search.h"
 #include "engine/other_search.h"
 #include "engine/stop_field.h"
+#include "engine/stop_matching.h"
 #include "ui/message_box.h"
 
 namespace qv {
@@ -199,6 +200,25 @@ void ForgetExpressInfo(Engine& engine) {
   console.SetWholeScreen();
 }
 
+// A query about to end with "Your Route Not Found" although the core was in use: with one
+// end a core stop the other search ran only its one-ride pass, and between two bus stops
+// only its two-ride pass, so a trip by the other network alone may still exist. All its
+// passes run once more, the core left out for this search alone, between the names as
+// the traveller gave them, matched afresh. True when it printed a trip.
+bool FoundByOtherNetworkAlone(Engine& engine) {
+  Itinerary& it = engine.it;
+  const SystemContext& context = engine.context;
+  if (it.sameShown || context.travel.ignoreCore || context.city.routeStopCount == 0) return false;
+  StopName p = it.shownStart;
+  StopName q = it.shownDest;
+  it.startOtherRecord = 0;
+  it.destOtherRecord = 0;
+  MatchQueryEnds(engine, p, q);
+  if (p == q) return false;
+  OtherSearch(engine, p, q, {.coreLeftOut = true, .force = true});
+  return it.otherRouteShown && !it.cancelled;
+}
+
 void ReportOutcome(Engine& engine) {
   Itinerary& it = engine.it;
   int& mode = engine.directions.driverMode;
@@ -210,6 +230,11 @@ void ReportOutcome(Engine& engine) {
   // only its shown directions make it a success.
   const bool continuing = it.mixedFound && it.retryCore;
   if (continuing || it.otherRouteShown || (it.routeFound && mode == 1)) return;
+  if (FoundByOtherNetworkAlone(engine)) return;
+  if (it.cancelled) {
+    mode = 1;
+    return;
+  }
   SaveDirectionsScreen(engine);
   ClearMessageLines(engine.context.ui.console);
   if (!it.sameShown) {

@@ -316,6 +316,22 @@ TEST_F(BostonCommandTest, AQueryWritesNoDataFileButTheTransferCacheAsTheScreenDo
   EXPECT_EQ(after, before);
 }
 
+TEST_F(BostonCommandTest, ATripByTheRoutesAloneIsFoundWithTheCoreInUse) {
+  // Terminal C is a bus stop and Airport a core stop: the first search tries one ride only.
+  const CommandRun run = Route("terminal c", "airport", {"--format", "json"});
+  ASSERT_EQ(run.status, kCommandFound) << run.err;
+  const Json answer = Json::parse(run.out);
+  EXPECT_FALSE(answer["ignoreCore"]);
+  ASSERT_EQ(answer["trips"].size(), 1u);
+  const Json& legs = answer["trips"][0]["legs"];
+  ASSERT_EQ(legs.size(), 2u);
+  EXPECT_EQ(legs[0]["route"], "SL1");
+  EXPECT_EQ(legs[0]["board"], "Terminal C");
+  EXPECT_EQ(legs[0]["alight"], "Silver Line Way");
+  EXPECT_EQ(legs[1]["route"], "SL3");
+  EXPECT_EQ(legs[1]["alight"], "Airport");
+}
+
 TEST_F(BostonCommandTest, ATransferCacheThatCannotBeSavedLosesNoTrip) {
   // A directory where "three" should be: the cache reads as empty, and its save fails.
   std::filesystem::remove(dir.File("three.tr1"));

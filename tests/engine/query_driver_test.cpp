@@ -7,6 +7,7 @@
 #include "database/model_access.h"
 #include "engine/city_engine.h"
 #include "engine/recording_host.h"
+#include "engine/stop_field.h"
 #include "engine/trip_text.h"
 #include "support/screen_text.h"
 
@@ -160,8 +161,12 @@ TEST(QueryDriverTest, CoreStopsJoinedByRoutesOnlyAreSearchedWithoutTheCore) {
 
 TEST(QueryDriverTest, AMixedTripWhoseCorePartIsMissingIsNotFound) {
   // The state a mixed search leaves for its second pass, between two core stops that no
-  // core trip joins.
-  Query q;
+  // core trip joins, and no route either.
+  CityBuilder builder;
+  builder.Line("Red", {"alewife", "davis"})
+      .Line("Blue", {"wonderland", "airport"})
+      .Route("77", {{"arlington heights", 1}, {"alewife", 6}});
+  Query q(builder);
   Itinerary& it = q.f.engine.it;
   it.queryStart = "alewife";
   it.queryDest = "wonderland";
@@ -174,6 +179,22 @@ TEST(QueryDriverTest, AMixedTripWhoseCorePartIsMissingIsNotFound) {
   }
   EXPECT_THROW(SearchQuery(q.f.engine), ScriptExhausted);
   EXPECT_EQ(q.MessageShown(), "Your Route Not Found");
+}
+
+TEST(QueryDriverTest, BeforeNotFoundTheOtherNetworkAloneIsTried) {
+  // Routes 77 and 5 join the two ends; but arlington heights is a bus stop and wonderland a
+  // core stop, so the other search tried only one ride, and no core trip reaches wonderland.
+  Query q;
+  q.f.platform.Text("arlington heights").Key(key::kEnter).Text("wonderland").Key(key::kEnter);
+  ReadStopNames(q.f.engine, q.host);
+  const QueryResult result = SearchQuery(q.f.engine);
+  EXPECT_EQ(result.outcome, QueryOutcome::kShown);
+  EXPECT_EQ(TripsText(q.f.city, result),
+            std::vector<std::string>{"1-23: 77 arlington heights>alewife 5 alewife>wonderland"});
+  EXPECT_EQ(q.Row(1, 2, 32), "Arlington Heights to Wonderland:");
+  EXPECT_EQ(q.Row(8, 2, 29), "Take the No. 5 Wonderland Bus");
+  EXPECT_FALSE(q.f.travel.ignoreCore);
+  EXPECT_TRUE(q.f.platform.ScriptDone());
 }
 
 TEST(QueryDriverTest, ExpressLinesGoWithTheTripOnTheScreen) {
