@@ -74,7 +74,7 @@ void RunStopBrowser(Engine& engine, BrowserState& browser, bool& leave) {
   console.SetWholeScreen();
   console.SetAttribute(kWhiteOnBlack);
   ClearRightPanel(ui);
-  console.SetAttribute(kBlackOnWhite);
+  console.SetAttribute(kBlackOnGrey);
   WriteAt(console, 30, 9, "    Stopnames       ");
   DrawBox(ui, ui.palette.labelText, 40 - width / 2, 10, 40 - width / 2 + width + 1, 16, false);
   ShowMenu(ui, 15, 41 - width / 2, 11, items, browser.browserMenuChoice);

@@ -7,6 +7,7 @@
 #include "engine/main_screen.h"
 #include "engine/query_driver.h"
 #include "platform/program_stop.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/edit_buffer.h"
 #include "ui/help_viewer.h"
@@ -17,8 +18,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kWhite = 15;
-constexpr int kBlack = 0;
 constexpr int kFieldWidth = static_cast<int>(StopName::kCapacity);
 
 // The entry lines' window, and its wider form once the menu has been open.
@@ -30,7 +29,7 @@ void UseWindow(TextConsole& console, const WindowRect& rect) {
 }
 
 void DrawGoButton(Ui& ui) {
-  DrawBox(ui, 7, 54, 23, 59, 25, true);
+  DrawBox(ui, kLightGrey, 54, 23, 59, 25, true);
   const std::uint8_t panelBack = ui.palette.panelBack;
   ui.cells.Put(55, 24, ' ', MakeAttribute(kWhite, panelBack));
   ui.cells.Put(56, 24, 'G', MakeAttribute(ui.palette.panelText, panelBack));
