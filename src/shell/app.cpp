@@ -144,7 +144,7 @@ void App::ShowMessage(std::string_view text) {
 }
 
 void App::ShowFatalMessage(std::string_view text) {
-  qv::ShowMessage(ui, text, MessageWait::kFatal);
+  qv::ShowMessage(ui, text, MessageStyle::kAlert, MessageWait::kFatal);
 }
 
 void App::ShowStatus(std::string_view text) {

@@ -43,7 +43,7 @@ void WriteRule(TextConsole& console) {
 
 void CheckProgramDirectory(Ui& ui) {
   if (ui.platform.RunningFromProgramDirectory()) return;
-  ShowMessage(ui, "Start from program Directory", MessageWait::kFatal);
+  ShowMessage(ui, "Start from program Directory", MessageStyle::kAlert, MessageWait::kFatal);
   StopProgram(kExitFatal);
 }
 

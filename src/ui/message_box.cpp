@@ -9,9 +9,6 @@ namespace qv {
 
 namespace {
 
-constexpr std::string_view kRefreshNotice = "MBTA data refreshed";
-constexpr std::string_view kAreYouSure = "Are you sure?";
-
 // The box, its shadow and the row above: columns 25-56.
 constexpr int kBoxLeft = 25;
 constexpr int kBoxRight = 55;
@@ -82,18 +79,18 @@ Answer ReadAnswer(Ui& ui, int answerRow) {
 
 }  // namespace
 
-void ShowMessage(Ui& ui, std::string_view text, MessageWait wait) {
+void ShowMessage(Ui& ui, std::string_view text, MessageStyle style, MessageWait wait) {
   TextConsole& console = ui.console;
   const bool shadows = ui.boxShadows;
   ui.boxShadows = true;
   const ConsoleStateGuard kept(console);
   const SavedCells covered(ui.cells, kBoxLeft, 8, kSavedRight, 16);
 
-  const bool refreshNotice = text == kRefreshNotice;
-  DrawBox(ui, refreshNotice ? ui.palette.noticeFrame : ui.palette.alertFrame, kBoxLeft, 9,
-          kBoxRight, 15, true);
+  const bool notice = style == MessageStyle::kNotice;
+  DrawBox(ui, notice ? ui.palette.noticeFrame : ui.palette.alertFrame, kBoxLeft, 9, kBoxRight, 15,
+          true);
   FillWindow(console, 26, 10, 54, 14,
-             refreshNotice ? MakeAttribute(kWhite, ui.palette.panelBack) : kBlackOnGrey);
+             notice ? MakeAttribute(kWhite, ui.palette.panelBack) : kBlackOnGrey);
   WriteAt(console, kTextColumn, 11, Clip(text));
   console.NewLine();
   console.SetAttribute(kWhiteOnBlack);
@@ -106,12 +103,12 @@ void ShowMessage(Ui& ui, std::string_view text, MessageWait wait) {
   ui.boxShadows = shadows;
 }
 
-bool AskYesNo(Ui& ui, std::string_view question, bool& cancelled) {
+bool AskYesNo(Ui& ui, std::string_view question, bool& cancelled, QuestionPlace place) {
   TextConsole& console = ui.console;
   cancelled = false;
   const bool shadows = ui.boxShadows;
   ui.boxShadows = true;
-  const int top = question == kAreYouSure ? 14 : 9;
+  const int top = place == QuestionPlace::kLow ? 14 : 9;
   const std::uint8_t attribute = console.attribute();
   const int column = console.AbsoluteColumn();
   const int row = console.AbsoluteRow();
