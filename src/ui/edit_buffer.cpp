@@ -96,20 +96,14 @@ bool EditBuffer::RowDown(int width) {
 
 void EditBuffer::WordLeft() {
   firstKey_ = false;
-  if (rules_.words == WordMoves::kWordStarts) {
-    WordLeftToStarts();
-  } else {
-    WordLeftOverGapAndWord();
-  }
+  if (rules_.words == WordMoves::kWordStarts) return WordLeftToStarts();
+  WordLeftOverGapAndWord();
 }
 
 void EditBuffer::WordRight() {
   firstKey_ = false;
-  if (rules_.words == WordMoves::kWordStarts) {
-    WordRightToStarts();
-  } else {
-    WordRightOverWordAndGap();
-  }
+  if (rules_.words == WordMoves::kWordStarts) return WordRightToStarts();
+  WordRightOverWordAndGap();
 }
 
 void EditBuffer::WordLeftToStarts() {
