@@ -40,7 +40,7 @@ int ChooseLine(Engine& engine) {
   ui.console.WriteText(CapitaliseName(StopName(general.coreName.view())).view());
   ui.console.WriteText(" Route");
   int chosen = 1;
-  ShowMenu(ui, 15, 15, 5, items, chosen);
+  ShowMenu(ui, kWhite, 15, 5, items, chosen);
   return chosen <= lines ? chosen : 0;
 }
 

@@ -14,7 +14,7 @@ namespace qv {
 
 inline constexpr int kListPageSize = 10;
 
-// The entries of both lists: black on white, white on black on a monochrome screen.
+// The entries of both lists: black on light grey, white on black on a monochrome screen.
 inline std::uint8_t ListColours(const Ui& ui) {
   return ui.monoAdapter ? kWhiteOnBlack : kBlackOnGrey;
 }

@@ -107,7 +107,7 @@ void ChooseSystem(SystemContext& context, const std::function<void()>& reload, b
   DrawChoiceScreen(ui, choices.items[static_cast<std::size_t>(chosen - 1)]);
 
   for (;;) {
-    ShowMenu(ui, 15, 20, 13, choices.items, chosen);
+    ShowMenu(ui, kWhite, 20, 13, choices.items, chosen);
     if (chosen == kExitItem) return;
     if (chosen == kBuiltInItem || choices.available[static_cast<std::size_t>(chosen - 1)]) break;
     ShowMessage(ui, "Not Available");

@@ -97,8 +97,8 @@ class ChoiceWidget {
     const bool lastInGrey =
         i == count_ && items_[i - 1] != (paging_ ? kPickPlainExit : kMenuPlainExit);
     if (managerLook_ && (i == 2 || i == 3) && characterIndex >= kManagerHeadLength)
-      return MakeAttribute(ui_.palette.panelText, 0);
-    if (managerLook_ && (i == 2 || i == 3)) return MakeAttribute(colour_, 0);
+      return MakeAttribute(ui_.palette.panelText, kBlack);
+    if (managerLook_ && (i == 2 || i == 3)) return MakeAttribute(colour_, kBlack);
     return MakeAttribute(lastInGrey ? kLightGrey : colour_, kBlack);
   }
 
