@@ -25,7 +25,7 @@ void RunManagerBrowser(Engine& engine, BrowserState& browser) {
   const std::vector<std::string> items{" Core  Names ", " Other Names ", " Exit        "};
   ui.console.SetAttribute(kWhiteOnBlack);
   DrawBox(ui, ui.palette.labelText, 63, 19, 77, 24, false);
-  ShowMenu(ui, 15, 64, 20, items, browser.browserMenuChoice);
+  ShowMenu(ui, kWhite, 64, 20, items, browser.browserMenuChoice);
   if (browser.browserMenuChoice == 1) ShowCoreStopNames(engine);
   if (browser.browserMenuChoice == 2) ShowOtherStopNames(engine);
 }
@@ -74,10 +74,10 @@ void RunStopBrowser(Engine& engine, BrowserState& browser, bool& leave) {
   console.SetWholeScreen();
   console.SetAttribute(kWhiteOnBlack);
   ClearRightPanel(ui);
-  console.SetAttribute(kBlackOnWhite);
+  console.SetAttribute(kBlackOnGrey);
   WriteAt(console, 30, 9, "    Stopnames       ");
   DrawBox(ui, ui.palette.labelText, 40 - width / 2, 10, 40 - width / 2 + width + 1, 16, false);
-  ShowMenu(ui, 15, 41 - width / 2, 11, items, browser.browserMenuChoice);
+  ShowMenu(ui, kWhite, 41 - width / 2, 11, items, browser.browserMenuChoice);
 
   switch (browser.browserMenuChoice) {
     case 1:

@@ -35,7 +35,7 @@ std::string HeadingText(const Engine& engine, int line) {
 
 void DrawHeading(Engine& engine, int line) {
   Ui& ui = engine.context.ui;
-  const std::uint8_t heading = MakeAttribute(15, ui.palette.panelBack);
+  const std::uint8_t heading = MakeAttribute(kWhite, ui.palette.panelBack);
   FillArea(ui.cells, 1, 1, 71, 1, heading);
   ui.console.SetAttribute(heading);
   WriteAt(ui.console, 1, 1, HeadingText(engine, line));
@@ -45,13 +45,13 @@ void DrawLabels(Ui& ui) {
   TextConsole& console = ui.console;
   if (ui.managerActive) {
     if (ui.input.mousePresent > 0) {
-      console.SetAttribute(MakeAttribute(ui.palette.labelText, 0));
+      console.SetAttribute(MakeAttribute(ui.palette.labelText, kBlack));
       WriteAt(console, 31, 21, " You May Select Names with the Mouse ");
     }
     return;
   }
   WriteCommandLabels(ui);
-  console.SetAttribute(kBlackOnWhite);
+  console.SetAttribute(kBlackOnGrey);
   WriteAt(console, 5, 22, kNoteStopLabel);
 }
 
@@ -68,8 +68,8 @@ void ShowCoreLineStops(Engine& engine, int line) {
   DrawLabels(ui);
 
   const bool reversed = ui.managerActive && !ui.monoAdapter;
-  const std::uint8_t normal = reversed ? kBlackOnWhite : kWhiteOnBlack;
-  const std::uint8_t express = reversed ? kWhiteOnBlack : kBlackOnWhite;
+  const std::uint8_t normal = reversed ? kBlackOnGrey : kWhiteOnBlack;
+  const std::uint8_t express = reversed ? kWhiteOnBlack : kBlackOnGrey;
   FillArea(ui.cells, 2, 3, 69, 20, normal);
 
   const int stops = std::min<int>(city.lineStopCounts[line], kMaxLineStops);

@@ -6,6 +6,7 @@
 #include "browser/route_lookup.h"
 #include "browser/route_screen_keys.h"
 #include "engine/name_text.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
@@ -33,13 +34,13 @@ int ChooseLine(Engine& engine) {
   for (int line = 1; line <= lines; ++line) items.push_back(Padded(general.lineTitle[line]));
   items.push_back(Padded("Exit"));
 
-  DrawBox(ui, 15, 10, 2, 45, 22, true);
+  DrawBox(ui, kWhite, 10, 2, 45, 22, true);
   ui.console.GotoCell(10, 2);
   ui.console.WriteText("Choose ");
   ui.console.WriteText(CapitaliseName(StopName(general.coreName.view())).view());
   ui.console.WriteText(" Route");
   int chosen = 1;
-  ShowMenu(ui, 15, 15, 5, items, chosen);
+  ShowMenu(ui, kWhite, 15, 5, items, chosen);
   return chosen <= lines ? chosen : 0;
 }
 

@@ -40,8 +40,7 @@ std::vector<StopName> DistinctCoreNames(const CityModel& city) {
 void DrawFrame(Ui& ui, const GeneralSetup& general, int pageUpColumn) {
   TextConsole& console = ui.console;
   console.SetWholeScreen();
-  console.SetTextColour(ui.palette.panelText);
-  console.SetBackColour(0);
+  SetColours(console, ui.palette.panelText, kBlack);
   console.ClearWindow();
   if (ui.managerActive) {
     WriteAt(console, 70, 1, "In Database");
@@ -53,7 +52,7 @@ void DrawFrame(Ui& ui, const GeneralSetup& general, int pageUpColumn) {
     WriteAt(console, 5, 8, general.coreName);
     WriteAt(console, 5, 9, "Stop Names     ");
   }
-  console.SetAttribute(kBlackOnWhite);
+  console.SetAttribute(kBlackOnGrey);
   WriteAt(console, pageUpColumn, kLabelRow, " PgUp ");
   WriteAt(console, pageUpColumn + kPageDownOffset, kLabelRow, " PgDn ");
   if (!ui.managerActive)

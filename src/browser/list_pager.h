@@ -14,9 +14,9 @@ namespace qv {
 
 inline constexpr int kListPageSize = 10;
 
-// The entries of both lists: black on white, white on black on a monochrome screen.
+// The entries of both lists: black on light grey, white on black on a monochrome screen.
 inline std::uint8_t ListColours(const Ui& ui) {
-  return ui.monoAdapter ? kWhiteOnBlack : kBlackOnWhite;
+  return ui.monoAdapter ? kWhiteOnBlack : kBlackOnGrey;
 }
 
 // The window of the core list's names; the note prompt sets it again when it closes.

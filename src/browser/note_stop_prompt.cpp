@@ -39,7 +39,7 @@ void DrawPrompt(TextConsole& console, NotePlacement placement) {
     return;
   }
   WriteAt(console, 5, row, "Type stop name: ");
-  console.SetAttribute(kBlackOnWhite);
+  console.SetAttribute(kBlackOnGrey);
   WriteAt(console, kFieldColumn, row, std::string(kFieldWidth, ' '));
   console.GotoCell(kFieldColumn, row);
 }

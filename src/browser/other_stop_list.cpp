@@ -65,8 +65,7 @@ void DrawFrame(Ui& ui, const GeneralSetup& general) {
   const bool manager = ui.managerActive;
   const std::string checkMark(1, kCheckMark);
   console.SetWholeScreen();
-  console.SetTextColour(ui.palette.panelText);
-  console.SetBackColour(0);
+  SetColours(console, ui.palette.panelText, kBlack);
   console.ClearWindow();
 
   if (manager) WriteAt(console, 70, 1, "In Database");
@@ -84,7 +83,7 @@ void DrawFrame(Ui& ui, const GeneralSetup& general) {
   }
 
   WriteAt(console, 1, kLabelRow, "Stop Names   ");
-  console.SetAttribute(kBlackOnWhite);
+  console.SetAttribute(kBlackOnGrey);
   console.WriteText(" PgUp ");
   WriteAt(console, kPageDownColumn, kLabelRow, " PgDn ");
   console.SetAttribute(kWhiteOnBlack);
@@ -108,7 +107,7 @@ void DrawFrame(Ui& ui, const GeneralSetup& general) {
     }
     console.WriteText(")");
   } else {
-    console.SetAttribute(kBlackOnWhite);
+    console.SetAttribute(kBlackOnGrey);
     WriteAt(console, kOtherNoteColumn, kOtherNoteRow, kNoteStopLabel);
   }
 

@@ -57,7 +57,7 @@ void DrawRouteStops(Engine& engine, const std::string& routeText, const std::vec
   console.SetWholeScreen();
   console.SetAttribute(kWhiteOnBlack);
   WriteAt(console, 5, 23, kNoteStopLabel);
-  DrawBox(ui, 15, 10, 2, 55, 22, true);
+  DrawBox(ui, kWhite, 10, 2, 55, 22, true);
   console.SetWindow(11, 3, 54, 21);
   console.GotoCell(1, 1);
   console.WriteText("Stops for Route: " + routeText);

@@ -1,25 +1,16 @@
 #pragma once
-// What the browser's screens share in drawing: colours, the F2 label, text at an absolute
-// cell, and areas of cells filled with blanks.
+// What the browser's screens share in drawing: the F2 label and areas of cells filled with
+// blanks.
 
 #include <cstdint>
 #include <string_view>
 
-#include "ui/console.h"
+#include "ui/console_helpers.h"
 
 namespace qv {
 
-inline constexpr std::uint8_t kWhiteOnBlack = 0x0F;
-inline constexpr std::uint8_t kBlackOnWhite = 0x70;
-
 // The label of F2 on the other list and on the route screens.
 inline constexpr std::string_view kNoteStopLabel = "F2=Note Stopname";
-
-// Pre: the console's window is the whole screen.
-inline void WriteAt(TextConsole& console, int column, int row, std::string_view text) {
-  console.GotoCell(column, row);
-  console.WriteText(text);
-}
 
 // Blanks in `attribute` straight into the cells; the console is left alone.
 inline void FillArea(ScreenCells& cells, int left, int top, int right, int bottom,

@@ -57,13 +57,13 @@ int CurrentItem(SystemSlot system) {
 void DrawBanner(Ui& ui) {
   TextConsole& console = ui.console;
   ScreenCells& cells = ui.cells;
-  const std::uint8_t edge = MakeAttribute(0, ui.palette.noticeFrame);
-  FillArea(cells, 5, 2, 36, 7, kBlackOnWhite);
-  console.SetAttribute(kBlackOnWhite);
+  const std::uint8_t edge = MakeAttribute(kBlack, ui.palette.noticeFrame);
+  FillArea(cells, 5, 2, 36, 7, kBlackOnGrey);
+  console.SetAttribute(kBlackOnGrey);
   WriteAt(console, 5, 3, "  Kestrava Software");
   console.SetTextColour(ui.palette.noticeFrame);
   WriteAt(console, 13, 4, std::string(18, static_cast<char>(kUpperHalfBlock)));
-  console.SetTextColour(0);
+  console.SetTextColour(kBlack);
   WriteAt(console, 5, 5, "  Qrovex");
   WriteAt(console, 5, 6, kAuthorLine);
   for (int column = 6; column <= 37; ++column) cells.Put(column, 8, kLowerHalfBlock, edge);
@@ -79,7 +79,7 @@ void DrawChoiceScreen(Ui& ui, const std::string& currentText) {
   DrawBox(ui, ui.palette.panelText, 18, 9, 50, 21, true);
   console.SetTextColour(ui.palette.panelText);
   WriteAt(console, 20, 11, currentText);
-  console.SetTextColour(15);
+  console.SetTextColour(kWhite);
   WriteAt(console, 20, 10, "System Choices");
   console.SetTextColour(ui.palette.panelText);
   console.WriteText(" Now Set at:");
@@ -107,7 +107,7 @@ void ChooseSystem(SystemContext& context, const std::function<void()>& reload, b
   DrawChoiceScreen(ui, choices.items[static_cast<std::size_t>(chosen - 1)]);
 
   for (;;) {
-    ShowMenu(ui, 15, 20, 13, choices.items, chosen);
+    ShowMenu(ui, kWhite, 20, 13, choices.items, chosen);
     if (chosen == kExitItem) return;
     if (chosen == kBuiltInItem || choices.available[static_cast<std::size_t>(chosen - 1)]) break;
     ShowMessage(ui, "Not Available");

@@ -8,14 +8,13 @@
 #include "engine/name_text.h"
 #include "engine/other_directions.h"
 #include "engine/stop_matching.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 
 namespace qv {
 
 namespace {
 
-constexpr int kWhite = 15;
-constexpr int kBlack = 0;
 constexpr std::uint8_t kRuleChar = 196;
 constexpr int kRuleLength = 28;
 // The other search leaves this character at (53,2) when it ran without drawing a ride box.

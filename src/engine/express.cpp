@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "database/model_access.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/input.h"
 
 namespace qv {
 
 namespace {
-
-constexpr int kWhite = 15;
-constexpr int kBlack = 0;
 
 // The stops of one core ride from boarding to alighting, in riding order.
 class Ride {
@@ -87,8 +85,7 @@ std::vector<std::string> ExpressLinesForLeg(const Ride& ride, const std::string&
 }  // namespace
 
 void AnalyseExpress(Engine& engine) {
-  engine.context.ui.console.SetTextColour(14);
-  engine.context.ui.console.SetBackColour(kBlack);
+  SetColours(engine.context.ui.console, kYellow, kBlack);
   engine.directions.coreLegCount = 0;
   engine.express.Clear();
 
@@ -119,13 +116,11 @@ void ShowExpressInfo(Engine& engine) {
   const int cursorColumn = console.AbsoluteColumn();
   const int cursorRow = console.AbsoluteRow();
 
-  DrawBox(ui, 15, 44, 3, 80, 22, false);
+  DrawBox(ui, kWhite, 44, 3, 80, 22, false);
   if (ui.monoAdapter) {
-    console.SetTextColour(kWhite);
-    console.SetBackColour(kBlack);
+    SetColours(console, kWhite, kBlack);
   } else {
-    console.SetTextColour(kBlack);
-    console.SetBackColour(3);
+    SetColours(console, kBlack, kCyan);
   }
   console.SetWindow(45, 4, 79, 21);
   console.ClearWindow();
@@ -140,16 +135,14 @@ void ShowExpressInfo(Engine& engine) {
 
   // The legs are numbered on the panel's left edge, beside their "Take" lines.
   console.SetWholeScreen();
-  console.SetTextColour(kBlack);
-  console.SetBackColour(kWhite);
+  SetColours(console, kBlack, kWhite);
   const DirectionsState& directions = engine.directions;
   for (int n = 1; n <= directions.coreLegCount; ++n) {
     console.GotoCell(1, directions.coreLegRow[n]);
     console.WriteNumber(n);
   }
 
-  console.SetTextColour(kWhite);
-  console.SetBackColour(kBlack);
+  SetColours(console, kWhite, kBlack);
   console.GotoCell(55, 20);
   console.WriteText("press any key to return");
   if (GetKey(ui) == 0 && GetKey(ui) == scan::kAltX) HandleAltX(ui);
@@ -157,8 +150,7 @@ void ShowExpressInfo(Engine& engine) {
   // Back to the entry field the window was opened from.
   screen.Restore(ui.cells);
   console.SetWindow(6, 24, 52, 25);
-  console.SetTextColour(kBlack);
-  console.SetBackColour(kWhite);
+  SetColours(console, kBlack, kWhite);
   SetCursorVisible(ui, true);
   console.GotoCell(cursorColumn - console.window().left + 1, cursorRow - console.window().top + 1);
 }

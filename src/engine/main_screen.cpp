@@ -2,20 +2,20 @@
 
 #include <string_view>
 
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 
 namespace qv {
 
 namespace {
 
-constexpr int kWhite = 15;
-constexpr int kBlack = 0;
+constexpr int kSidebarColumn = 65;
 
-// Cut at the screen's right edge: writing on would wrap onto the next row, and a long
-// system name at column 65 into the directions area.
-void WriteAt(TextConsole& console, int column, int row, std::string_view text) {
-  console.GotoCell(column, row);
-  console.WriteText(text.substr(0, static_cast<std::size_t>(kScreenColumns + 1 - column)));
+// Pre: the window is the whole screen. Cut at the screen's right edge: writing on would
+// wrap onto the next row, and a long system name into the directions area.
+void WriteInSidebar(TextConsole& console, int row, std::string_view text) {
+  WriteAt(console, kSidebarColumn, row,
+          text.substr(0, static_cast<std::size_t>(kScreenColumns + 1 - kSidebarColumn)));
 }
 
 bool SomeCoreLineHasStops(const CityModel& city) {
@@ -28,28 +28,25 @@ bool SomeCoreLineHasStops(const CityModel& city) {
 // Only the menu key leads anywhere on a system without networks: to the manager.
 void DrawUndefinedSidebar(Engine& engine) {
   TextConsole& console = engine.context.ui.console;
-  console.SetTextColour(kWhite);
-  console.SetBackColour(engine.context.ui.palette.alertFrame);
-  WriteAt(console, 65, 9, "Directions");
-  WriteAt(console, 65, 10, "To be Defined");
-  console.SetTextColour(kBlack);
-  console.SetBackColour(kWhite);
-  WriteAt(console, 65, 7, " PgUp Database ");
-  WriteAt(console, 65, 12, " F1   Help     ");
-  WriteAt(console, 65, 14, " Alt X   Quit  ");
+  SetColours(console, kWhite, engine.context.ui.palette.alertFrame);
+  WriteInSidebar(console, 9, "Directions");
+  WriteInSidebar(console, 10, "To be Defined");
+  SetColours(console, kBlack, kWhite);
+  WriteInSidebar(console, 7, " PgUp Database ");
+  WriteInSidebar(console, 12, " F1   Help     ");
+  WriteInSidebar(console, 14, " Alt X   Quit  ");
 }
 
 void DrawDefinedSidebar(Engine& engine) {
   TextConsole& console = engine.context.ui.console;
   console.SetTextColour(kWhite);
-  WriteAt(console, 65, 5, engine.context.city.general.systemName);
+  WriteInSidebar(console, 5, engine.context.city.general.systemName);
   DrawTravelSwitches(engine);
-  console.SetTextColour(kBlack);
-  console.SetBackColour(kWhite);
-  WriteAt(console, 65, 10, " Alt P   Print");
-  WriteAt(console, 65, 8, " PgUp    Menu ");
-  WriteAt(console, 65, 12, " F1      Help ");
-  WriteAt(console, 65, 14, " Alt X   Quit ");
+  SetColours(console, kBlack, kWhite);
+  WriteInSidebar(console, 10, " Alt P   Print");
+  WriteInSidebar(console, 8, " PgUp    Menu ");
+  WriteInSidebar(console, 12, " F1      Help ");
+  WriteInSidebar(console, 14, " Alt X   Quit ");
 }
 
 // The label of a user system that has no name yet; the built-in city always has one.
@@ -71,17 +68,16 @@ void DrawTravelSwitches(Engine& engine) {
   TextConsole& console = engine.context.ui.console;
   const CityModel& city = engine.context.city;
   const TravelSettings& travel = engine.context.travel;
-  console.SetTextColour(kWhite);
-  console.SetBackColour(kBlack);
+  SetColours(console, kWhite, kBlack);
   if (city.routeStopCount > 0) {
-    WriteAt(console, 65, 17, travel.dayTravel ? "Daytime" : "Nightime");
+    WriteInSidebar(console, 17, travel.dayTravel ? "Daytime" : "Nightime");
     console.SetTextColour(engine.context.ui.palette.panelText);
     if (!travel.weekdayTravel) console.WriteText(" Weekend");
   }
   console.SetTextColour(kWhite);
   if (travel.ignoreCore && CoreHasStops(city)) {
-    WriteAt(console, 65, 18, "Ignore");
-    WriteAt(console, 65, 19, city.general.coreName);
+    WriteInSidebar(console, 18, "Ignore");
+    WriteInSidebar(console, 19, city.general.coreName);
   }
 }
 
@@ -90,8 +86,7 @@ void DrawSidebar(Engine& engine) {
   engine.flags.sidebarPending = false;
   engine.it.retryCore = false;
   console.SetWindow(64, 1, 80, 19);
-  console.SetTextColour(kWhite);
-  console.SetBackColour(kBlack);
+  SetColours(console, kWhite, kBlack);
   console.ClearWindow();
   console.SetWholeScreen();
 
@@ -102,8 +97,7 @@ void DrawSidebar(Engine& engine) {
   }
 
   engine.flags.sidebarFresh = false;
-  console.SetTextColour(kWhite);
-  console.SetBackColour(kBlack);
+  SetColours(console, kWhite, kBlack);
   console.SetWholeScreen();
   engine.flags.firstStart = false;
 }
@@ -111,9 +105,8 @@ void DrawSidebar(Engine& engine) {
 void ShowStartupPanel(Engine& engine) {
   Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
-  console.SetTextColour(kWhite);
-  console.SetBackColour(kBlack);
-  DrawBox(ui, 15, 18, 11, 50, 20, true);
+  SetColours(console, kWhite, kBlack);
+  DrawBox(ui, kWhite, 18, 11, 50, 20, true);
 
   const FixedString<24>& systemName = engine.context.city.general.systemName;
   console.GotoCell(19, 13);

@@ -4,14 +4,13 @@
 
 #include "database/model_access.h"
 #include "engine/name_text.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 
 namespace qv {
 
 namespace {
 
-constexpr int kWhite = 15;
-constexpr int kBlack = 0;
 constexpr std::uint8_t kWhiteFrame = 3;
 
 char FirstCharacter(const CityModel& city, int k) {

@@ -8,6 +8,7 @@
 #include "engine/other_directions.h"
 #include "engine/route_rules.h"
 #include "engine/route_walk.h"
+#include "ui/console_helpers.h"
 #include "ui/ui.h"
 
 namespace qv {
@@ -182,17 +183,10 @@ void MarkSearched(Ui& ui) {
 
 // Absolute on the screen; the caller's window, cursor and colours stay.
 void ShowEscapeCancel(TextConsole& console) {
-  const WindowRect window = console.window();
-  const int column = console.CursorColumn();
-  const int row = console.CursorRow();
-  const std::uint8_t attribute = console.attribute();
+  const ConsoleStateGuard kept(console);
   console.SetWholeScreen();
-  console.GotoCell(20, 2);
-  console.SetAttribute(MakeAttribute(0, 15));
-  console.WriteText(" Escape = Cancel ");
-  console.RestoreWindow(window);
-  console.GotoCell(column, row);
-  console.SetAttribute(attribute);
+  console.SetAttribute(MakeAttribute(kBlack, kWhite));
+  WriteAt(console, 20, 2, " Escape = Cancel ");
 }
 
 }  // namespace

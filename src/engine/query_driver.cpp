@@ -9,19 +9,12 @@
 #include "engine/other_search.h"
 #include "engine/stop_field.h"
 #include "engine/stop_matching.h"
+#include "ui/console_helpers.h"
 #include "ui/message_box.h"
 
 namespace qv {
 
 namespace {
-
-constexpr int kWhite = 15;
-constexpr int kBlack = 0;
-
-void SetColours(TextConsole& console, int text, int back) {
-  console.SetTextColour(text);
-  console.SetBackColour(back);
-}
 
 // The message line under the directions: window (1,24)-(52,25), cleared.
 void ClearMessageLines(TextConsole& console) {

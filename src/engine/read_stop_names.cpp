@@ -7,22 +7,16 @@
 #include "engine/name_text.h"
 #include "engine/stop_field.h"
 #include "engine/stop_matching.h"
+#include "ui/console_helpers.h"
 #include "ui/message_box.h"
 
 namespace qv {
 
 namespace {
 
-constexpr int kWhite = 15;
-constexpr int kBlack = 0;
 constexpr int kFieldColumn = 17;
 constexpr int kFieldWidth = static_cast<int>(StopName::kCapacity);
-constexpr std::uint8_t kLabelAttribute = 0x0F;  // white on black
-
-void SetColours(TextConsole& console, int text, int back) {
-  console.SetTextColour(text);
-  console.SetBackColour(back);
-}
+constexpr std::uint8_t kLabelAttribute = kWhiteOnBlack;
 
 // Only the field being edited looks highlighted: the other row's field goes back to the
 // label colours. Columns 17 to 53 of the screen row, whatever the window.

@@ -6,7 +6,9 @@
 #include "engine/express.h"
 #include "engine/main_screen.h"
 #include "platform/program_stop.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
+#include "ui/edit_buffer.h"
 #include "ui/help_viewer.h"
 #include "ui/input.h"
 #include "ui/screen_image.h"
@@ -15,8 +17,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kWhite = 15;
-constexpr int kBlack = 0;
 constexpr int kFieldWidth = static_cast<int>(StopName::kCapacity);
 
 // The entry lines' window, and its wider form once the menu has been open.
@@ -28,7 +28,7 @@ void UseWindow(TextConsole& console, const WindowRect& rect) {
 }
 
 void DrawGoButton(Ui& ui) {
-  DrawBox(ui, 7, 54, 23, 59, 25, true);
+  DrawBox(ui, kLightGrey, 54, 23, 59, 25, true);
   const std::uint8_t panelBack = ui.palette.panelBack;
   ui.cells.Put(55, 24, ' ', MakeAttribute(kWhite, panelBack));
   ui.cells.Put(56, 24, 'G', MakeAttribute(ui.palette.panelText, panelBack));
@@ -44,10 +44,6 @@ void RemoveGoButton(ScreenCells& cells) {
     for (int row = 23; row <= 25; ++row) cells.SetAttr(column, row, kWhite);
     cells.Put(column, 23, frameChar, kWhite);
   }
-}
-
-bool WordCharacter(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'z');
 }
 
 // What a left click on the directions screen stands for: an extended key's scan code, or
@@ -77,7 +73,7 @@ class StopFieldEditor {
         console_(engine.context.ui.console),
         host_(host),
         result_(text),
-        text_(text.view()),
+        buffer_(std::string(text.view()), kFieldWidth, kStopFieldRules),
         field_(field) {}
 
   FieldRequests Run() {
@@ -85,7 +81,7 @@ class StopFieldEditor {
     while (!ActOnKey(GetKey(ui_))) {
     }
     SetCursorVisible(ui_, false);
-    result_ = text_;
+    result_ = buffer_.text();
     return requests_;
   }
 
@@ -102,7 +98,7 @@ class StopFieldEditor {
     console_.GotoCell(cursorColumn - window_.left + 1, cursorRow - window_.top + 1);
     startColumn_ = console_.CursorColumn();
     startRow_ = console_.CursorRow();
-    console_.WriteText(text_);
+    console_.WriteText(buffer_.text());
     PlaceCursor();
     SetCursorVisible(ui_, true);
   }
@@ -122,15 +118,11 @@ class StopFieldEditor {
       case key::kTab:
         return AgainFromField(1);
       case key::kEscape:
-        text_.clear();
-        pos_ = 0;
+        buffer_.Clear();
         ShowText();
         return false;
       case key::kBackspace:
-        if (pos_ > 0) {
-          text_.erase(static_cast<std::size_t>(--pos_), 1);
-          ShowText();
-        }
+        if (buffer_.Backspace()) ShowText();
         return false;
       default:
         if (key >= 32 && key <= 126) Type(static_cast<char>(key));
@@ -151,33 +143,26 @@ class StopFieldEditor {
         requests_.go = true;
         return true;
       case scan::kLeft:
-        firstKey_ = false;
-        if (pos_ > 0) --pos_;
+        buffer_.Left();
         PlaceCursor();
         return false;
       case scan::kRight:
-        firstKey_ = false;
-        if (pos_ < Length() && pos_ < kFieldWidth - 1) ++pos_;
+        buffer_.Right();
         PlaceCursor();
         return false;
       case scan::kCtrlLeft:
-        firstKey_ = false;
-        WordLeft();
+        buffer_.WordLeft();
         PlaceCursor();
         return false;
       case scan::kCtrlRight:
-        firstKey_ = false;
-        WordRight();
+        buffer_.WordRight();
         PlaceCursor();
         return false;
       case scan::kInsert:
         ui_.insertMode = !ui_.insertMode;
         return false;
       case scan::kDelete:
-        if (pos_ < Length()) {
-          text_.erase(static_cast<std::size_t>(pos_), 1);
-          ShowText();
-        }
+        if (buffer_.Delete()) ShowText();
         return false;
       case scan::kF2:
         ShowExpressInfo(engine_);
@@ -208,40 +193,14 @@ class StopFieldEditor {
   }
 
   void Type(char c) {
-    if (firstKey_) {
-      firstKey_ = false;
-      text_.clear();
-      pos_ = 0;
-    }
-    const auto at = static_cast<std::size_t>(pos_);
-    if (ui_.insertMode) {
-      if (Length() >= kFieldWidth) return;
-      text_.insert(at, 1, c);
-    } else if (pos_ < Length()) {
-      text_[at] = c;
-    } else {
-      text_.push_back(c);
-    }
-    // At the last cell of the field further characters overwrite it.
-    if (pos_ < kFieldWidth - 1) ++pos_;
-    ShowText();
-  }
-
-  void WordLeft() {
-    while (pos_ > 0 && !WordCharacter(text_[static_cast<std::size_t>(pos_ - 1)])) --pos_;
-    while (pos_ > 0 && WordCharacter(text_[static_cast<std::size_t>(pos_ - 1)])) --pos_;
-  }
-
-  void WordRight() {
-    while (pos_ < Length() && WordCharacter(text_[static_cast<std::size_t>(pos_)])) ++pos_;
-    while (pos_ < Length() && !WordCharacter(text_[static_cast<std::size_t>(pos_)])) ++pos_;
-    if (pos_ > kFieldWidth - 1) pos_ = kFieldWidth - 1;
+    buffer_.ApplyFirstKeyRule();
+    if (buffer_.Put(c, ui_.insertMode)) ShowText();
   }
 
   // The menu over the directions screen, and the database manager when the menu asks for it.
   // Returns true when the entry ends (Reverse was chosen).
   bool OpenMenu() {
-    engine_.directions.savedFieldText = text_;
+    engine_.directions.savedFieldText = buffer_.text();
     requests_.exchange = false;
     const SavedCells entryLines(ui_.cells, 1, 24, kScreenColumns, 25);
 
@@ -274,8 +233,7 @@ class StopFieldEditor {
     console_.SetAttribute(fieldAttribute_);
 
     if (!ui_.managerActive && !engine_.directions.notedStopName.empty()) {
-      text_ = engine_.directions.notedStopName.str();
-      pos_ = 0;
+      buffer_.Replace(engine_.directions.notedStopName.str());
       ShowText();
     }
     PlaceCursor();
@@ -307,31 +265,27 @@ class StopFieldEditor {
     console_.RestoreWindow(window_);
     console_.SetAttribute(fieldAttribute_);
     console_.GotoCell(startColumn_, startRow_);
-    console_.WriteText(text_);
-    console_.WriteText(std::string(static_cast<std::size_t>(kFieldWidth - Length()), ' '));
+    console_.WriteText(buffer_.text());
+    console_.WriteText(std::string(static_cast<std::size_t>(kFieldWidth - buffer_.length()), ' '));
     PlaceCursor();
   }
 
   void PlaceCursor() {
     console_.RestoreWindow(window_);
-    console_.GotoCell(startColumn_ + pos_, startRow_);
+    console_.GotoCell(startColumn_ + buffer_.position(), startRow_);
   }
-
-  int Length() const { return static_cast<int>(text_.size()); }
 
   Engine& engine_;
   Ui& ui_;
   TextConsole& console_;
   DirectionsHost& host_;
   StopName& result_;
-  std::string text_;
+  EditBuffer buffer_;
   int field_;
-  int pos_ = 0;
   int startColumn_ = 1;
   int startRow_ = 1;
   WindowRect window_ = kEntryWindow;
   std::uint8_t fieldAttribute_ = 0;
-  bool firstKey_ = true;
   FieldRequests requests_;
 };
 

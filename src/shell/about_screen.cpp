@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/console_helpers.h"
 #include "ui/product_lines.h"
 #include "ui/ui.h"
 
@@ -27,8 +28,7 @@ void ShowAbout(Ui& ui) {
 
   TextConsole& console = ui.console;
   console.SetWindow(1, 1, 63, 23);
-  console.SetTextColour(15);
-  console.SetBackColour(0);
+  SetColours(console, kWhite, kBlack);
   console.ClearWindow();
   for (const char* line : kLines) console.WriteLine(line);
   console.WriteLine(std::string(6, ' ') + kAuthorLine);

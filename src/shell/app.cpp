@@ -12,6 +12,7 @@
 #include "shell/main_menu.h"
 #include "shell/print_directions.h"
 #include "shell/title_screen.h"
+#include "ui/console_helpers.h"
 #include "ui/input.h"
 #include "ui/message_box.h"
 
@@ -29,15 +30,13 @@ void App::Run() {
   engine.flags.firstStart = true;
   LoadSystem(true);
 
-  ui.console.SetTextColour(15);
-  ui.console.SetBackColour(0);
+  SetColours(ui.console, kWhite, kBlack);
   EmptyStopNames();
   ui.managerActive = false;
 
   ShowStartupPanel(engine);
 
-  ui.console.SetTextColour(15);
-  ui.console.SetBackColour(0);
+  SetColours(ui.console, kWhite, kBlack);
   EmptyStopNames();
   SaveDirectionsScreen(engine);
   engine.flags.sidebarFresh = true;
@@ -148,7 +147,7 @@ void App::ShowMessage(std::string_view text) {
 }
 
 void App::ShowFatalMessage(std::string_view text) {
-  qv::ShowMessage(ui, text, MessageWait::kFatal);
+  qv::ShowMessage(ui, text, MessageStyle::kAlert, MessageWait::kFatal);
 }
 
 void App::ShowStatus(std::string_view text) {
@@ -158,24 +157,21 @@ void App::ShowStatus(std::string_view text) {
 void App::ShowStatusWithBlink(std::string_view text, std::string_view blinkingTail) {
   constexpr std::uint8_t kBlinkingWhite = 143;
   TextConsole& console = ui.console;
-  const WindowRect window = console.window();
-  const std::uint8_t attribute = console.attribute();
-  console.SetTextColour(15);
-  console.SetBackColour(0);
-  console.SetWindow(1, 21, kScreenColumns, kScreenRows);
-  console.ClearWindow();
-  console.WriteText(text);
-  console.SetTextColour(kBlinkingWhite);
-  console.WriteText(blinkingTail);
-  console.RestoreWindow(window);
-  console.SetAttribute(attribute);
+  {
+    const ConsoleStateGuard kept(console);
+    SetColours(console, kWhite, kBlack);
+    console.SetWindow(1, 21, kScreenColumns, kScreenRows);
+    console.ClearWindow();
+    console.WriteText(text);
+    console.SetTextColour(kBlinkingWhite);
+    console.WriteText(blinkingTail);
+  }
   Present(ui);
 }
 
 void App::ReportNameFileError(int code) {
   TextConsole& console = ui.console;
-  console.SetTextColour(15);
-  console.SetBackColour(0);
+  SetColours(console, kWhite, kBlack);
   console.WriteLine("Error reading data file cramdon");
   console.WriteText("Error: ");
   console.WriteNumber(code);

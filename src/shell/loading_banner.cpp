@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/product_lines.h"
 #include "ui/ui.h"
@@ -11,19 +12,16 @@ namespace qv {
 void DrawLoadingBanner(Ui& ui) {
   TextConsole& console = ui.console;
   console.SetWholeScreen();
-  console.SetTextColour(15);
-  console.SetBackColour(0);
+  SetColours(console, kWhite, kBlack);
   console.ClearWindow();
 
-  console.SetTextColour(0);
-  console.SetBackColour(15);
+  SetColours(console, kBlack, kWhite);
   console.SetWindow(4, 1, 34, 6);
   if (ui.managerActive) {
-    console.SetTextColour(15);
-    console.SetBackColour(0);
+    SetColours(console, kWhite, kBlack);
   }
   console.ClearWindow();
-  if (!ui.managerActive) DrawBox(ui, 0, 7, 3, 31, 5, false);
+  if (!ui.managerActive) DrawBox(ui, kBlack, 7, 3, 31, 5, false);
 
   console.SetWindow(4, 1, 34, 7);
   console.GotoCell(2, 1);
@@ -32,8 +30,7 @@ void DrawLoadingBanner(Ui& ui) {
   console.GotoCell(11, 2);
   console.WriteText(std::string(18, static_cast<char>(223)));
 
-  console.SetTextColour(0);
-  console.SetBackColour(15);
+  SetColours(console, kBlack, kWhite);
   if (!ui.managerActive) {
     console.GotoCell(7, 4);
     console.WriteLine("Qrovex");

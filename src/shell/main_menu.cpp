@@ -8,6 +8,7 @@
 #include "browser/system_choice.h"
 #include "engine/main_screen.h"
 #include "shell/about_screen.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
@@ -16,8 +17,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kWhite = 15;
-constexpr int kBlack = 0;
 constexpr int kDirectionsRows = 23;  // what screenSave holds
 
 enum MenuItem {
@@ -84,10 +83,7 @@ MainMenuChoice RunMainMenu(MainMenuParts& parts) {
   TravelSettings& travel = engine.context.travel;
 
   MainMenuChoice result = MainMenuChoice::kBack;
-  const WindowRect window = console.window();
-  const std::uint8_t attribute = console.attribute();
-  const int cursorColumn = console.CursorColumn();
-  const int cursorRow = console.CursorRow();
+  const ConsoleStateGuard kept(console);
   SetCursorVisible(ui, false);
   bool redrawn = false;
   SaveDirectionsScreen(engine);
@@ -146,9 +142,6 @@ MainMenuChoice RunMainMenu(MainMenuParts& parts) {
   if (!redrawn) RestoreDirectionsScreen(engine);
   if (result != MainMenuChoice::kManager) DrawSidebar(engine);
   SetCursorVisible(ui, true);
-  console.RestoreWindow(window);
-  console.GotoCell(cursorColumn, cursorRow);
-  console.SetAttribute(attribute);
   return result;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/program_stop.h"
+#include "ui/console_helpers.h"
 #include "ui/help_viewer.h"
 #include "ui/input.h"
 #include "ui/message_box.h"
@@ -42,7 +43,7 @@ void WriteRule(TextConsole& console) {
 
 void CheckProgramDirectory(Ui& ui) {
   if (ui.platform.RunningFromProgramDirectory()) return;
-  ShowMessage(ui, "Start from program Directory", MessageWait::kFatal);
+  ShowMessage(ui, "Start from program Directory", MessageStyle::kAlert, MessageWait::kFatal);
   StopProgram(kExitFatal);
 }
 
@@ -51,11 +52,10 @@ void DrawTitleScreen(Ui& ui) {
   const Palette& palette = ui.palette;
 
   console.SetWholeScreen();
-  console.SetBackColour(0);
+  console.SetBackColour(kBlack);
   console.ClearWindow();
 
-  console.SetTextColour(15);
-  console.SetBackColour(palette.panelBack);
+  SetColours(console, kWhite, palette.panelBack);
   console.SetWindow(1, 1, 30, 2);
   console.ClearWindow();
   console.SetWholeScreen();
@@ -64,11 +64,11 @@ void DrawTitleScreen(Ui& ui) {
   console.SetTextColour(palette.bannerBar);
   console.GotoCell(11, 2);
   console.WriteText(std::string(18, static_cast<char>(kUpperHalfBlock)));
-  console.SetTextColour(15);
+  console.SetTextColour(kWhite);
   console.GotoCell(42, 2);
   console.WriteText("Transportation Directions for Your City");
 
-  console.SetBackColour(0);
+  console.SetBackColour(kBlack);
   console.SetTextColour(palette.accentText);
   console.GotoCell(1, 3);
   console.WriteLine("         Qrovex V 1.11a          ");
@@ -85,12 +85,10 @@ void DrawTitleScreen(Ui& ui) {
   for (const char* line : kContactLines) console.WriteLine(line);
 
   console.SetWholeScreen();
-  console.SetTextColour(15);
-  console.SetBackColour(palette.panelBack);
+  SetColours(console, kWhite, palette.panelBack);
   console.GotoCell(34, 24);
   console.WriteText(" ENTER ");
-  console.SetTextColour(0);
-  console.SetBackColour(palette.contactBack);
+  SetColours(console, kBlack, palette.contactBack);
   console.GotoCell(3, 22);
   console.WriteText(" Press F1 for help, Escape to leave ");
 }

@@ -2,12 +2,14 @@
 
 #include <string_view>
 
+#include "ui/console_helpers.h"
+
 namespace qv {
 
 namespace {
 
 constexpr int kLabelColumn = 70;
-constexpr std::uint8_t kLabelAttribute = 0x70;  // black on light grey
+constexpr std::uint8_t kLabelAttribute = kBlackOnGrey;
 
 struct CommandLabel {
   std::string_view text;

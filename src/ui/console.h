@@ -76,7 +76,7 @@ class TextConsole {
   bool cursorVisible_ = true;
 };
 
-inline std::uint8_t MakeAttribute(int text, int back) {
+constexpr std::uint8_t MakeAttribute(int text, int back) {
   return static_cast<std::uint8_t>((text & 0x0F) | ((back & 0x07) << 4) | (text >= 16 ? 0x80 : 0));
 }
 

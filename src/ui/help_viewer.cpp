@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/help_file.h"
 #include "ui/input.h"
@@ -12,7 +13,6 @@ namespace qv {
 
 namespace {
 
-constexpr std::uint8_t kWhiteOnBlack = 0x0F;
 constexpr int kPanelLines = 10;
 
 // A line never runs past the right edge of the box or panel it is written in.
@@ -27,10 +27,10 @@ void Highlight(ScreenCells& cells, int left, int right, int row) {
 void DrawHelpBox(Ui& ui) {
   TextConsole& console = ui.console;
   if (ui.monoAdapter) {
-    DrawBox(ui, 15, 15, 3, 65, 19, false);
+    DrawBox(ui, kWhite, 15, 3, 65, 19, false);
     console.SetAttribute(kWhiteOnBlack);
   } else {
-    DrawBox(ui, 0, 15, 3, 65, 19, false);
+    DrawBox(ui, kBlack, 15, 3, 65, 19, false);
   }
   console.SetWindow(16, 4, 64, 18);
   console.ClearWindow();
@@ -65,10 +65,7 @@ void DiscardTypeAhead(Ui& ui) {
 
 void ShowHelp(Ui& ui) {
   TextConsole& console = ui.console;
-  const WindowRect window = console.window();
-  const int column = console.CursorColumn();
-  const int row = console.CursorRow();
-  const std::uint8_t attribute = console.attribute();
+  const ConsoleStateGuard kept(console);
   const bool shadows = ui.boxShadows;
   ui.boxShadows = true;
   SetCursorVisible(ui, false);
@@ -89,30 +86,20 @@ void ShowHelp(Ui& ui) {
 
   covered.Restore(ui.cells);
   ui.boxShadows = shadows;
-  console.SetAttribute(attribute);
-  console.RestoreWindow(window);
-  console.GotoCell(column, row);
 }
 
 void ShowHelpPanel(Ui& ui, std::uint8_t topic) {
   TextConsole& console = ui.console;
-  const WindowRect window = console.window();
-  const int column = console.CursorColumn();
-  const int row = console.CursorRow();
-  const std::uint8_t attribute = console.attribute();
+  const ConsoleStateGuard kept(console);
 
   const HelpLookup lookup = ReadHelpTopic(ui.platform.Files(), topic);
   if (lookup.status != HelpStatus::kOk) return;
 
-  DrawBox(ui, 7, 38, 4, 79, 15, true);
+  DrawBox(ui, kLightGrey, 38, 4, 79, 15, true);
   console.SetWindow(39, 5, 80, 25);
   constexpr int kRoom = 78 - 39 + 1;  // the panel's inside ends before its frame in column 79
   for (int j = 1; j <= kPanelLines; ++j) console.WriteLine(Fit(lookup.topic.lines[j - 1], kRoom));
   Highlight(ui.cells, 39, 78, 5);
-
-  console.RestoreWindow(window);
-  console.SetAttribute(attribute);
-  console.GotoCell(column, row);
 }
 
 }  // namespace qv

@@ -1,10 +1,11 @@
 #include "ui/line_editor.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
+#include <string>
 
 #include "ui/command_labels.h"
+#include "ui/edit_buffer.h"
 #include "ui/help_viewer.h"
 #include "ui/input.h"
 
@@ -14,10 +15,6 @@ namespace {
 
 constexpr int kLongestText = 255;
 constexpr std::uint8_t kBlank = ' ';
-
-bool IsWordCharacter(std::uint8_t ch) {
-  return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'z');
-}
 
 bool IsPrintable(std::uint8_t ch) {
   return ch >= 32 && ch <= 126;
@@ -40,6 +37,13 @@ int PickedStopNumber(const Ui& ui, int column, int row) {
   return 0;
 }
 
+// The offered text as the editor holds it: its first `length` characters, blanks after it.
+std::string OfferedText(const std::string& text, int length) {
+  std::string offered = text.substr(0, kLongestText);
+  offered.resize(static_cast<std::size_t>(length), ' ');
+  return offered;
+}
+
 class LineEditor {
  public:
   LineEditor(Ui& ui, std::string& text, int length, int maxLength, bool& insertMode)
@@ -47,19 +51,16 @@ class LineEditor {
         console_(ui.console),
         text_(text),
         insertMode_(insertMode),
-        maxLength_(std::clamp(maxLength, 1, kLongestText)),
-        len_(std::clamp(length, 0, kLongestText)),
+        buffer_(OfferedText(text, std::clamp(length, 0, kLongestText)),
+                std::clamp(maxLength, 1, kLongestText), kLineEditorRules),
         shown_(std::min(static_cast<int>(text.size()), kLongestText)),
         startColumn_(console_.CursorColumn()),
         startRow_(console_.CursorRow()),
         width_(console_.window().width()),
-        height_(console_.window().height()) {
-    chars_.fill(kBlank);
-    std::copy_n(text.begin(), shown_, chars_.begin() + 1);
-  }
+        height_(console_.window().height()) {}
 
   void Run() {
-    ShowText(1, shown_);
+    for (int i = 0; i < shown_; ++i) ShowChar(i, static_cast<std::uint8_t>(text_[i]));
     PlaceCursor();
     SetCursorVisible(ui_, true);
     for (;;) {
@@ -76,13 +77,12 @@ class LineEditor {
           key = label->code;
           if (label->extended()) clickedScan = label->scan;
         } else if (const int n = PickedStopNumber(ui_, column, row); n != 0) {
-          SetText(std::to_string(n));
+          buffer_.Replace(std::to_string(n));
         }
       }
       switch (key) {
         case key::kEscape:
-          len_ = 0;
-          pos_ = 1;
+          buffer_.Clear();
           [[fallthrough]];
         case key::kEnter:
           Finish();
@@ -98,7 +98,7 @@ class LineEditor {
           }
           break;
         default:
-          if (IsPrintable(key)) Type(key);
+          if (IsPrintable(key)) Type(static_cast<char>(key));
           break;
       }
     }
@@ -110,16 +110,17 @@ class LineEditor {
     int row;  // window-relative; above or below the window once the text outgrows it
   };
 
-  // Text position p's cell: the text runs on from the start cell, row by row.
-  Cell CellOf(int p) const {
-    const int c = startColumn_ + p - 1;
+  // The cell of the text's character at index: the text runs on from the start cell, row
+  // by row.
+  Cell CellOf(int index) const {
+    const int c = startColumn_ + index;
     return Cell{(c - 1) % width_ + 1, startRow_ + (c - 1) / width_};
   }
   bool InWindow(Cell cell) const { return cell.row >= 1 && cell.row <= height_; }
   bool InBottomRightCell(Cell cell) const { return cell.column == width_ && cell.row == height_; }
 
   void PlaceCursor() {
-    const Cell cell = CellOf(pos_);
+    const Cell cell = CellOf(buffer_.position());
     console_.GotoCell(cell.column, cell.row);
   }
 
@@ -132,13 +133,13 @@ class LineEditor {
     --startRow_;
   }
 
-  // Before the cursor moves on from the bottom-right cell, so that its next cell is in view.
-  void ScrollStep() {
-    if (InBottomRightCell(CellOf(pos_))) ScrollUp();
+  // When the cursor moves on from the bottom-right cell, so that its next cell is in view.
+  void ScrollStepFrom(int index) {
+    if (InBottomRightCell(CellOf(index))) ScrollUp();
   }
 
-  void PutCell(int p, std::uint8_t ch) {
-    const Cell cell = CellOf(p);
+  void PutCell(int index, std::uint8_t ch) {
+    const Cell cell = CellOf(index);
     if (!InWindow(cell)) return;
     const WindowRect& window = console_.window();
     ui_.cells.Put(window.left + cell.column - 1, window.top + cell.row - 1, ch,
@@ -146,19 +147,14 @@ class LineEditor {
   }
 
   // As the console writes: the bottom-right cell scrolls the window at once.
-  void ShowChar(int p) {
-    PutCell(p, chars_[p]);
-    if (InBottomRightCell(CellOf(p))) ScrollUp();
+  void ShowChar(int index, std::uint8_t ch) {
+    PutCell(index, ch);
+    if (InBottomRightCell(CellOf(index))) ScrollUp();
   }
 
+  // The characters from index `from` up to, not including, `to`.
   void ShowText(int from, int to) {
-    for (int p = from; p <= to; ++p) ShowChar(p);
-  }
-
-  void SetText(const std::string& text) {
-    chars_.fill(kBlank);
-    std::copy(text.begin(), text.end(), chars_.begin() + 1);
-    len_ = static_cast<int>(text.size());
+    for (int i = from; i < to; ++i) ShowChar(i, static_cast<std::uint8_t>(buffer_.At(i)));
   }
 
   // False for Alt-X inside the manager: the editor unwinds.
@@ -172,25 +168,25 @@ class LineEditor {
         HandleAltX(ui_);
         return false;
       case scan::kLeft:
-        Left();
+        if (buffer_.Left()) PlaceCursor();
         return true;
       case scan::kRight:
-        Right();
+        MoveOn([this] { return buffer_.Right(); });
         return true;
       case scan::kUp:
-        Up();
+        if (buffer_.RowUp(width_)) PlaceCursor();
         return true;
       case scan::kDown:
-        Down();
+        MoveOn([this] { return buffer_.RowDown(width_); });
         return true;
       case scan::kCtrlRight:
-        firstKey_ = false;
-        ScrollStep();
-        WordRight();
+        ScrollStepFrom(buffer_.position());
+        buffer_.WordRight();
+        PlaceCursor();
         return true;
       case scan::kCtrlLeft:
-        firstKey_ = false;
-        WordLeft();
+        buffer_.WordLeft();
+        PlaceCursor();
         return true;
       case scan::kInsert:
         insertMode_ = !insertMode_;
@@ -203,103 +199,33 @@ class LineEditor {
     }
   }
 
-  void Left() {
-    if (pos_ <= 1) return;
-    firstKey_ = false;
-    --pos_;
+  // A move towards the end: nothing when refused, else the scroll step from the old cell.
+  template <typename Move>
+  void MoveOn(Move move) {
+    const int from = buffer_.position();
+    if (!move()) return;
+    ScrollStepFrom(from);
     PlaceCursor();
   }
 
-  void Right() {
-    if (pos_ > len_ || pos_ >= maxLength_) return;
-    firstKey_ = false;
-    ScrollStep();
-    ++pos_;
-    PlaceCursor();
-  }
-
-  void Up() {
-    if (pos_ - width_ < 1) return;
-    pos_ -= width_;
-    PlaceCursor();
-  }
-
-  void Down() {
-    const int lastReachable = len_ < maxLength_ ? len_ + 1 : len_;
-    if (pos_ + width_ > lastReachable) return;
-    ScrollStep();
-    pos_ += width_;
-    PlaceCursor();
-  }
-
-  // Inside the text the character before the cursor becomes a blank and nothing closes up;
-  // on the last character or past the end the text gets shorter.
   void Backspace() {
-    if (pos_ <= 1) return;
-    const int j = pos_ == len_ ? pos_ : pos_ - 1;
-    chars_[j] = kBlank;
-    PutCell(j, kBlank);
-    if (pos_ >= len_) --len_;
-    --pos_;
+    const int lengthBefore = buffer_.length();
+    if (!buffer_.Backspace()) return;
+    // The blank is where the cursor went, or where the last character was.
+    PutCell(buffer_.length() < lengthBefore ? buffer_.length() : buffer_.position(), kBlank);
     PlaceCursor();
   }
 
   void Delete() {
-    if (pos_ > len_ || len_ == 0) return;
-    std::copy(chars_.begin() + pos_ + 1, chars_.begin() + len_ + 1, chars_.begin() + pos_);
-    chars_[len_] = kBlank;
-    --len_;
-    ShowText(pos_, len_);
-    PutCell(len_ + 1, kBlank);
+    if (!buffer_.Delete()) return;
+    ShowText(buffer_.position(), buffer_.length());
+    PutCell(buffer_.length(), kBlank);
     PlaceCursor();
   }
 
-  void WordRight() {
-    int lastNonBlank = 0;
-    for (int i = pos_; i <= len_; ++i) {
-      if (chars_[i] != kBlank) lastNonBlank = i;
-      if (i < len_ && !IsWordCharacter(chars_[i]) && IsWordCharacter(chars_[i + 1])) {
-        pos_ = i + 1;
-        PlaceCursor();
-        return;
-      }
-    }
-    if (lastNonBlank >= 1 && lastNonBlank <= len_ - 1) {
-      pos_ = lastNonBlank + 1;
-    } else if (len_ < maxLength_) {
-      pos_ = len_ + 1;
-    }
-    PlaceCursor();
-  }
-
-  void WordLeft() {
-    // Past the last word the cursor goes to just after it; elsewhere to a word's start.
-    const int from = pos_ == 1 ? 1 : pos_ - 1;
-    bool blanksOnly = true;
-    for (int k = from; k <= len_; ++k) blanksOnly = blanksOnly && chars_[k] == kBlank;
-    int found = 1;
-    for (int i = pos_ - 1; i >= 1; --i) {
-      if (!blanksOnly && i > 1 && !IsWordCharacter(chars_[i - 1]) && IsWordCharacter(chars_[i])) {
-        found = i;
-        break;
-      }
-      if (blanksOnly && chars_[i] != kBlank) {
-        found = i + 1;
-        break;
-      }
-    }
-    pos_ = found;
-    PlaceCursor();
-  }
-
-  void Type(std::uint8_t ch) {
-    if (firstKey_) {
-      // The first character typed replaces a text offered for editing.
-      firstKey_ = false;
-      for (int p = 1; p <= shown_; ++p) PutCell(p, kBlank);
-      chars_.fill(kBlank);
-      pos_ = 1;
-      len_ = 0;
+  void Type(char ch) {
+    if (buffer_.ApplyFirstKeyRule()) {
+      for (int i = 0; i < shown_; ++i) PutCell(i, kBlank);
     }
     if (insertMode_) {
       Insert(ch);
@@ -309,37 +235,33 @@ class LineEditor {
     PlaceCursor();
   }
 
-  void Overwrite(std::uint8_t ch) {
-    ScrollStep();
-    chars_[pos_] = ch;
-    ShowChar(pos_);
-    if (pos_ > len_) ++len_;
-    if (pos_ < maxLength_) ++pos_;
+  void Overwrite(char ch) {
+    const int at = buffer_.position();
+    ScrollStepFrom(at);
+    buffer_.Put(ch, false);
+    ShowChar(at, static_cast<std::uint8_t>(ch));
   }
 
-  // At the longest length the last character is pushed out.
-  void Insert(std::uint8_t ch) {
-    const Cell cell = CellOf(pos_);
-    const bool lastInLastColumn = len_ > 0 && (startColumn_ + len_ - 1) % width_ == 0;
-    const bool pastEndInLastColumn = pos_ > len_ && cell.column == width_;
-    if ((lastInLastColumn || pastEndInLastColumn) && cell.row == height_ && len_ < maxLength_)
+  void Insert(char ch) {
+    const int at = buffer_.position();
+    const int length = buffer_.length();
+    const Cell cell = CellOf(at);
+    const bool lastInLastColumn = length > 0 && (startColumn_ + length - 1) % width_ == 0;
+    const bool pastEndInLastColumn = at >= length && cell.column == width_;
+    if ((lastInLastColumn || pastEndInLastColumn) && cell.row == height_ &&
+        length < buffer_.maxLength())
       ScrollUp();
-    const int p = pos_;
-    std::copy_backward(chars_.begin() + pos_, chars_.begin() + maxLength_,
-                       chars_.begin() + maxLength_ + 1);
-    chars_[pos_] = ch;
-    if (pos_ < maxLength_) ++pos_;
-    if (len_ < maxLength_) ++len_;
-    ShowText(p, len_);
+    buffer_.Put(ch, true);
+    ShowText(at, buffer_.length());
   }
 
   // Enter, Escape or a click that accepts: the cursor goes hidden to column 1 of the row
   // below the text (the window's bottom row when there is none).
   void Finish() {
-    const int extraRows = std::max(0, (len_ + startColumn_ - 2) / width_);
+    const int extraRows = std::max(0, (buffer_.length() + startColumn_ - 2) / width_);
     console_.GotoCell(1, std::clamp(startRow_ + extraRows + 1, 1, height_));
     SetCursorVisible(ui_, false);
-    text_.assign(chars_.begin() + 1, chars_.begin() + len_ + 1);
+    text_ = buffer_.text();
   }
 
   // The program unwinds from the manager: as after Escape, nothing typed is kept.
@@ -349,16 +271,12 @@ class LineEditor {
   TextConsole& console_;
   std::string& text_;
   bool& insertMode_;
-  int maxLength_;
-  std::array<std::uint8_t, kLongestText + 1> chars_{};  // 1-based; [0] unused
-  int pos_ = 1;
-  int len_;
+  EditBuffer buffer_;
   int shown_;  // characters of the offered text on the screen
   int startColumn_;
   int startRow_;
   int width_;
   int height_;
-  bool firstKey_ = true;
 };
 
 }  // namespace

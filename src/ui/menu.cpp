@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ui/command_labels.h"
+#include "ui/console_helpers.h"
 #include "ui/help_viewer.h"
 #include "ui/input.h"
 
@@ -12,8 +13,7 @@ namespace qv {
 
 namespace {
 
-constexpr std::uint8_t kHighlight = 0x70;  // black on light grey
-constexpr int kLightGrey = 7;
+constexpr std::uint8_t kHighlight = kBlackOnGrey;
 
 // Exits that keep the items' colour instead of the light grey of other last items.
 constexpr std::string_view kMenuPlainExit = " Directions";
@@ -97,9 +97,9 @@ class ChoiceWidget {
     const bool lastInGrey =
         i == count_ && items_[i - 1] != (paging_ ? kPickPlainExit : kMenuPlainExit);
     if (managerLook_ && (i == 2 || i == 3) && characterIndex >= kManagerHeadLength)
-      return MakeAttribute(ui_.palette.panelText, 0);
-    if (managerLook_ && (i == 2 || i == 3)) return MakeAttribute(colour_, 0);
-    return MakeAttribute(lastInGrey ? kLightGrey : colour_, 0);
+      return MakeAttribute(ui_.palette.panelText, kBlack);
+    if (managerLook_ && (i == 2 || i == 3)) return MakeAttribute(colour_, kBlack);
+    return MakeAttribute(lastInGrey ? kLightGrey : colour_, kBlack);
   }
 
   // Written straight into the cells, so an item in the window's last cell never scrolls it.

@@ -1,5 +1,6 @@
 #include "ui/message_box.h"
 
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/input.h"
 #include "ui/screen_image.h"
@@ -7,11 +8,6 @@
 namespace qv {
 
 namespace {
-
-constexpr std::string_view kRefreshNotice = "MBTA data refreshed";
-constexpr std::string_view kAreYouSure = "Are you sure?";
-constexpr std::uint8_t kWhiteOnBlack = 0x0F;
-constexpr std::uint8_t kBlackOnGrey = 0x70;
 
 // The box, its shadow and the row above: columns 25-56.
 constexpr int kBoxLeft = 25;
@@ -29,11 +25,6 @@ void FillWindow(TextConsole& console, int left, int top, int right, int bottom,
   console.SetAttribute(attribute);
   console.ClearWindow();
   console.SetWholeScreen();
-}
-
-void WriteAt(TextConsole& console, int column, int row, std::string_view text) {
-  console.GotoCell(column, row);
-  console.WriteText(text);
 }
 
 // Any key or button; the scan byte of an extended key is taken too.
@@ -88,21 +79,18 @@ Answer ReadAnswer(Ui& ui, int answerRow) {
 
 }  // namespace
 
-void ShowMessage(Ui& ui, std::string_view text, MessageWait wait) {
+void ShowMessage(Ui& ui, std::string_view text, MessageStyle style, MessageWait wait) {
   TextConsole& console = ui.console;
   const bool shadows = ui.boxShadows;
   ui.boxShadows = true;
-  const WindowRect window = console.window();
-  const int column = console.CursorColumn();
-  const int row = console.CursorRow();
-  const std::uint8_t attribute = console.attribute();
+  const ConsoleStateGuard kept(console);
   const SavedCells covered(ui.cells, kBoxLeft, 8, kSavedRight, 16);
 
-  const bool refreshNotice = text == kRefreshNotice;
-  DrawBox(ui, refreshNotice ? ui.palette.noticeFrame : ui.palette.alertFrame, kBoxLeft, 9,
-          kBoxRight, 15, true);
+  const bool notice = style == MessageStyle::kNotice;
+  DrawBox(ui, notice ? ui.palette.noticeFrame : ui.palette.alertFrame, kBoxLeft, 9, kBoxRight, 15,
+          true);
   FillWindow(console, 26, 10, 54, 14,
-             refreshNotice ? MakeAttribute(15, ui.palette.panelBack) : kBlackOnGrey);
+             notice ? MakeAttribute(kWhite, ui.palette.panelBack) : kBlackOnGrey);
   WriteAt(console, kTextColumn, 11, Clip(text));
   console.NewLine();
   console.SetAttribute(kWhiteOnBlack);
@@ -112,18 +100,15 @@ void ShowMessage(Ui& ui, std::string_view text, MessageWait wait) {
   WaitToDismiss(ui, wait);
 
   covered.Restore(ui.cells);
-  console.SetAttribute(attribute);
-  console.RestoreWindow(window);
-  console.GotoCell(column, row);
   ui.boxShadows = shadows;
 }
 
-bool AskYesNo(Ui& ui, std::string_view question, bool& cancelled) {
+bool AskYesNo(Ui& ui, std::string_view question, bool& cancelled, QuestionPlace place) {
   TextConsole& console = ui.console;
   cancelled = false;
   const bool shadows = ui.boxShadows;
   ui.boxShadows = true;
-  const int top = question == kAreYouSure ? 14 : 9;
+  const int top = place == QuestionPlace::kLow ? 14 : 9;
   const std::uint8_t attribute = console.attribute();
   const int column = console.AbsoluteColumn();
   const int row = console.AbsoluteRow();
@@ -134,7 +119,7 @@ bool AskYesNo(Ui& ui, std::string_view question, bool& cancelled) {
   FillWindow(console, 26, top + 1, 54, top + 5, kBlackOnGrey);
   WriteAt(console, kTextColumn, top + 2, Clip(question));
   console.NewLine();
-  console.SetAttribute(MakeAttribute(15, ui.palette.panelBack));
+  console.SetAttribute(MakeAttribute(kWhite, ui.palette.panelBack));
   WriteAt(console, 26, top + 4, " <Y>es ");
   WriteAt(console, 36, top + 4, " <N>o ");
   WriteAt(console, 45, top + 4, " <C>ancel ");

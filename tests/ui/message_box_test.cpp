@@ -66,8 +66,8 @@ TEST_F(BoxTest, AMessageIsARedFrameWithAGreyInsideAndAnOkMark) {
   EXPECT_EQ(platform.presentedCursor().row, 1);
 }
 
-TEST_F(BoxTest, TheRefreshNoticeIsGreenOnThePanelColour) {
-  EXPECT_THROW(ShowMessage(ui, "MBTA data refreshed"), ScriptExhausted);
+TEST_F(BoxTest, ANoticeIsGreenOnThePanelColour) {
+  EXPECT_THROW(ShowMessage(ui, "MBTA data refreshed", MessageStyle::kNotice), ScriptExhausted);
   EXPECT_EQ(ui.cells.Attr(25, 9), 0x02);
   EXPECT_EQ(CellsNotInAttr(ui.cells, 26, 10, 54, 12, 0x1F), "");
 }
@@ -106,7 +106,7 @@ TEST_F(BoxTest, WhileQuittingAMessageGoesAtOnceButAFatalOneWaitsForARealKey) {
   EXPECT_TRUE(ui.platform.KeyWaiting());
 
   const ScreenCells before = ui.cells;
-  ShowMessage(ui, "Out of disk space", MessageWait::kFatal);
+  ShowMessage(ui, "Out of disk space", MessageStyle::kAlert, MessageWait::kFatal);
   EXPECT_EQ(ui.cells.bytes, before.bytes);
   EXPECT_EQ(ReadRawKey(ui), 'b');  // the extended key was taken whole
 }
@@ -132,14 +132,16 @@ TEST_F(BoxTest, AQuestionPutsBackEveryCellAndShowsTheCursor) {
   }
 }
 
-TEST_F(BoxTest, AreYouSureIsDrawnFiveRowsLowerThanOtherQuestions) {
+TEST_F(BoxTest, AQuestionInTheLowPlaceIsDrawnFiveRowsLower) {
   struct Case {
     const char* question;
+    QuestionPlace place;
     int top;
   };
-  for (const Case c : {Case{"Are you sure?", 14}, Case{"Delete this route?", 9}}) {
+  for (const Case c : {Case{"Are you sure?", QuestionPlace::kLow, 14},
+                       Case{"Delete this route?", QuestionPlace::kMiddle, 9}}) {
     bool cancelled = false;
-    EXPECT_THROW(AskYesNo(ui, c.question, cancelled), ScriptExhausted);
+    EXPECT_THROW(AskYesNo(ui, c.question, cancelled, c.place), ScriptExhausted);
     const ScreenCells& shown = platform.presented();
     const int t = c.top;
     EXPECT_EQ(ScreenText(shown, 25, t, 1), "\xDA") << c.question;
