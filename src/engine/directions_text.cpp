@@ -203,15 +203,15 @@ void WriteCoreRide(Engine& engine, const CoreLeg& leg) {
   SaveDirectionsScreen(engine);
 }
 
-void WriteCorePart(Engine& engine, const SignAndDirection& firstSign) {
+// rodeToCore: a ride towards the core was written; it ends at the stop of record 2.
+void WriteCorePart(Engine& engine, const SignAndDirection& firstSign, bool rodeToCore) {
   const CityModel& city = engine.context.city;
   const Itinerary& it = engine.it;
   TextConsole& console = engine.context.ui.console;
   const CoreLeg& first = it.coreLegs[kFirstLeg];
   const StopName& boarding = CoreStopName(city, first.line, first.board);
   // A ride to the boarding stop needs no second "Go to".
-  const bool arrivesByRoute =
-      it.otherLegRecord[1] > 0 && RouteStopName(city, it.otherLegRecord[2]) == boarding;
+  const bool arrivesByRoute = rodeToCore && RouteStopName(city, it.otherLegRecord[2]) == boarding;
   if (!arrivesByRoute) {
     console.SetTextColour(kWhite);
     console.WriteText("Go to " + CapitaliseName(boarding).str());
@@ -241,7 +241,17 @@ FixedString<3> RouteTextOf(const CityModel& city, int k) {
   return FixedString<3>(city.routeStops[k].routeText.view());
 }
 
+bool WritesRide(const CityModel& city, int board, int alight) {
+  return board > 0 && !RideOfNoPlaces(city, board, alight);
+}
+
 }  // namespace
+
+MixedTripRides RidesWritten(const CityModel& city, const Itinerary& it) {
+  const auto& record = it.otherLegRecord;
+  return {WritesRide(city, record[5], record[6]), WritesRide(city, record[1], record[2]),
+          WritesRide(city, record[4], record[3]), WritesRide(city, record[8], record[7])};
+}
 
 SignAndDirection LookupSignAndDirection(const CityModel& city, int line, int from, int to) {
   SignAndDirection result;
@@ -314,27 +324,35 @@ void ShowDirections(Engine& engine) {
   WriteHeading(engine);
   directions.directionsDrawn = true;
 
-  if (it.otherLegRecord[5] > 0) {
-    WriteOtherLeg(engine, it.otherLegRecord[5], it.otherLegRecord[6], true);
+  // A ride left out hands its "Go to" on to the next one; the two ends of a ride that goes
+  // nowhere are one stop, so the next ride boards where the one left out would have.
+  const CityModel& city = engine.context.city;
+  const auto& record = it.otherLegRecord;
+  const MixedTripRides rides = RidesWritten(city, it);
+  if (rides.feeder) {
+    // The field offers the route that reaches the core, this one where that is left out.
+    directions.startFieldRoute = RouteTextOf(city, record[5]);
+    WriteOtherLeg(engine, record[5], record[6], true);
     WriteRule(engine);
   }
-  if (it.otherLegRecord[1] > 0) {
-    directions.startFieldRoute = RouteTextOf(engine.context.city, it.otherLegRecord[1]);
-    WriteOtherLeg(engine, it.otherLegRecord[1], it.otherLegRecord[2], it.otherLegRecord[5] == 0);
+  if (rides.towardsCore) {
+    directions.startFieldRoute = RouteTextOf(city, record[1]);
+    WriteOtherLeg(engine, record[1], record[2], !rides.feeder);
   }
   WriteRule(engine);
 
-  if (HasCorePart(engine)) WriteCorePart(engine, firstSign);
+  if (HasCorePart(engine)) WriteCorePart(engine, firstSign, rides.feeder || rides.towardsCore);
 
-  if (it.otherLegRecord[3] > 0) {
+  if (rides.awayFromCore) {
     WriteRule(engine);
-    directions.destFieldRoute = RouteTextOf(engine.context.city, it.otherLegRecord[3]);
-    WriteOtherLeg(engine, it.otherLegRecord[4], it.otherLegRecord[3],
-                  DestinationRideNeedsGoTo(engine));
+    directions.destFieldRoute = RouteTextOf(city, record[3]);
+    WriteOtherLeg(engine, record[4], record[3], DestinationRideNeedsGoTo(engine));
   }
-  if (it.otherLegRecord[7] > 0) {
+  if (rides.destFeeder) {
     WriteRule(engine);
-    WriteOtherLeg(engine, it.otherLegRecord[8], it.otherLegRecord[7], false);
+    if (!rides.awayFromCore) directions.destFieldRoute = RouteTextOf(city, record[7]);
+    WriteOtherLeg(engine, record[8], record[7],
+                  record[3] > 0 && !rides.awayFromCore && DestinationRideNeedsGoTo(engine));
   }
 
   if (directions.startFieldRoute.empty()) {

@@ -15,7 +15,17 @@ SignAndDirection LookupSignAndDirection(const CityModel& city, int line, int fro
 // One core leg in three lines from the cursor.
 void WriteCoreLeg(Engine& engine, const SignAndDirection& sign, int line, int from, int to);
 
-// Writes the whole trip of engine.it.
+// Writes the whole trip of engine.it. Its other rides that go nowhere are left out.
 void ShowDirections(Engine& engine);
+
+// The rides of a mixed trip that ShowDirections writes, slot by slot.
+struct MixedTripRides {
+  bool feeder = false;        // 5 to 6, to the route that reaches the core
+  bool towardsCore = false;   // 1 to 2
+  bool awayFromCore = false;  // 4 to 3
+  bool destFeeder = false;    // 8 to 7, from the route that leaves the core
+  bool any() const { return feeder || towardsCore || awayFromCore || destFeeder; }
+};
+MixedTripRides RidesWritten(const CityModel& city, const Itinerary& it);
 
 }  // namespace qv

@@ -167,6 +167,10 @@ void PrintStopCount(Engine& engine, int a, int b) {
   console.SetTextColour(kWhite);
 }
 
+bool RideOfNoPlaces(const CityModel& city, int board, int alight) {
+  return RouteStopName(city, board) == RouteStopName(city, alight);
+}
+
 void PrintSingleRide(Engine& engine, int a, int b) {
   Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
@@ -215,7 +219,11 @@ void PrintMultiRide(Engine& engine, int pass, const StopName& start, const StopN
   Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
   const CityModel& city = engine.context.city;
-  const std::vector<OtherRideLeg> rides = RidesOfPass(engine.other, pass);
+  std::vector<OtherRideLeg> rides = RidesOfPass(engine.other, pass);
+  // The rides meet at their stops, so between different ends one at least goes somewhere.
+  std::erase_if(rides, [&](const OtherRideLeg& ride) {
+    return RideOfNoPlaces(city, ride.board, ride.alight);
+  });
   const int firstBoard = rides.front().board;
 
   ClearSidebarCorner(console);

@@ -25,11 +25,15 @@ std::string TakeLineText(const CityModel& city, int a, int b);
 // the cursor and, after a count, leaves the text colour white.
 void PrintStopCount(Engine& engine, int a, int b);
 
+// A ride that gets off at the stop where it got on: the searches may choose one (it costs
+// nothing), but it takes the traveller nowhere, so the directions leave it out.
+bool RideOfNoPlaces(const CityModel& city, int board, int alight);
+
 // The one-ride panel at the top of the screen.
 void PrintSingleRide(Engine& engine, int a, int b);
 
-// pass 2..4: the rides of engine.other.bestTripLegs for that pass, under a heading of the
-// two query names.
+// pass 2..4: the rides of engine.other.bestTripLegs for that pass that go somewhere, under
+// a heading of the two query names. Pre: the two ends are different stops.
 void PrintMultiRide(Engine& engine, int pass, const StopName& start, const StopName& dest);
 
 }  // namespace qv

@@ -30,6 +30,17 @@ bool AnyOtherLeg(const Itinerary& it) {
   return false;
 }
 
+// The pass ends with "Stops At Same Place", name written beside it.
+void ShowSamePlace(Engine& engine, const StopName& name) {
+  ClearMessageLines(engine.context.ui.console);
+  engine.context.ui.console.GotoCell(1, 2);
+  engine.context.ui.console.WriteText(name);
+  ShowMessage(engine.context.ui, "Stops At Same Place");
+  engine.it.sameShown = true;
+  engine.it.samePlaceShown = true;
+  engine.directions.driverMode = 0;
+}
+
 void AskForNames(Engine& engine, DirectionsHost& host) {
   do {
     ResetQuery(engine);
@@ -118,13 +129,7 @@ bool RunPass(Engine& engine) {
 
   if (!it.retryCore) {
     if (p == q) {
-      ClearMessageLines(console);
-      console.GotoCell(1, 2);
-      console.WriteText(p);
-      ShowMessage(engine.context.ui, "Stops At Same Place");
-      it.sameShown = true;
-      it.samePlaceShown = true;
-      mode = 0;
+      ShowSamePlace(engine, p);
       return false;
     }
     if (!it.startInOther && !it.destInOther &&
@@ -175,6 +180,11 @@ bool RunPass(Engine& engine) {
   if (meetAtOneStop) it.coreKind = 0;
   if (meetAtOneStop ? !AnyOtherLeg(it) : it.coreKind == 0) {
     it.routeFound = false;
+    return false;
+  }
+  // Rides that all go nowhere leave the traveller where the trip began.
+  if (meetAtOneStop && !RidesWritten(city, it).any()) {
+    ShowSamePlace(engine, it.queryStart);
     return false;
   }
   ShowDirections(engine);

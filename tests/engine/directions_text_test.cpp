@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "database/model_access.h"
 #include "engine/city_engine.h"
+#include "engine/trip_text.h"
 #include "support/screen_text.h"
 
 namespace qv {
@@ -175,6 +177,51 @@ TEST_F(DirectionsTextTest, AMixedTripWithoutTheRideAwayOffersItsRouteWithBothFie
   ShowDirections(f.engine);
   EXPECT_EQ(f.engine.directions.startFieldRoute, "77");
   EXPECT_EQ(f.engine.directions.destFieldRoute, "77");
+}
+
+// The mixed search may choose rides that get off where they got on; they are left out and
+// the next ride takes their place, "Go to" and route text included.
+TEST_F(DirectionsTextTest, AMixedTripLeavesOutRidesThatGoNowhere) {
+  MixedTrip("77");
+  ShowDirections(f.engine);
+  const std::string expected = RectText(f.ui.cells, 1, 1, 63, 23);
+  struct Case {
+    const char* what;
+    std::function<void(Itinerary&)> change;
+  };
+  const Case cases[] = {
+      {"a feeder from the start to itself",
+       [&](Itinerary& it) { it.otherLegRecord[5] = it.otherLegRecord[6] = it.otherLegRecord[1]; }},
+      {"the ride to the core, after a feeder",
+       [&](Itinerary& it) {
+         it.otherLegRecord[5] = it.otherLegRecord[1];
+         it.otherLegRecord[6] = it.otherLegRecord[2];
+         it.otherLegRecord[1] = it.otherLegRecord[2];
+       }},
+      {"the ride away, before a feeder",
+       [&](Itinerary& it) {
+         it.otherLegRecord[8] = it.otherLegRecord[4];
+         it.otherLegRecord[7] = it.otherLegRecord[3];
+         it.otherLegRecord[3] = it.otherLegRecord[4];
+       }},
+  };
+  for (const Case& c : cases) {
+    f.engine.it = Itinerary{};
+    f.engine.directions = DirectionsState{};
+    f.engine.shown.Clear();
+    MixedTrip("77");
+    c.change(f.engine.it);
+    ShowDirections(f.engine);
+    EXPECT_EQ(RectText(f.ui.cells, 1, 1, 63, 23), expected) << c.what;
+    EXPECT_EQ(f.engine.directions.startFieldRoute, "77") << c.what;
+    EXPECT_EQ(f.engine.directions.destFieldRoute, "1") << c.what;
+    QueryResult shown;
+    shown.trips = f.engine.shown.trips();
+    EXPECT_EQ(TripsText(f.city, shown),
+              std::vector<std::string>{
+                  "1-23: 77 arlington heights>alewife Red alewife>harvard 1 harvard>mit"})
+        << c.what;
+  }
 }
 
 TEST_F(DirectionsTextTest, ARouteLineShowsItsNumberByItsKind) {

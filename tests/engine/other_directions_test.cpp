@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/trip_text.h"
 #include "other_network_fixture.h"
 
 namespace qv {
@@ -218,6 +220,49 @@ TEST_F(OtherDirectionsTest, MultiRidePanelWritesEachRideUnderItsHeading) {
   EXPECT_TRUE(engine.it.otherRouteShown);
   EXPECT_TRUE(engine.directions.directionsDrawn);
   EXPECT_TRUE(PanelSaved());
+}
+
+// The search may get off where it got on; such a ride is left out, wherever it stands,
+// and "Go to" names the first ride written.
+TEST_F(OtherDirectionsTest, RidesThatGoNowhereAreLeftOut) {
+  const auto elm = static_cast<std::int16_t>(Record("elm street", "77"));
+  const auto oak = static_cast<std::int16_t>(Record("oak square", "77"));
+  const auto oakTrain = static_cast<std::int16_t>(Record("oak square", "T5"));
+  const auto pine = static_cast<std::int16_t>(Record("pine hill", "T5"));
+  struct Case {
+    const char* what;
+    std::array<std::int16_t, 4> legs;  // slots 1, 2, 7, 8
+    Lines panel;
+    std::vector<std::string> trips;
+  };
+  const Case cases[] = {
+      {"the first ride, from the start to itself",
+       {oakTrain, oakTrain, oakTrain, pine},
+       {"Oak Square to Pine Hill:", "", "  Go to: Oak Square Train stop", "",
+        "Take the  Pine Hill Train", "  to Pine Hill", ""},
+       {"1-23: T5 oak square>pine hill"}},
+      {"the last ride, after arriving",
+       {elm, oak, oak, oak},
+       {"Elm Street to Oak Square:", "", "  Go to: Elm Street Bus stop", "",
+        "Take the No. 77 Pine Hill Bus", "  1 stop to Oak Square", ""},
+       {"1-23: 77 elm street>oak square"}},
+  };
+  for (const Case& c : cases) {
+    engine.shown.Clear();
+    auto& legs = engine.other.bestTripLegs;
+    legs[1] = c.legs[0];
+    legs[2] = c.legs[1];
+    legs[7] = c.legs[2];
+    legs[8] = c.legs[3];
+    const std::string from = RouteStopName(city, c.legs[0]).str();
+    const std::string to = RouteStopName(city, c.legs[3]).str();
+    PrintMultiRide(engine, 2, StopName(from), StopName(to));
+    EXPECT_EQ(PanelLines(1, 7), c.panel) << c.what;
+    QueryResult shown;
+    shown.trips = engine.shown.trips();
+    EXPECT_EQ(TripsText(city, shown), c.trips) << c.what;
+  }
+  EXPECT_EQ(engine.directions.startFieldRoute, "77");  // the ride written, not the one left out
 }
 
 TEST_F(OtherDirectionsTest, AHeadingShorterThanTheLabelLeavesTheLabelsTail) {

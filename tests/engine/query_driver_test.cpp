@@ -181,6 +181,24 @@ TEST(QueryDriverTest, AMixedTripWhoseCorePartIsMissingIsNotFound) {
   EXPECT_EQ(q.MessageShown(), "Your Route Not Found");
 }
 
+TEST(QueryDriverTest, AMixedTripWhoseRidesAllGoNowhereIsTheSamePlace) {
+  // Its rides meet at one core stop, and the only one gets off where it got on.
+  Query q;
+  Itinerary& it = q.f.engine.it;
+  it.queryStart = "alewife";
+  it.queryDest = "alewife";
+  it.retryCore = true;
+  it.mixedFound = true;
+  for (int k = 1; k <= q.f.city.routeStopCount; ++k) {
+    if (q.f.city.routeStops[k].routeText == "77" && RouteStopName(q.f.city, k) == "alewife") {
+      it.otherLegRecord[1] = it.otherLegRecord[2] = static_cast<std::int16_t>(k);
+    }
+  }
+  EXPECT_THROW(SearchQuery(q.f.engine), ScriptExhausted);
+  EXPECT_EQ(q.MessageShown(), "Stops At Same Place ");
+  EXPECT_NE(q.Row(1, 1, 1), "\xDA");  // no directions panel
+}
+
 TEST(QueryDriverTest, BeforeNotFoundTheOtherNetworkAloneIsTried) {
   // Routes 77 and 5 join the two ends; but arlington heights is a bus stop and wonderland a
   // core stop, so the other search tried only one ride, and no core trip reaches wonderland.
