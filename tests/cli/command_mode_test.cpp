@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/text.h"
 #include "database/load_system.h"
 #include "engine/query_driver.h"
 #include "engine/recording_host.h"
 #include "platform/scripted_platform.h"
-#include "cli/text.h"
 #include "support/city_builder.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
@@ -140,7 +140,7 @@ TEST_F(BostonCommandTest, TheTextKeepsThePrintoutsColumnsAndOnlyTheRowsWithText)
             " ( Ashmont or Braintree Subway )\n"
             " 4 stops to Park Street\n"
             " Take the Green Line B Outbound\n"
-            " ( Boston College Subway )\n"
+            " ( B, C or D Subway )\n"
             " 5 stops to Kenmore\n");
 }
 
