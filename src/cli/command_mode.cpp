@@ -4,14 +4,15 @@
 #include <new>
 #include <optional>
 
-#include "engine/main_screen.h"
-#include "platform/program_stop.h"
 #include "cli/json.h"
 #include "cli/options.h"
 #include "cli/route.h"
 #include "cli/session.h"
 #include "cli/stops.h"
 #include "cli/text.h"
+#include "cli/unmatched_report.h"
+#include "engine/main_screen.h"
+#include "platform/program_stop.h"
 #include "shell/config_file.h"
 
 namespace qv {
@@ -70,6 +71,10 @@ int AnswerRoute(CommandSession& session, const CommandOptions& options, const St
   if (options.weekend) session.travel.weekdayTravel = false;
   if (options.ignoreCore) session.travel.ignoreCore = true;
 
+  const std::vector<UnmatchedName> unmatched = UnmatchedNames(session.engine, start, dest);
+  if (!unmatched.empty()) {
+    return ReportUnmatchedNames(session.city, unmatched, options.format, out, err);
+  }
   const RouteAnswer answer = AskForRoute(session, start, dest);
   if (!answer.found) {
     err << "qvdir: " << answer.message << '\n';

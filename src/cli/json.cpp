@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "cli/text.h"
 #include "database/model_access.h"
 #include "engine/directions_text.h"
 #include "engine/name_text.h"
 #include "engine/other_directions.h"
-#include "cli/text.h"
 
 namespace qv {
 
@@ -82,6 +82,19 @@ std::string RouteJson(const Engine& engine, const std::vector<ShownPanel>& panel
                     {"ignoreCore", engine.travel.ignoreCore},
                     {"trips", std::move(trips)},
                     {"express", std::move(express)}};
+  return answer.dump(2);
+}
+
+std::string UnmatchedJson(const CityModel& city, const std::vector<UnmatchedName>& unmatched) {
+  Json names = Json::array();
+  for (const UnmatchedName& name : unmatched) {
+    Json suggestions = Json::array();
+    for (const StopName& suggestion : name.suggestions) suggestions.push_back(Utf8(suggestion));
+    names.push_back(Json{{"end", name.isDestination ? "destination" : "start"},
+                         {"name", Utf8(name.name)},
+                         {"suggestions", std::move(suggestions)}});
+  }
+  const Json answer{{"system", Utf8(city.general.systemName)}, {"unmatched", std::move(names)}};
   return answer.dump(2);
 }
 

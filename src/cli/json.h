@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
+#include "cli/stop_suggestions.h"
 #include "cli/stops.h"
 #include "cli/trips.h"
+#include "engine/engine.h"
 
 namespace qv {
 
@@ -14,6 +15,10 @@ namespace qv {
 // the screen shows as a trip of legs (line or route, boarding and alighting stop, stops
 // ridden, the terminal or car sign it heads for), and the express information.
 std::string RouteJson(const Engine& engine, const std::vector<ShownPanel>& panels);
+
+// The names of a query that match no stop: {"system": ..., "unmatched": [{"end": "start" or
+// "destination", "name": ..., "suggestions": [...]}, ...]}, names as stored (lower case).
+std::string UnmatchedJson(const CityModel& city, const std::vector<UnmatchedName>& unmatched);
 
 // [{"name": ..., "core": ...}, ...]
 std::string StopsJson(const std::vector<ListedStop>& stops);

@@ -199,6 +199,9 @@ TEST_F(BostonCommandTest, EachOutcomeHasItsStatus) {
       {{"--route", "harvard", "kenmore", "--dir", d}, kCommandFound, ""},
       {{"--route", "nowhere at all", "kenmore", "--dir", d},
        kCommandNoTrip,
+       "qvdir: no stop matches \"nowhere at all\""},
+      {{"--route", "cedar grove", "beachmont", "--ignore-core", "--dir", d},
+       kCommandNoTrip,
        "qvdir: Your Route Not Found"},
       {{"--route", "harvard", " HARVARD ", "--dir", d},
        kCommandNoTrip,
@@ -239,6 +242,32 @@ TEST_F(BostonCommandTest, EachOutcomeHasItsStatus) {
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.firstErrorLine);
     EXPECT_EQ(run.err.find("Usage: qvdir") != std::string::npos, c.status == kCommandUsage);
     EXPECT_EQ(run.out.empty(), c.status != kCommandFound);
+  }
+}
+
+TEST_F(BostonCommandTest, ANameThatMatchesNoStopIsNamedWithWhatWasLikelyMeant) {
+  const CommandRun typo = Route("Harvrd", "kenmre");
+  EXPECT_EQ(typo.status, kCommandNoTrip);
+  EXPECT_EQ(typo.err,
+            "qvdir: no stop matches \"harvrd\"\n"
+            "qvdir: did you mean \"harvard\", \"harvard sq\" or \"harvard avenue\"?\n"
+            "qvdir: no stop matches \"kenmre\"\n"
+            "qvdir: did you mean \"kenmore\" or \"kenmore sq\"?\n");
+  EXPECT_EQ(typo.out, "");
+
+  const CommandRun json = Route("harvard", "xyzzy", {"--format", "json"});
+  EXPECT_EQ(json.status, kCommandNoTrip);
+  EXPECT_EQ(json.err, "qvdir: no stop matches \"xyzzy\"\n");
+  EXPECT_EQ(Json::parse(json.out), Json::parse(R"({"system": "Boston MBTA", "unmatched": [
+      {"end": "destination", "name": "xyzzy", "suggestions": []}]})"));
+  EXPECT_EQ(Json::parse(Route("mass av", "harvrd", {"--format", "json"}).out)["unmatched"],
+            Json::parse(R"([{"end": "destination", "name": "harvrd",
+                "suggestions": ["harvard", "harvard sq", "harvard avenue"]}])"));
+
+  // What the search's own rewrites find is searched, not reported.
+  for (const char* typed : {"harvard sq", "Park St", "The Alewife", "alewife station", "kendal"}) {
+    const CommandRun found = Route(typed, "kenmore");
+    EXPECT_EQ(found.status, kCommandFound) << typed << ": " << found.err;
   }
 }
 
