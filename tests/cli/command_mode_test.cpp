@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -279,6 +281,34 @@ TEST(CommandModeTest, HelpAndVersionAnswerOnStandardOutput) {
   const CommandRun version = Command({"--version"});
   EXPECT_EQ(version.status, kCommandFound);
   EXPECT_EQ(version.out, "qvdir 1.11a\n");
+}
+
+// Every "--option" a text names.
+std::set<std::string> OptionsNamed(const std::string& text) {
+  std::set<std::string> options;
+  const std::regex option("--[a-z][a-z-]*");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), option);
+       it != std::sregex_iterator(); ++it) {
+    options.insert(it->str());
+  }
+  return options;
+}
+
+TEST(CommandModeTest, TheUsageFitsTheScreenAndTheManualPageNamesTheSameOptions) {
+  const std::string usage = Command({"--help"}).out;
+  std::istringstream lines(usage);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+  EXPECT_TRUE(usage.starts_with("Usage: qvdir [mono | color | MONO | /m]\n")) << usage;
+  // A usage error shows the same text after the problem.
+  EXPECT_EQ(Command({"--stops", "--night"}).err, "qvdir: --night requires --route\n\n" + usage);
+
+  std::ifstream page(QV_SOURCE_DIR "/docs/qvdir.1");
+  std::string manual((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+  manual = std::regex_replace(manual, std::regex(R"(\\-)"), "-");
+  EXPECT_EQ(OptionsNamed(manual), OptionsNamed(usage));
+  EXPECT_EQ(OptionsNamed(usage),
+            (std::set<std::string>{"--route", "--stops", "--night", "--weekend", "--ignore-core",
+                                   "--system", "--dir", "--format", "--help", "--version"}));
 }
 
 TEST(CommandModeTest, OnlyAFirstArgumentWithTwoDashesStartsTheCommandLine) {
