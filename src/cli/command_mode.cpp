@@ -4,6 +4,8 @@
 #include <new>
 #include <optional>
 
+#include "engine/main_screen.h"
+#include "platform/program_stop.h"
 #include "cli/json.h"
 #include "cli/options.h"
 #include "cli/route.h"
@@ -11,8 +13,6 @@
 #include "cli/stops.h"
 #include "cli/text.h"
 #include "cli/unmatched_report.h"
-#include "engine/main_screen.h"
-#include "platform/program_stop.h"
 #include "shell/config_file.h"
 
 namespace qv {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "cli/text.h"
 #include "engine/name_text.h"
 #include "engine/query_driver.h"
 #include "engine/stop_matching.h"
+#include "cli/text.h"
 
 namespace qv {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "database/fixed_string.h"
 #include "cli/session.h"
 #include "cli/trips.h"
-#include "database/fixed_string.h"
 
 namespace qv {
 
