@@ -4,8 +4,6 @@
 #include <new>
 #include <optional>
 
-#include "engine/main_screen.h"
-#include "platform/program_stop.h"
 #include "cli/json.h"
 #include "cli/options.h"
 #include "cli/route.h"
@@ -13,6 +11,8 @@
 #include "cli/stops.h"
 #include "cli/text.h"
 #include "cli/unmatched_report.h"
+#include "engine/main_screen.h"
+#include "platform/program_stop.h"
 #include "shell/config_file.h"
 
 namespace qv {
@@ -71,7 +71,8 @@ int AnswerRoute(CommandSession& session, const CommandOptions& options, const St
   if (options.weekend) session.travel.weekdayTravel = false;
   if (options.ignoreCore) session.travel.ignoreCore = true;
 
-  const std::vector<UnmatchedName> unmatched = UnmatchedNames(session.engine, start, dest);
+  const std::vector<UnmatchedName> unmatched =
+      UnmatchedNames(session.engine, session.city, start, dest);
   if (!unmatched.empty()) {
     return ReportUnmatchedNames(session.city, unmatched, options.format, out, err);
   }

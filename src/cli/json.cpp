@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "cli/text.h"
 #include "database/model_access.h"
 #include "engine/directions_text.h"
 #include "engine/name_text.h"
 #include "engine/other_directions.h"
-#include "cli/text.h"
 
 namespace qv {
 

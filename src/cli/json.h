@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
 #include "cli/stop_suggestions.h"
 #include "cli/stops.h"
 #include "cli/trips.h"
+#include "engine/engine.h"
 
 namespace qv {
 

@@ -71,9 +71,9 @@ std::vector<StopName> SuggestStopNames(const CityModel& city, const StopName& na
   return suggestions;
 }
 
-std::vector<UnmatchedName> UnmatchedNames(Engine& engine, const StopName& start,
-                                          const StopName& dest) {
-  if (start == dest || AreNearStops(engine.city, start, dest)) return {};
+std::vector<UnmatchedName> UnmatchedNames(Engine& engine, const CityModel& city,
+                                          const StopName& start, const StopName& dest) {
+  if (start == dest || AreNearStops(city, start, dest)) return {};
   ResetQuery(engine);
   StopName p = start;
   StopName q = dest;
@@ -83,8 +83,8 @@ std::vector<UnmatchedName> UnmatchedNames(Engine& engine, const StopName& start,
   ResetQuery(engine);
 
   std::vector<UnmatchedName> unmatched;
-  if (!startFound) unmatched.push_back({start, false, SuggestStopNames(engine.city, start)});
-  if (!destFound) unmatched.push_back({dest, true, SuggestStopNames(engine.city, dest)});
+  if (!startFound) unmatched.push_back({start, false, SuggestStopNames(city, start)});
+  if (!destFound) unmatched.push_back({dest, true, SuggestStopNames(city, dest)});
   return unmatched;
 }
 

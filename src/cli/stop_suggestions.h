@@ -21,9 +21,10 @@ struct UnmatchedName {
 // Pre: both names as the entry fields hand them on, both non-empty. The search's own matching
 // (aliases, abbreviations, " square" and " station", completion) decides, so a name is
 // reported exactly when the search would find no stop for it. None when the two are one
-// place: the entry fields answer that before any search. Leaves the engine's query reset.
-std::vector<UnmatchedName> UnmatchedNames(Engine& engine, const StopName& start,
-                                          const StopName& dest);
+// place: the entry fields answer that before any search. Pre: city is the engine's. Leaves
+// the engine's query reset.
+std::vector<UnmatchedName> UnmatchedNames(Engine& engine, const CityModel& city,
+                                          const StopName& start, const StopName& dest);
 
 // Up to kMaxSuggestions stored stop names and alias names close to name (after the
 // abbreviations are expanded): by edit distance to the whole name or to its beginning,

@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/text.h"
 #include "database/load_system.h"
 #include "engine/query_driver.h"
 #include "engine/recording_host.h"
 #include "platform/scripted_platform.h"
-#include "cli/text.h"
 #include "support/city_builder.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"

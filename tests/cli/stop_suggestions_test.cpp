@@ -91,7 +91,7 @@ TEST(UnmatchedNamesTest, NamesExactlyWhatTheSearchFindsNoStopFor) {
   CityEngine city(SmallCity());
   for (const Case& c : cases) {
     std::vector<std::string> unmatched;
-    for (const UnmatchedName& name : UnmatchedNames(city.engine, c.start, c.dest)) {
+    for (const UnmatchedName& name : UnmatchedNames(city.engine, city.city, c.start, c.dest)) {
       unmatched.push_back((name.isDestination ? "dest " : "start ") + name.name.str());
     }
     EXPECT_EQ(unmatched, c.unmatched) << c.start << " - " << c.dest;

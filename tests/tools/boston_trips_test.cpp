@@ -130,8 +130,8 @@ class MbtaNetwork {
 };
 
 // Boston compiled from its source into an engine of the test support.
-struct BostonEngine : CityEngine {
-  BostonEngine() : CityEngine(CityBuilder()) {
+struct CompiledBoston : CityEngine {
+  CompiledBoston() : CityEngine(CityBuilder()) {
     const city::RunResult run = city::RunQvcity("compile " + std::string(QV_SOURCE_DIR) +
                                                 "/data/boston --ext .tr1 --dir " + dir.path());
     EXPECT_EQ(run.status, 0) << run.output;
@@ -217,7 +217,7 @@ std::string TripFault(const Engine& engine, const std::vector<const Pattern*>& p
 TEST(BostonTrips, EverySubwayTripIsOneARiderWouldTake) {
   const MbtaNetwork mbta(
       ReadMbtaPatterns(std::string(QV_SOURCE_DIR) + "/../shared/mbta/subway.txt"));
-  BostonEngine boston;
+  CompiledBoston boston;
   const CityModel& city = boston.city;
   const std::vector<const Pattern*> patternOf = PatternOfEachLine(city, mbta);
   ASSERT_FALSE(HasFailure());
