@@ -2,6 +2,7 @@
 // Names a query would find no stop for, and the stored names a traveller who typed one most
 // likely meant.
 
+#include <string_view>
 #include <vector>
 
 #include "database/city_model.h"
@@ -18,11 +19,11 @@ struct UnmatchedName {
   std::vector<StopName> suggestions;  // stored names or aliases, the likeliest first
 };
 
-// Pre: both names as the entry fields hand them on, both non-empty. The search's own matching
-// (aliases, abbreviations, " square" and " station", completion) decides, so a name is
-// reported exactly when the search would find no stop for it. None when the two are one
-// place: the entry fields answer that before any search. Pre: city is the engine's. Leaves
-// the engine's query reset.
+// Pre: both names as the entry fields hand them on, both non-empty; city is the engine's.
+// The search's own matching (aliases, abbreviations, " square" and " station", completion)
+// decides, so a name is reported exactly when the search would find no stop for it. None
+// when the two are one place: the entry fields answer that before any search. Leaves the
+// engine's query reset.
 std::vector<UnmatchedName> UnmatchedNames(Engine& engine, const CityModel& city,
                                           const StopName& start, const StopName& dest);
 

@@ -1,5 +1,7 @@
 #include "cli/unmatched_report.h"
 
+#include <string>
+
 #include "cli/json.h"
 #include "cli/status.h"
 #include "cli/text.h"
