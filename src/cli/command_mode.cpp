@@ -10,6 +10,7 @@
 #include "cli/session.h"
 #include "cli/stops.h"
 #include "cli/text.h"
+#include "cli/unmatched_report.h"
 #include "engine/main_screen.h"
 #include "engine/query_driver.h"
 #include "platform/program_stop.h"
@@ -73,6 +74,11 @@ int AnswerRoute(CommandSession& session, const CommandOptions& options, const St
   if (options.weekend) session.travel.weekdayTravel = false;
   if (options.ignoreCore) session.travel.ignoreCore = true;
 
+  const std::vector<UnmatchedName> unmatched =
+      UnmatchedNames(session.engine, session.city, start, dest);
+  if (!unmatched.empty()) {
+    return ReportUnmatchedNames(session.city, unmatched, options.format, out, err);
+  }
   const RouteAnswer answer = AskForRoute(session, start, dest);
   if (answer.result.outcome != QueryOutcome::kShown) {
     err << "qvdir: " << OutcomeMessage(answer.result.outcome) << '\n';

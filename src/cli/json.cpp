@@ -85,6 +85,19 @@ std::string RouteJson(const Engine& engine, const QueryResult& result) {
   return answer.dump(2);
 }
 
+std::string UnmatchedJson(const CityModel& city, const std::vector<UnmatchedName>& unmatched) {
+  Json names = Json::array();
+  for (const UnmatchedName& name : unmatched) {
+    Json suggestions = Json::array();
+    for (const StopName& suggestion : name.suggestions) suggestions.push_back(Utf8(suggestion));
+    names.push_back(Json{{"end", name.isDestination ? "destination" : "start"},
+                         {"name", Utf8(name.name)},
+                         {"suggestions", std::move(suggestions)}});
+  }
+  const Json answer{{"system", Utf8(city.general.systemName)}, {"unmatched", std::move(names)}};
+  return answer.dump(2);
+}
+
 std::string StopsJson(const std::vector<ListedStop>& stops) {
   Json list = Json::array();
   for (const ListedStop& stop : stops) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/stop_suggestions.h"
 #include "cli/stops.h"
 #include "engine/engine.h"
 #include "engine/query_result.h"
@@ -14,6 +15,10 @@ namespace qv {
 // trip shown as its legs (line or route, boarding and alighting stop, stops ridden, the
 // terminal or car sign it heads for), and the express information.
 std::string RouteJson(const Engine& engine, const QueryResult& result);
+
+// The names of a query that match no stop: {"system": ..., "unmatched": [{"end": "start" or
+// "destination", "name": ..., "suggestions": [...]}, ...]}, names as stored (lower case).
+std::string UnmatchedJson(const CityModel& city, const std::vector<UnmatchedName>& unmatched);
 
 // [{"name": ..., "core": ...}, ...]
 std::string StopsJson(const std::vector<ListedStop>& stops);

@@ -12,49 +12,63 @@ namespace {
 
 constexpr const char* kVersion = "qvdir 1.11a";
 
-const char* const kDescription =
-    "Public-transport directions. Without arguments (or with mono, color, MONO or /m) qvdir\n"
-    "runs on the full screen from its program directory; with these options it answers on\n"
-    "the command line:\n"
-    "  qvdir --route START DEST [--night] [--weekend] [--ignore-core] [--system S] [--dir PATH]\n"
-    "        [--format text|json]\n"
-    "  qvdir --stops [--system S] [--dir PATH] [--format text|json]";
+// Written by hand, within 80 columns; the manual page says the same at more length.
+const char* const kUsage =
+    "Usage: qvdir [mono | color | MONO | /m]\n"
+    "       qvdir --route START DEST [--night] [--weekend] [--ignore-core]\n"
+    "             [--system S] [--dir PATH] [--format text|json]\n"
+    "       qvdir --stops [--system S] [--dir PATH] [--format text|json]\n"
+    "       qvdir --help | --version\n"
+    "\n"
+    "Public-transport directions. Without arguments, or with a colour parameter,\n"
+    "qvdir runs on the full screen from its program directory: mono or color is\n"
+    "stored in cfg.trn, MONO is stored as mono, /m is monochrome for this run only.\n"
+    "With the options below it answers one query on the command line.\n"
+    "\n"
+    "  --route START DEST  the directions from START to DEST, as the printout of the\n"
+    "                      directions screen has them\n"
+    "  --stops             every stop name, one a line, as stored (in lower case);\n"
+    "                      a core stop is followed by a tab and \"core\"\n"
+    "  --night             travel at night: routes that run by day only are left out\n"
+    "  --weekend           travel at the weekend: weekday-only routes are left out\n"
+    "  --ignore-core       leave the core (subway) lines out of the search\n"
+    "  --system S          boston, or user system 1, 2 or 3 (default: the system\n"
+    "                      named in cfg.trn)\n"
+    "  --dir PATH          the data directory (default: the current one, which the\n"
+    "                      installed launcher makes the program directory)\n"
+    "  --format text|json  the answer as text (the default) or as JSON\n"
+    "  --help              show this text and end\n"
+    "  --version           show the version and end\n"
+    "\n"
+    "A name that matches no stop is named on standard error, with up to three stored\n"
+    "names the traveller may have meant.\n"
+    "\n"
+    "Exit status: 0 a trip was found (or the stops listed), 1 no trip (\"Your Route\n"
+    "Not Found\", \"Stops At Same Place\", or a name that matches no stop), 2 a usage\n"
+    "error, 3 the system cannot be loaded.\n";
 
-const char* const kFooter =
-    "Exit status: 0 a trip was found (or the stops listed), 1 \"Your Route Not Found\" or\n"
-    "\"Stops At Same Place\", 2 a usage error, 3 the system cannot be loaded.";
-
-std::string UsageErrorText(const CLI::App& app, const std::string& problem) {
-  return "qvdir: " + problem + "\n\n" + app.help();
+std::string UsageErrorText(const std::string& problem) {
+  return "qvdir: " + problem + "\n\n" + kUsage;
 }
 
-// The one description of the arguments, for parsing and for the usage text.
+// The arguments as CLI11 parses them; kUsage describes them to the user.
 struct ArgumentParser {
-  explicit ArgumentParser(CommandOptions& options) : app(kDescription, "qvdir") {
-    app.set_version_flag("--version", kVersion, "Show the version and end");
-    app.footer(kFooter);
-    app.failure_message([](const CLI::App* parsed, const CLI::Error& error) {
-      return UsageErrorText(*parsed, error.what());
-    });
+  explicit ArgumentParser(CommandOptions& options) : app("", "qvdir") {
+    app.set_help_flag("--help");
+    app.set_version_flag("--version", kVersion);
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return UsageErrorText(error.what()); });
 
-    route = app.add_option("--route", names, "Directions from START to DEST")
-                ->expected(2)
-                ->type_name("START DEST");
-    stops = app.add_flag("--stops", listStops, "Every stop name, one a line; core stops marked");
+    route = app.add_option("--route", names)->expected(2);
+    stops = app.add_flag("--stops", listStops);
     route->excludes(stops);
-    app.add_flag("--night", options.night, "Travel at night")->needs(route);
-    app.add_flag("--weekend", options.weekend, "Travel at the weekend")->needs(route);
-    app.add_flag("--ignore-core", options.ignoreCore, "Leave the core (subway) lines out")
-        ->needs(route);
-    app.add_option("--system", options.system,
-                   "boston, or user system 1, 2 or 3 (default: the system of cfg.trn)")
+    app.add_flag("--night", options.night)->needs(route);
+    app.add_flag("--weekend", options.weekend)->needs(route);
+    app.add_flag("--ignore-core", options.ignoreCore)->needs(route);
+    app.add_option("--system", options.system)
         ->check(CLI::IsMember({"boston", "1", "2", "3"}, CLI::ignore_case));
-    app.add_option("--dir", options.directory,
-                   "The data directory (default: the current one, which the installed launcher "
-                   "makes the program's)");
-    app.add_option("--format", format, "text (the printout's rows) or json")
-        ->check(CLI::IsMember({"text", "json"}))
-        ->capture_default_str();
+    app.add_option("--dir", options.directory);
+    app.add_option("--format", format)->check(CLI::IsMember({"text", "json"}));
   }
 
   CLI::App app;
@@ -74,16 +88,19 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments, std::o
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // CLI11's order
   try {
     parser.app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    out << kUsage;
+    return {std::nullopt, kCommandFound};
   } catch (const CLI::ParseError& error) {
     const int status = parser.app.exit(error, out, err);
     return {std::nullopt, status == 0 ? kCommandFound : kCommandUsage};
   }
   if (!*parser.route && !*parser.stops) {
-    err << UsageErrorText(parser.app, "--route START DEST or --stops is required");
+    err << UsageErrorText("--route START DEST or --stops is required");
     return {std::nullopt, kCommandUsage};
   }
   if (parser.app.count("--dir") > 0 && options.directory.empty()) {
-    err << UsageErrorText(parser.app, "--dir: no directory named");
+    err << UsageErrorText("--dir: no directory named");
     return {std::nullopt, kCommandUsage};
   }
   if (*parser.route) {
@@ -99,8 +116,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments, std::o
 }
 
 int ReportUsageError(std::ostream& err, const std::string& problem) {
-  CommandOptions options;
-  err << UsageErrorText(ArgumentParser(options).app, problem);
+  err << UsageErrorText(problem);
   return kCommandUsage;
 }
 

@@ -131,7 +131,13 @@ void ShowExpressInfo(Engine& engine) {
   console.WriteLine("      " + engine.context.city.general.coreName.str());
   console.WriteLine("      on the left");
   console.NewLine();
-  for (const FixedString<50>& line : engine.express.lines) console.WriteLine(line);
+  // The window reaches the frame's right side: an entry keeps the columns inside the frame
+  // and loses the rest, so it neither overwrites the frame nor wraps. (The lines above are
+  // at most 29 characters: a core name has 23.)
+  constexpr std::size_t kInsideWidth = 35;  // columns 45 to 79
+  for (const FixedString<50>& line : engine.express.lines) {
+    console.WriteLine(line.view().substr(0, kInsideWidth));
+  }
 
   // The legs are numbered on the panel's left edge, beside their "Take" lines.
   console.SetWholeScreen();

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,6 +22,7 @@
 #include "engine/query_driver.h"
 #include "engine/recording_host.h"
 #include "platform/scripted_platform.h"
+#include "support/boston_city.h"
 #include "support/city_builder.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
@@ -28,18 +31,6 @@ namespace qv {
 namespace {
 
 using Json = nlohmann::json;
-
-constexpr const char* kCityFiles[] = {"general", "subway", "direct", "three",
-                                      "norton",  "ralph",  "alice",  "cramdon"};
-
-// The built-in city as the build made it, in a directory of the test's own.
-void CopyBoston(const std::string& directory, const std::string& extension = ".tr1") {
-  std::filesystem::create_directories(directory);
-  for (const char* base : kCityFiles) {
-    std::filesystem::copy_file(std::string(QV_RUN_DIR "/") + base + ".tr1",
-                               directory + "/" + base + extension);
-  }
-}
 
 struct CommandRun {
   int status = -1;
@@ -67,7 +58,7 @@ std::string Lines(const std::vector<std::string>& rows) {
 // the query run by its driver, the text taken from its cells as the printout takes it.
 std::string ScreenDirections(const std::string& start, const std::string& dest, bool ignoreCore) {
   TempDir dir;
-  CopyBoston(dir.path());
+  CopyBostonCity(dir.path());
   ScriptedPlatform platform(dir.path());
   Ui ui(platform);
   SystemSlot system;
@@ -116,7 +107,7 @@ class BostonCommandTest : public ::testing::Test {
     return Command(arguments);
   }
 
-  void SetUp() override { CopyBoston(dir.path()); }
+  void SetUp() override { CopyBostonCity(dir.path()); }
   TempDir dir;
 };
 
@@ -141,7 +132,7 @@ TEST_F(BostonCommandTest, TheTextKeepsThePrintoutsColumnsAndOnlyTheRowsWithText)
             " ( Ashmont or Braintree Subway )\n"
             " 4 stops to Park Street\n"
             " Take the Green Line B Outbound\n"
-            " ( Boston College Subway )\n"
+            " ( B, C or D Subway )\n"
             " 5 stops to Kenmore\n");
 }
 
@@ -200,6 +191,9 @@ TEST_F(BostonCommandTest, EachOutcomeHasItsStatus) {
       {{"--route", "harvard", "kenmore", "--dir", d}, kCommandFound, ""},
       {{"--route", "nowhere at all", "kenmore", "--dir", d},
        kCommandNoTrip,
+       "qvdir: no stop matches \"nowhere at all\""},
+      {{"--route", "cedar grove", "beachmont", "--ignore-core", "--dir", d},
+       kCommandNoTrip,
        "qvdir: Your Route Not Found"},
       {{"--route", "harvard", " HARVARD ", "--dir", d},
        kCommandNoTrip,
@@ -243,6 +237,32 @@ TEST_F(BostonCommandTest, EachOutcomeHasItsStatus) {
   }
 }
 
+TEST_F(BostonCommandTest, ANameThatMatchesNoStopIsNamedWithWhatWasLikelyMeant) {
+  const CommandRun typo = Route("Harvrd", "kenmre");
+  EXPECT_EQ(typo.status, kCommandNoTrip);
+  EXPECT_EQ(typo.err,
+            "qvdir: no stop matches \"harvrd\"\n"
+            "qvdir: did you mean \"harvard\", \"harvard sq\" or \"harvard avenue\"?\n"
+            "qvdir: no stop matches \"kenmre\"\n"
+            "qvdir: did you mean \"kenmore\" or \"kenmore sq\"?\n");
+  EXPECT_EQ(typo.out, "");
+
+  const CommandRun json = Route("harvard", "xyzzy", {"--format", "json"});
+  EXPECT_EQ(json.status, kCommandNoTrip);
+  EXPECT_EQ(json.err, "qvdir: no stop matches \"xyzzy\"\n");
+  EXPECT_EQ(Json::parse(json.out), Json::parse(R"({"system": "Boston MBTA", "unmatched": [
+      {"end": "destination", "name": "xyzzy", "suggestions": []}]})"));
+  EXPECT_EQ(Json::parse(Route("mass av", "harvrd", {"--format", "json"}).out)["unmatched"],
+            Json::parse(R"([{"end": "destination", "name": "harvrd",
+                "suggestions": ["harvard", "harvard sq", "harvard avenue"]}])"));
+
+  // What the search's own rewrites find is searched, not reported.
+  for (const char* typed : {"harvard sq", "Park St", "The Alewife", "alewife station", "kendal"}) {
+    const CommandRun found = Route(typed, "kenmore");
+    EXPECT_EQ(found.status, kCommandFound) << typed << ": " << found.err;
+  }
+}
+
 TEST(CommandModeTest, HelpAndVersionAnswerOnStandardOutput) {
   const CommandRun help = Command({"--help"});
   EXPECT_EQ(help.status, kCommandFound);
@@ -251,6 +271,34 @@ TEST(CommandModeTest, HelpAndVersionAnswerOnStandardOutput) {
   const CommandRun version = Command({"--version"});
   EXPECT_EQ(version.status, kCommandFound);
   EXPECT_EQ(version.out, "qvdir 1.11a\n");
+}
+
+// Every "--option" a text names.
+std::set<std::string> OptionsNamed(const std::string& text) {
+  std::set<std::string> options;
+  const std::regex option("--[a-z][a-z-]*");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), option);
+       it != std::sregex_iterator(); ++it) {
+    options.insert(it->str());
+  }
+  return options;
+}
+
+TEST(CommandModeTest, TheUsageFitsTheScreenAndTheManualPageNamesTheSameOptions) {
+  const std::string usage = Command({"--help"}).out;
+  std::istringstream lines(usage);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+  EXPECT_TRUE(usage.starts_with("Usage: qvdir [mono | color | MONO | /m]\n")) << usage;
+  // A usage error shows the same text after the problem.
+  EXPECT_EQ(Command({"--stops", "--night"}).err, "qvdir: --night requires --route\n\n" + usage);
+
+  std::ifstream page(QV_SOURCE_DIR "/docs/qvdir.1");
+  std::string manual((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+  manual = std::regex_replace(manual, std::regex(R"(\\-)"), "-");
+  EXPECT_EQ(OptionsNamed(manual), OptionsNamed(usage));
+  EXPECT_EQ(OptionsNamed(usage),
+            (std::set<std::string>{"--route", "--stops", "--night", "--weekend", "--ignore-core",
+                                   "--system", "--dir", "--format", "--help", "--version"}));
 }
 
 TEST(CommandModeTest, OnlyAFirstArgumentWithTwoDashesStartsTheCommandLine) {
@@ -281,7 +329,7 @@ TEST_F(BostonCommandTest, AQueryWritesNoDataFileButTheTransferCacheAsTheScreenDo
   // Without a cache the three-line trip is searched and then remembered in "three".
   std::filesystem::remove(dir.File("three.tr1"));
   TempDir screenDir;
-  CopyBoston(screenDir.path());
+  CopyBostonCity(screenDir.path());
   std::filesystem::remove(screenDir.File("three.tr1"));
   {
     ScriptedPlatform platform(screenDir.path());
@@ -350,7 +398,7 @@ TEST_F(BostonCommandTest, ATransferCacheThatCannotBeSavedLosesNoTrip) {
 
 TEST(CommandModeTest, ARelativeDirectoryIsTheCallersOne) {
   TempDir caller;
-  CopyBoston(caller.File("city"));
+  CopyBostonCity(caller.File("city"));
   const CommandRun relative = Command({"--stops", "--dir", "city"}, caller.path());
   EXPECT_EQ(relative.status, kCommandFound);
   EXPECT_NE(relative.out.find("harvard\tcore\n"), std::string::npos);
@@ -363,7 +411,7 @@ TEST(CommandModeTest, ARelativeDirectoryIsTheCallersOne) {
 
 TEST(CommandModeTest, WithoutSystemTheOneOfCfgTrnIsAskedAndCfgTrnStaysAsItWas) {
   TempDir dir;
-  CopyBoston(dir.path(), ".tr3");
+  CopyBostonCity(dir.path(), ".tr3");
   const std::string config = "mono\r\n.tr3\r\ndo not hide user city choice\r\n";
   dir.WriteFile("cfg.trn", config);
   EXPECT_EQ(Command({"--route", "harvard", "kenmore", "--dir", dir.path()}).status, kCommandFound);
@@ -392,7 +440,7 @@ TEST(CommandModeTest, ASystemThatCannotBeReadEndsWithTheLoadersMessage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
-    CopyBoston(dir.path());
+    CopyBostonCity(dir.path());
     c.damage(dir);
     const CommandRun run = Command({"--route", "harvard", "kenmore", "--dir", dir.path()});
     EXPECT_EQ(run.status, c.status);

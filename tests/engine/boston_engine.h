@@ -1,23 +1,18 @@
 #pragma once
 // The built-in Boston city in an Engine of the test support: the builder's empty city is
-// replaced by the run directory's .tr1 files, copied so that the transfer cache a search
-// writes stays in the test's own directory.
-
-#include <filesystem>
+// replaced by Boston's files, copied so that the transfer cache a search writes stays in
+// the test's own directory.
 
 #include "database/load_system.h"
 #include "engine/city_engine.h"
 #include "engine/query_driver.h"
+#include "support/boston_city.h"
 
 namespace qv {
 
 struct BostonEngine : CityEngine {
   BostonEngine() : CityEngine(CityBuilder()) {
-    for (const auto& entry : std::filesystem::directory_iterator(QV_RUN_DIR)) {
-      if (entry.path().extension() == ".tr1") {
-        std::filesystem::copy_file(entry.path(), dir.File(entry.path().filename().string()));
-      }
-    }
+    CopyBostonCity(dir.path());
     const LoadReport report = LoadSystemFiles(city, platform.Files(), ".tr1", messages);
     travel = TravelSettings{.ignoreCore = !report.coreUsable};
   }

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -26,6 +25,7 @@
 #include "cli/session.h"
 #include "cli/stops.h"
 #include "engine/trip_text.h"
+#include "support/boston_city.h"
 #include "support/temp_dir.h"
 
 namespace qv {
@@ -35,14 +35,6 @@ constexpr const char* kGoldenFile = QV_SOURCE_DIR "/tests/engine/data/boston_not
 constexpr int kSettings = 4;  // bit 0: night, bit 1: weekend
 
 using Pair = std::tuple<int, int, int>;  // setting, first, second
-
-void CopyBoston(const std::string& directory) {
-  for (const auto& entry : std::filesystem::directory_iterator(QV_RUN_DIR)) {
-    if (entry.path().extension() == ".tr1") {
-      std::filesystem::copy_file(entry.path(), directory + "/" + entry.path().filename().string());
-    }
-  }
-}
 
 std::uint64_t Fnv(std::uint64_t hash, const std::string& text) {
   for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
@@ -122,7 +114,7 @@ Golden ReadGolden() {
 
 TEST(BostonNotFound, EveryPairWithATripByTheOtherNetworkFindsIt) {
   TempDir dir;
-  CopyBoston(dir.path());
+  CopyBostonCity(dir.path());
   std::ostringstream err;
   CommandSession session(dir.path(), SystemSlot::BuiltIn(), err);
   ASSERT_TRUE(session.Load());

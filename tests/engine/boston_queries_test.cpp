@@ -28,7 +28,7 @@ TEST(BostonQueries, EachKindOfTripComesBackAsData) {
       {"alewife",
        "wonderland",
        QueryOutcome::kShown,
-       {"1-23: Red Line alewife>park street Green Line C park street>government center "
+       {"1-23: Red Line alewife>park street Green Line B park street>government center "
         "Blue Line government center>wonderland"}},
       {"arlington heights",
        "cambridge common",

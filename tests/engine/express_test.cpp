@@ -142,6 +142,32 @@ TEST_F(ExpressWindowTest, ListsTheTableAndNumbersTheLegsOnThePanelsEdge) {
   EXPECT_FALSE(f.ui.console.cursorVisible());
 }
 
+TEST(ExpressWindowClipTest, AnEntryLongerThanTheWindowKeepsItsFirstCharactersInsideTheFrame) {
+  CityBuilder builder;
+  builder
+      .Line("Red", {"first stop", "the longest station name here", "third stop",
+                    "harbourside convention centre", "last stop"})
+      .Express(1, {2, 4});
+  CityEngine f(builder);
+  Itinerary& it = f.engine.it;
+  it.shownStart = it.queryStart = "first stop";
+  it.shownDest = it.queryDest = "last stop";
+  it.coreKind = 1;
+  it.coreLegs[kFirstLeg] = Leg(1, 1, 5);
+  AnalyseExpress(f.engine);
+  ShowDirections(f.engine);
+  EXPECT_THROW(ShowExpressInfo(f.engine), ScriptExhausted);
+
+  EXPECT_EQ(RectText(f.ui.cells, 45, 9, 79, 12),
+            "   1. local to the longest station \n"
+            " EXPRESS to harbourside convention \n"
+            " local to last stop                \n"
+            "                                   \n");
+  std::string rightSide;  // the frame's right side, whole
+  for (int row = 4; row <= 21; ++row) rightSide += "\xB3\n";
+  EXPECT_EQ(RectText(f.ui.cells, 80, 4, 80, 21), rightSide);
+}
+
 TEST_F(ExpressWindowTest, AKeyPutsTheScreenAndTheCursorBack) {
   const ScreenCells before = f.ui.cells;
   f.platform.Ext(scan::kDown);

@@ -9,6 +9,7 @@ work=$(mktemp -d)
 socket=qvdir-install-test-$$
 cleanup() {
   tmux -L "$socket" kill-server 2>/dev/null || true
+  tmux -L "$socket-bash" kill-server 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -49,6 +50,42 @@ status=0
 mkdir mycity
 for base in $city; do cp "$program_dir/$base.tr1" "mycity/$base.tr1"; done
 "$prefix/bin/qvdir" --stops --dir mycity >/dev/null || fail "--dir mycity was not found"
+
+# The bash completion as bash calls it: the words of the line in, the completions out.
+completion=$prefix/share/bash-completion/completions/qvdir
+[ -f "$completion" ] || fail "no bash completion"
+completions() {
+  PATH="$work/bin:$PATH" bash -c '. "$0"; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _qvdir
+    printf "%s\n" "${COMPREPLY[@]}"' "$completion" "$@"
+}
+# Pre: the expected completions (one a line), then the words of the line.
+expect_completions() {
+  expected=$1
+  shift
+  got=$(completions "$@")
+  [ "$got" = "$expected" ] || fail "completing \"$*\" gave \"$got\", not \"$expected\""
+}
+expect_completions "--ignore-core" qvdir --ign
+expect_completions "json" qvdir --route harvard kenmore --format j
+expect_completions "boston" qvdir --stops --system b
+expect_completions "kendall/mit" qvdir --route kendall
+expect_completions 'harvard\ avenue' qvdir --route 'Harvard\ Av'
+expect_completions '"harvard avenue"' qvdir --route '"harvard av'
+expect_completions "'harvard avenue'" qvdir --route "'harvard av"
+expect_completions "kenmore" qvdir --route harvard kenm
+expect_completions "" qvdir --route harvard kenmore ke
+# The names are those of the system the line chooses.
+expect_completions "kendall/mit" qvdir --dir mycity --route kendall
+expect_completions "" qvdir --system 2 --route kendall
+# And as bash's own line editor puts a quoted name on the line.
+tmux -L "$socket-bash" new-session -d -x 80 -y 25 \
+  "env PATH=$work/bin:/usr/bin:/bin bash --norc --noprofile" || fail "tmux did not start"
+tmux -L "$socket-bash" send-keys ". $completion" Enter 'qvdir --route "harvard av' Tab
+deadline=$(($(date +%s) + 20))
+until tmux -L "$socket-bash" capture-pane -p | grep -q 'qvdir --route "harvard avenue"'; do
+  [ "$(date +%s)" -lt "$deadline" ] || fail "no completion: $(tmux -L "$socket-bash" capture-pane -p)"
+  sleep 0.1
+done
 
 # The full-screen program starts in its own directory: past the directory check to the
 # title screen, and Escape ends it.

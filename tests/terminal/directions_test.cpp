@@ -47,7 +47,7 @@ const Trip kTrips[] = {
       {2, 9, "( Ashmont or Braintree Subway )"},
       {2, 10, "4 stops to Park Street"},
       {2, 11, "Take the Green Line B Outbound"},
-      {2, 12, "( Boston College Subway )"},
+      {2, 12, "( B, C or D Subway )"},
       {2, 13, "5 stops to Kenmore"}}},
     {"OneBusRide",
      "arlington heights",

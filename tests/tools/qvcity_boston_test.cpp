@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
 #include "city_dump.h"
 #include "commands.h"
 #include "database/model_access.h"
+#include "engine/directions_text.h"
 #include "qvcity_test_city.h"
 #include "support/temp_dir.h"
 
@@ -88,6 +90,7 @@ TEST_F(QvcityBoston, LoadsWithEachStopInOneRunAndIsClean) {
 struct LineFacts {
   const char* title;
   std::vector<std::string> stations;  // as the MBTA names them, in travel order
+  bool listedFromTheEnd = false;      // the listing decides which trips the searches weigh first
 };
 
 // The station order of each pattern in the MBTA's GTFS feed (Fall 2024, version D).
@@ -95,11 +98,13 @@ const LineFacts kLines[] = {
     {"Red Line Alewife - Braintree",
      {"Alewife", "Davis", "Porter", "Harvard", "Central", "Kendall/MIT", "Charles/MGH",
       "Park Street", "Downtown Crossing", "South Station", "Broadway", "Andrew", "JFK/UMass",
-      "North Quincy", "Wollaston", "Quincy Center", "Quincy Adams", "Braintree"}},
+      "North Quincy", "Wollaston", "Quincy Center", "Quincy Adams", "Braintree"},
+     true},
     {"Red Line Alewife - Ashmont",
      {"Alewife", "Davis", "Porter", "Harvard", "Central", "Kendall/MIT", "Charles/MGH",
       "Park Street", "Downtown Crossing", "South Station", "Broadway", "Andrew", "JFK/UMass",
-      "Savin Hill", "Fields Corner", "Shawmut", "Ashmont"}},
+      "Savin Hill", "Fields Corner", "Shawmut", "Ashmont"},
+     true},
     {"Mattapan Trolley",
      {"Ashmont", "Cedar Grove", "Butler", "Milton", "Central Avenue", "Valley Road", "Capen Street",
       "Mattapan"}},
@@ -108,7 +113,8 @@ const LineFacts kLines[] = {
       "Sullivan Square", "Community College",    "North Station", "Haymarket",
       "State",           "Downtown Crossing",    "Chinatown",     "Tufts Medical Center",
       "Back Bay",        "Massachusetts Avenue", "Ruggles",       "Roxbury Crossing",
-      "Jackson Square",  "Stony Brook",          "Green Street",  "Forest Hills"}},
+      "Jackson Square",  "Stony Brook",          "Green Street",  "Forest Hills"},
+     true},
     {"Blue Line Wonderland - Bowdoin",
      {"Wonderland", "Revere Beach", "Beachmont", "Suffolk Downs", "Orient Heights", "Wood Island",
       "Airport", "Maverick", "Aquarium", "State", "Government Center", "Bowdoin"}},
@@ -232,7 +238,58 @@ TEST_F(QvcityBoston, EachCoreLineHasTheMbtaStationOrder) {
     }
     std::vector<std::string> wanted;
     for (const std::string& station : facts.stations) wanted.push_back(StoredName(station));
+    if (facts.listedFromTheEnd) std::reverse(wanted.begin(), wanted.end());
     EXPECT_EQ(stored, wanted) << facts.title;
+  }
+}
+
+struct SignFacts {
+  const char* line;
+  const char* from;
+  const char* to;
+  const char* carSign;
+};
+
+// A ride where branches share track names every branch a rider can board.
+const SignFacts kSigns[] = {
+    {"Red Line Alewife - Braintree", "harvard", "park street", "Ashmont or Braintree"},
+    {"Red Line Alewife - Ashmont", "park street", "alewife", "Alewife"},
+    {"Green Line B Boston College", "park street", "copley", "B, C, D or E"},
+    {"Green Line B Boston College", "copley", "government center", "B, C, D or E"},
+    {"Green Line C Cleveland Circle", "park street", "kenmore", "B, C or D"},
+    {"Green Line B Boston College", "kenmore", "boylston", "B, C or D"},
+    {"Green Line D Riverside", "haymarket", "copley", "D or E"},
+    {"Green Line E Heath Street", "arlington", "lechmere", "D or E"},
+    {"Green Line D Riverside", "haymarket", "kenmore", "Riverside"},
+    {"Green Line B Boston College", "park street", "boston college", "Boston College"},
+    {"Green Line E Heath Street", "copley", "prudential", "Heath Street"},
+};
+
+int LineTitled(const CityModel& model, std::string_view title) {
+  for (int line = 1; line <= model.general.lineCount; ++line) {
+    if (model.general.lineTitle[line] == title) return line;
+  }
+  return 0;
+}
+
+int IndexOn(const CityModel& model, int line, std::string_view stop) {
+  for (int index = 1; index <= model.general.lineStopCount[line]; ++index) {
+    if (CoreStopName(model, line, index) == stop) return index;
+  }
+  return 0;
+}
+
+TEST_F(QvcityBoston, SharedTrackSignsNameEveryBranch) {
+  CityModel model;
+  LoadCompiled(directory(), ".tr1", model);
+  for (const SignFacts& ride : kSigns) {
+    SCOPED_TRACE(std::string(ride.line) + ": " + ride.from + " - " + ride.to);
+    const int line = LineTitled(model, ride.line);
+    const int from = IndexOn(model, line, ride.from);
+    const int to = IndexOn(model, line, ride.to);
+    ASSERT_TRUE(from && to);
+    EXPECT_EQ(LookupSignAndDirection(model, line, from, to).carSign,
+              std::string_view(ride.carSign));
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <tuple>
 
 #include "city_dump.h"
@@ -122,6 +124,27 @@ TEST(QvcityCompile, DumpGivesTheSourceBackAndCompilingTheDumpGivesTheBytes) {
   EXPECT_EQ(SystemFiles(temp.File("again"), ".tr1"), SystemFiles(temp.path(), ".tr1"));
 }
 
+// A system as compiled from the source, then edited, in a directory of its own as .tr3.
+struct EditedSystem {
+  EditedSystem(const std::map<std::string, std::string>& source,
+               const std::function<void(CityModel&)>& edit) {
+    WriteSource(temp.File("src"), source);
+    CityModel model;
+    BuildFromSource(temp.File("src"), model);
+    edit(model);
+    FileSystem files(temp.path());
+    EXPECT_EQ(WriteSystem(ImagesOf(model), files, ".tr3"), "");
+  }
+  RunResult Dump() const {
+    return RunQvcity("dump " + temp.File("text") + " --ext .tr3 --dir " + temp.path());
+  }
+  RunResult CompileTheDump() const {
+    std::filesystem::create_directories(temp.File("again"));
+    return RunQvcity("compile " + temp.File("text") + " --ext .tr3 --dir " + temp.File("again"));
+  }
+  TempDir temp;
+};
+
 // What the manager leaves in a system beyond what a source says plainly: a new route's
 // weekend code 10, reserved bytes, a remembered transfer, a name no route uses any more,
 // route stops whose route record is gone, a route record without stops, one stop's routes
@@ -140,16 +163,9 @@ void EditAsTheManagerMight(CityModel& model) {
 }
 
 TEST(QvcityCompile, CompilingTheDumpOfAnEditedSystemGivesItsBytes) {
-  TempDir temp;
-  WriteSource(temp.File("src"), kSmallCity);
-  CityModel model;
-  BuildFromSource(temp.File("src"), model);
-  EditAsTheManagerMight(model);
-  FileSystem files(temp.path());
-  ASSERT_EQ(WriteSystem(ImagesOf(model), files, ".tr3"), "");
-
-  const RunResult dump =
-      RunQvcity("dump " + temp.File("text") + " --ext .tr3 --dir " + temp.path());
+  const EditedSystem system(kSmallCity, EditAsTheManagerMight);
+  const TempDir& temp = system.temp;
+  const RunResult dump = system.Dump();
   ASSERT_EQ(dump.status, 0) << dump.output;
   const std::string routes = ReadText(temp.File("text/routes.toml"));
   EXPECT_NE(routes.find("weekend_code = 10\n"), std::string::npos) << routes;
@@ -164,11 +180,62 @@ TEST(QvcityCompile, CompilingTheDumpOfAnEditedSystemGivesItsBytes) {
   EXPECT_NE(general.find("file = \"ralph\""), std::string::npos) << general;
   EXPECT_NE(general.find("file = \"general\""), std::string::npos) << general;
 
-  std::filesystem::create_directories(temp.File("again"));
-  ASSERT_EQ(
-      RunQvcity("compile " + temp.File("text") + " --ext .tr3 --dir " + temp.File("again")).status,
-      0);
+  ASSERT_EQ(system.CompileTheDump().status, 0);
   EXPECT_EQ(SystemFiles(temp.File("again"), ".tr3"), SystemFiles(temp.path(), ".tr3"));
+}
+
+const std::map<std::string, std::string> kBusOnlyCity = {
+    {"general.toml", "[system]\nname = \"Busville\"\nother_name = \"Bus\"\nlock_state = 3\n"},
+    {"core.toml", ""},
+    {"routes.toml",
+     "[[route]]\nroute = \"9\"\nstops = [\n  { stop = \"mill road\", place = 1 },\n"
+     "  { stop = \"zoo\", place = 7 },\n]\n"},
+    {"aliases.toml", ""}};
+
+// The manager can lock a bus-only system as one with a core, and the other way round; compile
+// refuses such a lock_state, so the dump says the lock that agrees with the core name and
+// keeps the stored one as a patch.
+TEST(QvcityCompile, ALockThatDisagreesWithTheCoreNameComesBackByteForByte) {
+  struct Case {
+    const std::map<std::string, std::string>* source;
+    LockState stored;
+    const char* written;
+  };
+  const Case cases[] = {{&kBusOnlyCity, LockState::kLockedWithCore, "lock_state = 3\n"},
+                        {&kSmallCity, LockState::kLockedWithoutCore, "lock_state = 2\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    const EditedSystem system(*c.source, [&](CityModel& model) {
+      model.general.lockState = static_cast<std::uint8_t>(c.stored);
+    });
+    const RunResult dump = system.Dump();
+    ASSERT_EQ(dump.status, 0) << dump.output;
+    const std::string general = ReadText(system.temp.File("text/general.toml"));
+    EXPECT_NE(general.find(c.written), std::string::npos) << general;
+    EXPECT_NE(general.find("[[patch]]\nfile = \"general\""), std::string::npos) << general;
+    const RunResult compile = system.CompileTheDump();
+    ASSERT_EQ(compile.status, 0) << compile.output;
+    EXPECT_EQ(SystemFiles(system.temp.File("again"), ".tr3"),
+              SystemFiles(system.temp.path(), ".tr3"));
+  }
+}
+
+// What no key can say in a form compile takes is still written, and compile's objection is
+// named with its file, line and key.
+TEST(QvcityCompile, ADumpThatCompileWillRefuseSaysWhy) {
+  const EditedSystem system(kSmallCity, [](CityModel& model) {
+    model.general.specialLetter = "R";
+    model.general.special2Letter = 'R';
+  });
+  const RunResult dump = system.Dump();
+  EXPECT_EQ(dump.status, 1);
+  EXPECT_NE(dump.output.find("qvcity: written, but compile will refuse it:\n  " +
+                             system.temp.File("text") + "/general.toml:"),
+            std::string::npos)
+      << dump.output;
+  EXPECT_NE(dump.output.find("special2_letter is the special_letter \"R\" too"), std::string::npos)
+      << dump.output;
+  EXPECT_EQ(system.CompileTheDump().status, 1);
 }
 
 TEST(QvcityCompile, APatchThatNoLongerAppliesIsRefused) {

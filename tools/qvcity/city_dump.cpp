@@ -21,6 +21,24 @@ Bytes ReservedBytes(const std::array<std::uint8_t, N>& bytes) {
   return Bytes(bytes.begin(), last.base());
 }
 
+// The lock state written. One the program never sets is left to the patches, and so is a
+// lock that disagrees with the core name (a system with a core locked as one without, or the
+// other way round): compile refuses that pairing, so the text says the lock that agrees with
+// the core name and a patch gives the stored byte back.
+int LockStateOf(const GeneralSetup& general) {
+  const auto stored = static_cast<LockState>(general.lockState);
+  const bool hasCoreName = !general.coreName.empty();
+  switch (stored) {
+    case LockState::kOpen:
+      return general.lockState;
+    case LockState::kLockedWithCore:
+    case LockState::kLockedWithoutCore:
+      return static_cast<int>(hasCoreName ? LockState::kLockedWithCore
+                                          : LockState::kLockedWithoutCore);
+  }
+  return static_cast<int>(LockState::kOpen);
+}
+
 GeneralSource GeneralOf(const CityModel& model) {
   const GeneralSetup& general = model.general;
   GeneralSource source;
@@ -31,8 +49,7 @@ GeneralSource GeneralOf(const CityModel& model) {
   source.specialLetter = general.specialLetter.str();
   source.special2Name = general.special2Name.str();
   if (general.special2Letter != 0) source.special2Letter = std::string(1, general.special2Letter);
-  // A lock state the program never sets is left to the patches.
-  source.lockState = general.lockState >= 1 && general.lockState <= 3 ? general.lockState : 1;
+  source.lockState = LockStateOf(general);
   source.hideOtherRouteNumbers = general.hideOtherRouteNumbers;
   source.hideSpecialRouteNumbers = general.hideSpecialRouteNumbers;
   source.hideCoreStopCount = general.hideCoreStopCount;

@@ -1,6 +1,8 @@
 #include "city_dump.h"
 #include "commands.h"
 #include "console_messages.h"
+#include "source_errors.h"
+#include "source_reader.h"
 #include "source_writer.h"
 #include "system_images.h"
 
@@ -19,6 +21,16 @@ int RunDump(const DumpOptions& options, std::ostream&, std::ostream& err) {
   if (const std::string failure = WriteSourceFiles(WriteSourceTexts(dump.source), options.target);
       !failure.empty()) {
     err << "qvcity: " << failure << '\n';
+    return kExitProblems;
+  }
+  // The text as compile reads it: a value its reader refuses is named with file, line and key.
+  SourceErrors refused;
+  ReadCitySource(options.target, refused);
+  if (!refused.empty()) {
+    err << "qvcity: written, but compile will refuse it:\n";
+    for (const SourceError& error : refused.all()) {
+      err << "  " << FormatError(error, options.target) << '\n';
+    }
     return kExitProblems;
   }
   if (dump.problems.empty()) return kExitDone;
