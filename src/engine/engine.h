@@ -9,6 +9,9 @@
 
 namespace qv {
 
+// The rows of the directions area and the sidebar beside it, which screenSave keeps.
+inline constexpr int kDirectionsRows = 23;
+
 // What came of the main menu, for the field editor that opened it.
 enum class MainMenuChoice {
   kBack,     // back to the directions, as they were or as the item left them
@@ -41,7 +44,7 @@ struct Engine {
   ShownTrips shown;  // of the query under way
 };
 
-// Copies screen rows 1 to 23 into screenSave.
+// Copies screen rows 1 to kDirectionsRows into screenSave.
 void SaveDirectionsScreen(Engine& engine);
 
 }  // namespace qv

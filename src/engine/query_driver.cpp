@@ -289,6 +289,20 @@ void ResetAfterLoad(Engine& engine) {
   engine.other = OtherSearchState{};
 }
 
+void ForgetShownDirections(Engine& engine) {
+  TextConsole& console = engine.context.ui.console;
+  {
+    const ConsoleStateGuard kept(console);
+    SetColours(console, kWhite, kBlack);
+    console.SetWindow(1, 1, kScreenColumns, kDirectionsRows);
+    console.ClearWindow();
+  }
+  ForgetExpressInfo(engine);
+  SaveDirectionsScreen(engine);
+  engine.directions.startFieldRoute = {};
+  engine.directions.destFieldRoute = {};
+}
+
 void RunOneQuery(Engine& engine, DirectionsHost& host) {
   AskForNames(engine, host);
   SearchQuery(engine);

@@ -11,6 +11,11 @@ void ResetQuery(Engine& engine);
 // Resets what a load of the system invalidates (express table, legs, records).
 void ResetAfterLoad(Engine& engine);
 
+// After a reload nothing on the screen may belong to the city before it: clears screen rows
+// 1 to 23 and the express hint beside the entry lines, the copy of the directions in
+// screenSave and the route texts offered with the fields.
+void ForgetShownDirections(Engine& engine);
+
 // One whole query: the names, the passes, the outcome. The driver's loop repeats it.
 void RunOneQuery(Engine& engine, DirectionsHost& host);
 

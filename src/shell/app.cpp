@@ -77,6 +77,9 @@ void App::LoadSystem(bool readConfig) {
   travel = TravelSettings{.ignoreCore = !report.coreUsable};
 
   ResetAfterLoad(engine);
+  // A reload (another system, or the same one after the manager): the screen keeps nothing
+  // of the city loaded before.
+  if (!engine.flags.firstStart) ForgetShownDirections(engine);
   engine.flags.sidebarPending = true;
   ui.helpTopic = 2;
   ui.input.pendingScan.reset();

@@ -17,8 +17,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kDirectionsRows = 23;  // what screenSave holds
-
 enum MenuItem {
   kDatabase = 1,
   kStops,
@@ -68,7 +66,8 @@ void SwitchSystem(MainMenuParts& parts) {
   ui.helpTopic = 37;
   bool changed = false;
   ChooseSystem(engine.context, parts.reloadSystem, changed);
-  parts.fullScreenSave.Restore(ui.cells);
+  // After a change the reload has cleared the screen of the city before.
+  if (!changed) parts.fullScreenSave.Restore(ui.cells);
   ui.console.SetWholeScreen();
   ShowStartupPanel(engine);
 }

@@ -326,6 +326,30 @@ TEST(MainMenuTest, StopsOpensTheBrowserAndTheScreenComesBack) {
   EXPECT_EQ(DirectionsRows(back), DirectionsRows(before));
 }
 
+TEST(MainMenuTest, AfterASwitchNothingOfTheOldCityIsOnTheScreen) {
+  CityBuilder city;
+  city.Line("Red", {"alewife", "davis", "porter", "harvard"}).Express(1, {2, 4});
+  MenuRun run(city);
+  CityBuilder other;
+  other.general().systemName = "Other Town";
+  other.Line("Blue", {"wood island", "airport"}).WriteFiles(run.platform.Files(), ".tr2");
+  run.platform.Text("alewife").Key(key::kEnter).Text("harvard").Key(key::kEnter);
+  Choose(run.platform, kSystem);
+  run.platform.Ext(scan::kUp).Ext(scan::kUp).Ext(scan::kUp).Key(key::kEnter);
+  run.Run();
+
+  ASSERT_EQ(run.app.city.general.systemName, "Other Town");
+  const std::string screen = RectText(run.app.ui.cells, 1, 1, 80, 23);
+  for (const char* old : {"ALEWIFE", "Alewife", "Harvard", "Red", "Press F2"}) {
+    EXPECT_EQ(screen.find(old), std::string::npos) << old;
+  }
+  EXPECT_EQ(RectText(run.app.ui.cells, 64, 20, 80, 25).find("F2"), std::string::npos);
+  EXPECT_EQ(RectText(run.app.screenSave.cells(), 1, 1, 80, 23).find("Alewife"), std::string::npos);
+  EXPECT_TRUE(run.app.engine.directions.startFieldRoute.empty());
+  EXPECT_TRUE(run.app.engine.express.Empty());
+  EXPECT_EQ(run.Text(19, 13, 31), "          Other Town           ");
+}
+
 TEST(MainMenuTest, SystemSwitchesToAUserSystemAndShowsItsPanel) {
   MenuRun none(SubwayAndBus());
   Choose(none.platform, kSystem);
