@@ -58,6 +58,9 @@ void App::EmptyStopNames() {
 }
 
 void App::LoadSystem(bool readConfig) {
+  // A reload (another system, or the same one after the manager): the screen keeps nothing
+  // of the city loaded before, and the loading banner is drawn on a clear screen.
+  if (!engine.flags.firstStart) ForgetShownDirections(engine);
   ui.boxShadows = false;
   if (readConfig) {
     // Only a fresh read of cfg.trn sets these: a reload keeps what was last read or
@@ -77,9 +80,6 @@ void App::LoadSystem(bool readConfig) {
   travel = TravelSettings{.ignoreCore = !report.coreUsable};
 
   ResetAfterLoad(engine);
-  // A reload (another system, or the same one after the manager): the screen keeps nothing
-  // of the city loaded before.
-  if (!engine.flags.firstStart) ForgetShownDirections(engine);
   engine.flags.sidebarPending = true;
   ui.helpTopic = 2;
   ui.input.pendingScan.reset();

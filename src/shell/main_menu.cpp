@@ -66,7 +66,7 @@ void SwitchSystem(MainMenuParts& parts) {
   ui.helpTopic = 37;
   bool changed = false;
   ChooseSystem(engine.context, parts.reloadSystem, changed);
-  // After a change the reload has cleared the screen of the city before.
+  // After a change the reload has cleared the screen of the city before and drawn its banner.
   if (!changed) parts.fullScreenSave.Restore(ui.cells);
   ui.console.SetWholeScreen();
   ShowStartupPanel(engine);
