@@ -19,15 +19,15 @@ constexpr std::size_t kMostItemLength = 30;
 constexpr std::size_t kLeastMenuWidth = 21;
 constexpr std::string_view kMissing = "------";
 
-void RunManagerBrowser(Engine& engine, BrowserState& browser) {
-  Ui& ui = engine.context.ui;
+void RunManagerBrowser(SystemContext& context, BrowserState& browser) {
+  Ui& ui = context.ui;
   browser.browserMenuChoice = 1;
   const std::vector<std::string> items{" Core  Names ", " Other Names ", " Exit        "};
   ui.console.SetAttribute(kWhiteOnBlack);
   DrawBox(ui, ui.palette.labelText, 63, 19, 77, 24, false);
   ShowMenu(ui, kWhite, 64, 20, items, browser.browserMenuChoice);
-  if (browser.browserMenuChoice == 1) ShowCoreStopNames(engine);
-  if (browser.browserMenuChoice == 2) ShowOtherStopNames(engine);
+  if (browser.browserMenuChoice == 1) ShowCoreStopNames(context, browser);
+  if (browser.browserMenuChoice == 2) ShowOtherStopNames(context, browser);
 }
 
 // Every item is at least 21 characters, and all as long as the longest.
@@ -59,14 +59,14 @@ void ClearRightPanel(Ui& ui) {
 
 }  // namespace
 
-void RunStopBrowser(Engine& engine, BrowserState& browser, bool& leave) {
+void RunStopBrowser(SystemContext& context, BrowserState& browser, bool& leave) {
   leave = false;
-  Ui& ui = engine.context.ui;
+  Ui& ui = context.ui;
   if (ui.managerActive) {
-    RunManagerBrowser(engine, browser);
+    RunManagerBrowser(context, browser);
     return;
   }
-  const GeneralSetup& general = engine.context.city.general;
+  const GeneralSetup& general = context.city.general;
   const std::vector<std::string> items = TravellerItems(general);
   const int width = static_cast<int>(items.front().size());
 
@@ -81,17 +81,17 @@ void RunStopBrowser(Engine& engine, BrowserState& browser, bool& leave) {
 
   switch (browser.browserMenuChoice) {
     case 1:
-      ShowCoreStopNames(engine);
+      ShowCoreStopNames(context, browser);
       break;
     case 2:
-      ShowCoreRoute(engine);
+      ShowCoreRoute(context, browser);
       break;
     case 3:
-      ShowOtherStopNames(engine);
+      ShowOtherStopNames(context, browser);
       break;
     case 4:
-      if (!general.otherName.empty() && engine.context.city.routeStopCount != 0) {
-        ShowRouteStops(engine, width);
+      if (!general.otherName.empty() && context.city.routeStopCount != 0) {
+        ShowRouteStops(context, browser, width);
       } else {
         ShowMessage(ui, "does not apply");
       }

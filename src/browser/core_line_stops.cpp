@@ -19,10 +19,10 @@ constexpr int kLeftColumn = 2;
 constexpr int kRightColumn = 35;
 constexpr int kLeftColumnStops = 17;
 
-std::string HeadingText(const Engine& engine, int line) {
-  const GeneralSetup& general = engine.context.city.general;
+std::string HeadingText(const SystemContext& context, int line) {
+  const GeneralSetup& general = context.city.general;
   std::string text = CapitaliseName(StopName(general.systemName.view())).str();
-  if (engine.context.ui.managerActive) {
+  if (context.ui.managerActive) {
     text += " Core: Edit ";
   } else {
     text += general.coreName.view();
@@ -33,12 +33,12 @@ std::string HeadingText(const Engine& engine, int line) {
   return text.substr(0, kScreenColumns);
 }
 
-void DrawHeading(Engine& engine, int line) {
-  Ui& ui = engine.context.ui;
+void DrawHeading(SystemContext& context, int line) {
+  Ui& ui = context.ui;
   const std::uint8_t heading = MakeAttribute(kWhite, ui.palette.panelBack);
   FillArea(ui.cells, 1, 1, 71, 1, heading);
   ui.console.SetAttribute(heading);
-  WriteAt(ui.console, 1, 1, HeadingText(engine, line));
+  WriteAt(ui.console, 1, 1, HeadingText(context, line));
 }
 
 void DrawLabels(Ui& ui) {
@@ -57,13 +57,13 @@ void DrawLabels(Ui& ui) {
 
 }  // namespace
 
-void ShowCoreLineStops(Engine& engine, int line) {
-  Ui& ui = engine.context.ui;
+void ShowCoreLineStops(SystemContext& context, int line) {
+  Ui& ui = context.ui;
   TextConsole& console = ui.console;
-  const CityModel& city = engine.context.city;
+  const CityModel& city = context.city;
   console.SetWholeScreen();
   FillArea(ui.cells, 1, 22, 70, 25, kWhiteOnBlack);
-  DrawHeading(engine, line);
+  DrawHeading(context, line);
   DrawBox(ui, ui.palette.pickFrame, 1, 2, 70, 21, false);
   DrawLabels(ui);
 

@@ -25,9 +25,9 @@ std::string Padded(std::string_view text) {
 }
 
 // The chosen line, or 0 for Exit.
-int ChooseLine(Engine& engine) {
-  Ui& ui = engine.context.ui;
-  const GeneralSetup& general = engine.context.city.general;
+int ChooseLine(SystemContext& context) {
+  Ui& ui = context.ui;
+  const GeneralSetup& general = context.city.general;
   const int lines = std::min<int>(general.lineCount, kMaxLines);
   if (lines == 1) return 1;
   std::vector<std::string> items;
@@ -46,16 +46,16 @@ int ChooseLine(Engine& engine) {
 
 }  // namespace
 
-void ShowCoreRoute(Engine& engine) {
-  const GeneralSetup& general = engine.context.city.general;
+void ShowCoreRoute(SystemContext& context, BrowserState& browser) {
+  const GeneralSetup& general = context.city.general;
   if (general.lineCount == 0 || general.coreName.empty()) {
-    ShowMessage(engine.context.ui, "not available");
+    ShowMessage(context.ui, "not available");
     return;
   }
-  const int line = ChooseLine(engine);
+  const int line = ChooseLine(context);
   if (line == 0) return;
-  ShowCoreLineStops(engine, line);
-  RunRouteScreenKeys(engine, kCoreNoteRow);
+  ShowCoreLineStops(context, line);
+  RunRouteScreenKeys(context, browser, kCoreNoteRow);
 }
 
 }  // namespace qv

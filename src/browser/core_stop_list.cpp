@@ -78,9 +78,9 @@ void DrawPage(Ui& ui, const std::vector<StopName>& names, int top) {
 
 }  // namespace
 
-void ShowCoreStopNames(Engine& engine) {
-  Ui& ui = engine.context.ui;
-  const GeneralSetup& general = engine.context.city.general;
+void ShowCoreStopNames(SystemContext& context, BrowserState& browser) {
+  Ui& ui = context.ui;
+  const GeneralSetup& general = context.city.general;
   if (!ui.managerActive && general.coreName.empty()) {
     ShowMessage(ui, "Not available");
     return;
@@ -89,7 +89,7 @@ void ShowCoreStopNames(Engine& engine) {
     ShowMessage(ui, "No routes");
     return;
   }
-  std::vector<StopName> names = DistinctCoreNames(engine.context.city);
+  std::vector<StopName> names = DistinctCoreNames(context.city);
   if (names.empty()) {
     ShowMessage(ui, "No stops");
     return;
@@ -108,7 +108,7 @@ void ShowCoreStopNames(Engine& engine) {
   if (!ui.managerActive) {
     areas.push_back({kLabelRow, noteColumn, noteColumn + 12, BrowserCommand::kNoteStop});
   }
-  RunPagedList(engine, static_cast<int>(names.size()), areas, NotePlacement::kCoreList,
+  RunPagedList(context, browser, static_cast<int>(names.size()), areas, NotePlacement::kCoreList,
                [&](int top) { DrawPage(ui, names, top); });
   ui.console.SetWholeScreen();
 }

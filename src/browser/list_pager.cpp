@@ -5,9 +5,10 @@
 
 namespace qv {
 
-void RunPagedList(Engine& engine, int entryCount, std::span<const HitArea> areas,
-                  NotePlacement notePlacement, const std::function<void(int top)>& drawPage) {
-  Ui& ui = engine.context.ui;
+void RunPagedList(SystemContext& context, BrowserState& browser, int entryCount,
+                  std::span<const HitArea> areas, NotePlacement notePlacement,
+                  const std::function<void(int top)>& drawPage) {
+  Ui& ui = context.ui;
   int top = 1;
   for (;;) {
     drawPage(top);
@@ -24,7 +25,7 @@ void RunPagedList(Engine& engine, int entryCount, std::span<const HitArea> areas
           break;
         case BrowserCommand::kNoteStop:
           // Inside the manager the lists only help to check names.
-          if (!ui.managerActive) PromptNoteStop(engine, notePlacement);
+          if (!ui.managerActive) PromptNoteStop(context, browser, notePlacement);
           break;
         case BrowserCommand::kPageUp:
           if (top - kListPageSize >= 1) {

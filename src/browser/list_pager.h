@@ -6,9 +6,10 @@
 #include <span>
 
 #include "browser/browser_commands.h"
+#include "browser/browser_state.h"
 #include "browser/screen_area.h"
 #include "browser/stop_lists.h"
-#include "engine/engine.h"
+#include "context/system_context.h"
 
 namespace qv {
 
@@ -27,7 +28,8 @@ inline constexpr int kOtherNoteColumn = 30;
 inline constexpr int kOtherNoteRow = 3;
 
 // drawPage(top) shows entries top .. top + 9 (as many as exist) of entryCount.
-void RunPagedList(Engine& engine, int entryCount, std::span<const HitArea> areas,
-                  NotePlacement notePlacement, const std::function<void(int top)>& drawPage);
+void RunPagedList(SystemContext& context, BrowserState& browser, int entryCount,
+                  std::span<const HitArea> areas, NotePlacement notePlacement,
+                  const std::function<void(int top)>& drawPage);
 
 }  // namespace qv

@@ -64,9 +64,9 @@ void TidyPrompt(Ui& ui, NotePlacement placement) {
 
 }  // namespace
 
-void PromptNoteStop(Engine& engine, NotePlacement placement) {
-  Ui& ui = engine.context.ui;
-  StopName& noted = engine.directions.notedStopName;
+void PromptNoteStop(SystemContext& context, BrowserState& browser, NotePlacement placement) {
+  Ui& ui = context.ui;
+  StopName& noted = browser.notedStopName;
   ui.console.SetWholeScreen();  // the prompt's positions are absolute
   DrawPrompt(ui.console, placement);
 

@@ -133,9 +133,9 @@ void DrawPage(Ui& ui, const CityModel& city, const std::vector<int>& starts, int
 
 }  // namespace
 
-void ShowOtherStopNames(Engine& engine) {
-  Ui& ui = engine.context.ui;
-  const CityModel& city = engine.context.city;
+void ShowOtherStopNames(SystemContext& context, BrowserState& browser) {
+  Ui& ui = context.ui;
+  const CityModel& city = context.city;
   const GeneralSetup& general = city.general;
   if (!ui.managerActive && general.otherName.empty()) {
     ShowMessage(ui, "Not available");
@@ -156,8 +156,8 @@ void ShowOtherStopNames(Engine& engine) {
     areas.push_back(
         {kOtherNoteRow, kOtherNoteColumn, kOtherNoteColumn + 13, BrowserCommand::kNoteStop});
   }
-  RunPagedList(engine, static_cast<int>(starts.size()) - 1, areas, NotePlacement::kOtherList,
-               [&](int top) { DrawPage(ui, city, starts, top); });
+  RunPagedList(context, browser, static_cast<int>(starts.size()) - 1, areas,
+               NotePlacement::kOtherList, [&](int top) { DrawPage(ui, city, starts, top); });
   ui.console.SetWholeScreen();
 }
 

@@ -7,8 +7,8 @@
 
 namespace qv {
 
-void RunRouteScreenKeys(Engine& engine, int noteRow) {
-  Ui& ui = engine.context.ui;
+void RunRouteScreenKeys(SystemContext& context, BrowserState& browser, int noteRow) {
+  Ui& ui = context.ui;
   const HitArea areas[] = {{noteRow, 5, 20, BrowserCommand::kNoteStop}};
   for (;;) {
     switch (ReadBrowserCommand(ui, areas)) {
@@ -18,7 +18,7 @@ void RunRouteScreenKeys(Engine& engine, int noteRow) {
         ShowHelp(ui);
         break;
       case BrowserCommand::kNoteStop:
-        PromptNoteStop(engine, NotePlacement::kBottomRow);
+        PromptNoteStop(context, browser, NotePlacement::kBottomRow);
         break;
       case BrowserCommand::kQuit:
         HandleAltX(ui);

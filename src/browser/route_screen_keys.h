@@ -2,11 +2,12 @@
 // The key loop of the two route screens: help and noting a stop keep the screen, any other
 // key leaves it, Alt-X ends the program.
 
-#include "engine/engine.h"
+#include "browser/browser_state.h"
+#include "context/system_context.h"
 
 namespace qv {
 
 // noteRow: the row whose columns 5-20 hold the screen's F2 label.
-void RunRouteScreenKeys(Engine& engine, int noteRow);
+void RunRouteScreenKeys(SystemContext& context, BrowserState& browser, int noteRow);
 
 }  // namespace qv

@@ -51,8 +51,9 @@ std::vector<int> RouteRecords(const CityModel& city, std::string_view routeText)
   return found;
 }
 
-void DrawRouteStops(Engine& engine, const std::string& routeText, const std::vector<int>& found) {
-  Ui& ui = engine.context.ui;
+void DrawRouteStops(SystemContext& context, BrowserState& browser, const std::string& routeText,
+                    const std::vector<int>& found) {
+  Ui& ui = context.ui;
   TextConsole& console = ui.console;
   console.SetWholeScreen();
   console.SetAttribute(kWhiteOnBlack);
@@ -72,7 +73,7 @@ void DrawRouteStops(Engine& engine, const std::string& routeText, const std::vec
     // names need more than its 19 rows.
     for (std::size_t n = 0; n < found.size(); ++n) {
       if (n > 0) console.NewLine();
-      console.WriteText(RouteStopName(engine.context.city, found[n]));
+      console.WriteText(RouteStopName(context.city, found[n]));
     }
   }
   console.SetWholeScreen();
@@ -80,14 +81,14 @@ void DrawRouteStops(Engine& engine, const std::string& routeText, const std::vec
 
 }  // namespace
 
-void ShowRouteStops(Engine& engine, int menuWidth) {
-  const std::string routeText = ReadRouteNumber(engine.context.ui, menuWidth);
+void ShowRouteStops(SystemContext& context, BrowserState& browser, int menuWidth) {
+  const std::string routeText = ReadRouteNumber(context.ui, menuWidth);
   if (routeText.empty()) {
-    engine.context.ui.console.SetWholeScreen();
+    context.ui.console.SetWholeScreen();
     return;
   }
-  DrawRouteStops(engine, routeText, RouteRecords(engine.context.city, routeText));
-  RunRouteScreenKeys(engine, kRouteNoteRow);
+  DrawRouteStops(context, browser, routeText, RouteRecords(context.city, routeText));
+  RunRouteScreenKeys(context, browser, kRouteNoteRow);
 }
 
 }  // namespace qv

@@ -2,16 +2,17 @@
 // The full-screen lists of core and other stop names, paged ten at a time, and the prompt
 // that notes a stop for the directions screen.
 
-#include "engine/engine.h"
+#include "browser/browser_state.h"
+#include "context/system_context.h"
 
 namespace qv {
 
-void ShowCoreStopNames(Engine& engine);
-void ShowOtherStopNames(Engine& engine);
+void ShowCoreStopNames(SystemContext& context, BrowserState& browser);
+void ShowOtherStopNames(SystemContext& context, BrowserState& browser);
 
 enum class NotePlacement { kCoreList, kOtherList, kBottomRow };
 
-// Edits engine.directions.notedStopName.
-void PromptNoteStop(Engine& engine, NotePlacement placement);
+// Edits browser.notedStopName.
+void PromptNoteStop(SystemContext& context, BrowserState& browser, NotePlacement placement);
 
 }  // namespace qv

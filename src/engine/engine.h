@@ -19,12 +19,17 @@ enum class MainMenuChoice {
   kManager,  // the database manager ran and the system was reloaded: all is drawn anew
 };
 
+struct MainMenuResult {
+  MainMenuChoice choice = MainMenuChoice::kBack;
+  StopName notedStop;  // a stop the traveller noted in the stop browser, for the field
+};
+
 // The directions screen's commands that reach above the engine: the main menu (and the
 // database manager behind it), printing.
 class DirectionsHost {
  public:
   virtual ~DirectionsHost() = default;
-  virtual MainMenuChoice RunMainMenu() = 0;
+  virtual MainMenuResult RunMainMenu() = 0;
   virtual void PrintDirections() = 0;
 };
 

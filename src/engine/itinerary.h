@@ -88,7 +88,6 @@ struct DirectionsState {
   StopName savedFieldText;
   bool directionsDrawn = false;  // the directions panel has been drawn since start-up
   int driverMode = 1;            // 1 search, 0 no search in this pass
-  StopName notedStopName;        // a stop noted in the stop browser, offered by the fields
 };
 
 // Switches of the main screen, set by loads and cleared when the sidebar is drawn.

@@ -282,7 +282,6 @@ void ResetQuery(Engine& engine) {
 void ResetAfterLoad(Engine& engine) {
   engine.express.Clear();
   engine.directions.coreLegCount = 0;
-  engine.directions.notedStopName = StopName();
   engine.it.startOtherRecord = 0;
   engine.it.destOtherRecord = 0;
   engine.it.otherLegRecord = {};

@@ -214,9 +214,9 @@ class StopFieldEditor {
     RemoveGoButton(ui_.cells);
 
     ui_.helpTopic = 3;
-    engine_.directions.notedStopName = StopName();
     // The main menu is the host's (it may run the manager, or ask for a search or a swap).
-    const MainMenuChoice choice = host_.RunMainMenu();
+    const MainMenuResult menu = host_.RunMainMenu();
+    const MainMenuChoice choice = menu.choice;
     ui_.helpTopic = 2;
     requests_.again = false;
     requests_.go = choice == MainMenuChoice::kReverse;
@@ -232,8 +232,8 @@ class StopFieldEditor {
     SaveDirectionsScreen(engine_);
     console_.SetAttribute(fieldAttribute_);
 
-    if (!ui_.managerActive && !engine_.directions.notedStopName.empty()) {
-      buffer_.Replace(engine_.directions.notedStopName.str());
+    if (!ui_.managerActive && !menu.notedStop.empty()) {
+      buffer_.Replace(menu.notedStop.str());
       ShowText();
     }
     PlaceCursor();

@@ -125,12 +125,12 @@ void App::RunExitProcedure() {
   Present(ui);
 }
 
-MainMenuChoice App::RunMainMenu() {
+MainMenuResult App::RunMainMenu() {
   MainMenuParts parts{engine, browser, fullScreenSave, config.system,
                       [this] { LoadSystem(false); }};
-  const MainMenuChoice choice = qv::RunMainMenu(parts);
-  if (choice == MainMenuChoice::kManager) RunManagerAndReload();
-  return choice;
+  const MainMenuResult result = qv::RunMainMenu(parts);
+  if (result.choice == MainMenuChoice::kManager) RunManagerAndReload();
+  return result;
 }
 
 // The database manager is not built yet. This is where the menu's Database item leads:

@@ -39,7 +39,7 @@ class App : public DatabaseMessages, public DirectionsHost {
   void RunExitProcedure();
 
   // DirectionsHost: the directions screen's commands that reach above the engine.
-  MainMenuChoice RunMainMenu() override;
+  MainMenuResult RunMainMenu() override;
   void PrintDirections() override;
 
   // DatabaseMessages: the database's messages in the message box.

@@ -54,7 +54,7 @@ void BrowseStops(MainMenuParts& parts) {
   parts.fullScreenSave.Save(ui.cells);
   ui.helpTopic = 5;
   bool leave = false;
-  RunStopBrowser(engine, parts.browser, leave);
+  RunStopBrowser(engine.context, parts.browser, leave);
   ui.helpTopic = 3;
   parts.fullScreenSave.Restore(ui.cells);
 }
@@ -74,7 +74,7 @@ void SwitchSystem(MainMenuParts& parts) {
 
 }  // namespace
 
-MainMenuChoice RunMainMenu(MainMenuParts& parts) {
+MainMenuResult RunMainMenu(MainMenuParts& parts) {
   Engine& engine = parts.engine;
   Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
@@ -82,6 +82,7 @@ MainMenuChoice RunMainMenu(MainMenuParts& parts) {
   TravelSettings& travel = engine.context.travel;
 
   MainMenuChoice result = MainMenuChoice::kBack;
+  parts.browser.notedStopName = StopName();  // only a stop noted in this visit is offered
   const ConsoleStateGuard kept(console);
   SetCursorVisible(ui, false);
   bool redrawn = false;
@@ -141,7 +142,7 @@ MainMenuChoice RunMainMenu(MainMenuParts& parts) {
   if (!redrawn) RestoreDirectionsScreen(engine);
   if (result != MainMenuChoice::kManager) DrawSidebar(engine);
   SetCursorVisible(ui, true);
-  return result;
+  return {result, parts.browser.notedStopName};
 }
 
 }  // namespace qv

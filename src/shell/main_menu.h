@@ -23,6 +23,7 @@ struct MainMenuParts {
 // Returns what was chosen: Reverse searches now with the names swapped; Database leaves the
 // sidebar undrawn for the manager, which the caller runs. The window, attribute and cursor
 // position come back.
-MainMenuChoice RunMainMenu(MainMenuParts& parts);
+// A stop noted in the browser comes back with the choice.
+MainMenuResult RunMainMenu(MainMenuParts& parts);
 
 }  // namespace qv

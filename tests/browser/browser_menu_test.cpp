@@ -19,9 +19,9 @@ CityBuilder BusAndSubway() {
 struct Browser {
   explicit Browser(const CityBuilder& builder) : f(builder) {}
   bool Run() {
-    return Returns([&] { RunStopBrowser(f.engine, state, leave); });
+    return Returns([&] { RunStopBrowser(f.context, state, leave); });
   }
-  CityEngine f;
+  BrowserCity f;
   BrowserState state;
   bool leave = false;
 };

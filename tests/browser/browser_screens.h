@@ -4,10 +4,18 @@
 
 #include <string>
 
+#include "browser/browser_state.h"
+#include "engine/city_engine.h"
 #include "platform/scripted_platform.h"
 #include "support/screen_text.h"
 
 namespace qv {
+
+// A city built in code for the browser's screens: their context, and the browser's state.
+struct BrowserCity : CityEngine {
+  using CityEngine::CityEngine;
+  BrowserState browser;
+};
 
 // True when the screen returned; false when it was left waiting for input.
 template <typename Screen>

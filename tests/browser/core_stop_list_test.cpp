@@ -34,9 +34,9 @@ TEST(CoreStopListTest, ListsEachNameOnceByCharacterCode) {
   builder.Line("Red", {"park", "Park", "downtown", "alewife"})
       .Line("Green", {"park", "boylston", "Zed"})
       .Line("Blue", {"aquarium", "park"});
-  CityEngine f(builder);
+  BrowserCity f(builder);
 
-  EXPECT_FALSE(Returns([&] { ShowCoreStopNames(f.engine); }));
+  EXPECT_FALSE(Returns([&] { ShowCoreStopNames(f.context, f.browser); }));
 
   const ScreenCells& cells = f.ui.cells;
   EXPECT_EQ(PageNames(cells), (std::vector<std::string>{"Park", "Zed", "alewife", "aquarium",
@@ -72,10 +72,10 @@ TEST(CoreStopListTest, PagesTurnOnlyWhereThereAreNamesToShow) {
   for (const Case& c : kCases) {
     CityBuilder builder;
     builder.Line("Red", Numbered(c.names));
-    CityEngine f(builder);
+    BrowserCity f(builder);
     f.ui.input.mousePresent = 2;
     c.keys(f.platform);
-    EXPECT_FALSE(Returns([&] { ShowCoreStopNames(f.engine); })) << c.what;
+    EXPECT_FALSE(Returns([&] { ShowCoreStopNames(f.context, f.browser); })) << c.what;
     EXPECT_EQ(PageNames(f.ui.cells), c.page) << c.what;
   }
 }
@@ -99,12 +99,12 @@ TEST(CoreStopListTest, MissingPartsOfTheCoreAreReported) {
   for (const Case& c : kCases) {
     CityBuilder builder;
     c.city(builder);
-    CityEngine f(builder);
+    BrowserCity f(builder);
     f.ui.managerActive = c.manager;
-    EXPECT_FALSE(Returns([&] { ShowCoreStopNames(f.engine); })) << c.what;
+    EXPECT_FALSE(Returns([&] { ShowCoreStopNames(f.context, f.browser); })) << c.what;
     EXPECT_EQ(MessageText(f.ui.cells), c.message) << c.what;
     f.platform.Key(key::kEnter);  // the message goes, and the list is not shown
-    EXPECT_TRUE(Returns([&] { ShowCoreStopNames(f.engine); })) << c.what;
+    EXPECT_TRUE(Returns([&] { ShowCoreStopNames(f.context, f.browser); })) << c.what;
   }
 }
 
@@ -127,15 +127,15 @@ TEST(CoreStopListTest, EscapeLeavesAndAltXQuitsOrUnwindsInTheManager) {
   for (const Case& c : kCases) {
     CityBuilder builder;
     builder.Line("Red", {"a", "b"});
-    CityEngine f(builder);
+    BrowserCity f(builder);
     f.ui.input.mousePresent = 2;
     f.ui.managerActive = f.ui.input.quitUnwinds = c.manager;
     c.keys(f.platform);
     if (c.programEnds) {
-      EXPECT_THROW(ShowCoreStopNames(f.engine), ProgramStop) << c.what;
+      EXPECT_THROW(ShowCoreStopNames(f.context, f.browser), ProgramStop) << c.what;
       continue;
     }
-    EXPECT_TRUE(Returns([&] { ShowCoreStopNames(f.engine); })) << c.what;
+    EXPECT_TRUE(Returns([&] { ShowCoreStopNames(f.context, f.browser); })) << c.what;
     EXPECT_EQ(f.ui.input.quitRequested, c.manager) << c.what;
   }
 }
@@ -143,11 +143,11 @@ TEST(CoreStopListTest, EscapeLeavesAndAltXQuitsOrUnwindsInTheManager) {
 TEST(CoreStopListTest, TheManagersListIsTaggedAndHasNoNoteLabel) {
   CityBuilder builder;
   builder.Line("Red", {"a", "b"});
-  CityEngine f(builder);
+  BrowserCity f(builder);
   f.ui.managerActive = true;
   f.platform.Ext(scan::kF2);  // nothing to note in the manager
 
-  EXPECT_FALSE(Returns([&] { ShowCoreStopNames(f.engine); }));
+  EXPECT_FALSE(Returns([&] { ShowCoreStopNames(f.context, f.browser); }));
 
   const ScreenCells& cells = f.ui.cells;
   EXPECT_EQ(ScreenText(cells, 25, 6, 28), "Core Stop Names     (Subway)");

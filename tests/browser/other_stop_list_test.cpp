@@ -38,9 +38,9 @@ CityBuilder ManyRoutes() {
 }
 
 TEST(OtherStopListTest, RoutesWrapOntoASecondRowAndEndWithDotsAfter150Characters) {
-  CityEngine f(ManyRoutes());
+  BrowserCity f(ManyRoutes());
 
-  EXPECT_FALSE(Returns([&] { ShowOtherStopNames(f.engine); }));
+  EXPECT_FALSE(Returns([&] { ShowOtherStopNames(f.context, f.browser); }));
 
   const ScreenCells& cells = f.ui.cells;
   // Routes start at column 35; from 75 characters on the next route goes to the next row.
@@ -78,20 +78,20 @@ TEST(OtherStopListTest, PgDnShowsAPageOfOneAfterTenStops) {
                       {"a09", 9},
                       {"a10", 10},
                       {"a11", 11}});
-  CityEngine f(builder);
+  BrowserCity f(builder);
   f.platform.Ext(scan::kPgDn).Ext(scan::kPgDn);
 
-  EXPECT_FALSE(Returns([&] { ShowOtherStopNames(f.engine); }));
+  EXPECT_FALSE(Returns([&] { ShowOtherStopNames(f.context, f.browser); }));
 
   EXPECT_EQ(TrimmedText(f.ui.cells, 1, 4, 80), Padded("  a11", 34) + " 1");
   EXPECT_EQ(TrimmedText(f.ui.cells, 1, 5, 80), "");
 }
 
 TEST(OtherStopListTest, InTheManagerTheListNamesTheNetworkAndKnowsNoCoreName) {
-  CityEngine f(ManyRoutes());
+  BrowserCity f(ManyRoutes());
   f.ui.managerActive = true;
 
-  EXPECT_FALSE(Returns([&] { ShowOtherStopNames(f.engine); }));
+  EXPECT_FALSE(Returns([&] { ShowOtherStopNames(f.context, f.browser); }));
 
   const ScreenCells& cells = f.ui.cells;
   EXPECT_EQ(ScreenText(cells, 1, 1, 10), "Other: Bus");
@@ -123,9 +123,9 @@ TEST(OtherStopListTest, AMissingNetworkIsReported) {
   for (const Case& c : kCases) {
     CityBuilder builder;
     c.city(builder);
-    CityEngine f(builder);
+    BrowserCity f(builder);
     f.ui.managerActive = c.manager;
-    EXPECT_FALSE(Returns([&] { ShowOtherStopNames(f.engine); })) << c.what;
+    EXPECT_FALSE(Returns([&] { ShowOtherStopNames(f.context, f.browser); })) << c.what;
     EXPECT_EQ(MessageText(f.ui.cells), c.message) << c.what;
   }
 }

@@ -45,11 +45,11 @@ std::vector<std::string> ListRows(const ScreenCells& cells) {
 }
 
 TEST(RouteStopsTest, ShowsTheFirst29RecordsByPlaceAndScrollsPastNineteenRows) {
-  CityEngine f(TwoRoutesOfSeventeen());
+  BrowserCity f(TwoRoutesOfSeventeen());
   RenameRoute(f.city, "1B", "1A");           // 34 records now carry 1A
   f.platform.Text(" 1a ").Key(key::kEnter);  // lower case, blanks around
 
-  EXPECT_FALSE(Returns([&] { ShowRouteStops(f.engine, 21); }));
+  EXPECT_FALSE(Returns([&] { ShowRouteStops(f.context, f.browser, 21); }));
 
   // By place, equal places in table order: s17 t01 s16 t02 ... s06 t12, then s05..s01;
   // t13..t17 lie past the 29th record. The window shows the last 19 of its 31 rows.
@@ -64,10 +64,10 @@ TEST(RouteStopsTest, ShowsTheFirst29RecordsByPlaceAndScrollsPastNineteenRows) {
 }
 
 TEST(RouteStopsTest, AShortRouteKeepsItsHeading) {
-  CityEngine f(TwoRoutesOfSeventeen());
+  BrowserCity f(TwoRoutesOfSeventeen());
   f.platform.Text("7").Key(key::kEnter);
 
-  EXPECT_FALSE(Returns([&] { ShowRouteStops(f.engine, 21); }));
+  EXPECT_FALSE(Returns([&] { ShowRouteStops(f.context, f.browser, 21); }));
 
   const std::vector<std::string> rows = ListRows(f.ui.cells);
   EXPECT_EQ(rows[0], "Stops for Route: 7           Escape=Exit");
@@ -78,14 +78,14 @@ TEST(RouteStopsTest, AShortRouteKeepsItsHeading) {
 }
 
 TEST(RouteStopsTest, ANumberWithoutStopsSaysSoAndNothingTypedReturns) {
-  CityEngine f(TwoRoutesOfSeventeen());
+  BrowserCity f(TwoRoutesOfSeventeen());
   f.platform.Text("99").Key(key::kEnter);
-  EXPECT_FALSE(Returns([&] { ShowRouteStops(f.engine, 21); }));
+  EXPECT_FALSE(Returns([&] { ShowRouteStops(f.context, f.browser, 21); }));
   EXPECT_EQ(ListRows(f.ui.cells)[3], "no stops found");
 
-  CityEngine blank(TwoRoutesOfSeventeen());
+  BrowserCity blank(TwoRoutesOfSeventeen());
   blank.platform.Text("  ").Key(key::kEnter);
-  EXPECT_TRUE(Returns([&] { ShowRouteStops(blank.engine, 21); }));
+  EXPECT_TRUE(Returns([&] { ShowRouteStops(blank.context, blank.browser, 21); }));
   // The number was asked over the browser menu's box.
   EXPECT_EQ(ScreenText(blank.ui.cells, 31, 11, 19), "Enter Route Number:");
   EXPECT_EQ(blank.ui.cells.Char(30, 10), 218);
@@ -109,43 +109,43 @@ TEST(RouteScreenKeysTest, HelpAndNoteKeepTheScreenOtherKeysLeaveAndAltXEnds) {
   for (const Case& c : kCases) {
     CityBuilder builder;
     builder.Line("Red", {"alewife", "davis"});
-    CityEngine f(builder);
+    BrowserCity f(builder);
     f.ui.input.mousePresent = 2;
     c.keys(f.platform);
-    EXPECT_EQ(Returns([&] { ShowCoreRoute(f.engine); }), c.returns) << c.what;
+    EXPECT_EQ(Returns([&] { ShowCoreRoute(f.context, f.browser); }), c.returns) << c.what;
   }
 
   CityBuilder builder;
   builder.Line("Red", {"alewife", "davis"});
-  CityEngine f(builder);
+  BrowserCity f(builder);
   f.platform.Ext(scan::kAltX);
-  EXPECT_THROW(ShowCoreRoute(f.engine), ProgramStop);
+  EXPECT_THROW(ShowCoreRoute(f.context, f.browser), ProgramStop);
 }
 
 TEST(CoreRouteTest, OneLineSkipsTheMenuAndSeveralAreOffered) {
   CityBuilder one;
   one.Line("Red Line", {"alewife", "davis"});
-  CityEngine f(one);
-  EXPECT_FALSE(Returns([&] { ShowCoreRoute(f.engine); }));
+  BrowserCity f(one);
+  EXPECT_FALSE(Returns([&] { ShowCoreRoute(f.context, f.browser); }));
   EXPECT_EQ(TrimmedText(f.ui.cells, 1, 1, 69), "Test CitySubway: Red Line");
   EXPECT_EQ(TrimmedText(f.ui.cells, 2, 3, 33), " 1 alewife");
 
   CityBuilder two;
   two.Line("Red Line", {"alewife"}).Line("Blue Line", {"wonderland", "airport"});
   two.general().coreName = "the t";
-  CityEngine g(two);
-  EXPECT_FALSE(Returns([&] { ShowCoreRoute(g.engine); }));  // in the menu
+  BrowserCity g(two);
+  EXPECT_FALSE(Returns([&] { ShowCoreRoute(g.context, g.browser); }));  // in the menu
   EXPECT_EQ(ScreenText(g.ui.cells, 10, 2, 18), "Choose The T Route");
   EXPECT_EQ(ScreenText(g.ui.cells, 15, 5, 30), "Red Line" + std::string(22, ' '));
   EXPECT_EQ(TrimmedText(g.ui.cells, 15, 7, 30), "Exit");
 
   g.platform.Ext(scan::kDown).Key(key::kEnter);
-  EXPECT_FALSE(Returns([&] { ShowCoreRoute(g.engine); }));
+  EXPECT_FALSE(Returns([&] { ShowCoreRoute(g.context, g.browser); }));
   EXPECT_EQ(TrimmedText(g.ui.cells, 2, 4, 33), " 2 airport");
 
-  CityEngine h(two);
+  BrowserCity h(two);
   h.platform.Key(key::kEscape);
-  EXPECT_TRUE(Returns([&] { ShowCoreRoute(h.engine); }));
+  EXPECT_TRUE(Returns([&] { ShowCoreRoute(h.context, h.browser); }));
 }
 
 TEST(CoreRouteTest, WithoutCoreLinesItIsNotAvailable) {
@@ -153,8 +153,8 @@ TEST(CoreRouteTest, WithoutCoreLinesItIsNotAvailable) {
   CityBuilder noName;
   noName.Line("Red", {"a"}).general().coreName = "";
   for (const CityBuilder& builder : {noLines, noName}) {
-    CityEngine f(builder);
-    EXPECT_FALSE(Returns([&] { ShowCoreRoute(f.engine); }));
+    BrowserCity f(builder);
+    EXPECT_FALSE(Returns([&] { ShowCoreRoute(f.context, f.browser); }));
     EXPECT_EQ(MessageText(f.ui.cells), "not available");
   }
 }
@@ -165,10 +165,10 @@ TEST(CoreLineStopsTest, EachEntryHasItsCellInTwoColumnsWithExpressNumbersReverse
   stops[8] = std::string(30, 'x');  // a full name still ends before the second column
   CityBuilder builder;
   builder.Line("Red", stops).Express(1, {2, 18});
-  CityEngine f(builder);
+  BrowserCity f(builder);
   FillWithPattern(f.ui.cells);
 
-  ShowCoreLineStops(f.engine, 1);
+  ShowCoreLineStops(f.context, 1);
 
   const ScreenCells& cells = f.ui.cells;
   EXPECT_EQ(ScreenText(cells, 2, 3, 33), " 1 stop 01" + std::string(23, ' '));

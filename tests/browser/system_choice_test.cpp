@@ -51,12 +51,12 @@ TEST(SystemChoiceTest, WithoutAUsableUserSystemTheChoiceDoesNotApply) {
        [](CityEngine& f) { f.dir.WriteFile("general.tr2", "\x05Salem"); }},
   };
   for (const Case& c : kCases) {
-    CityEngine waiting(Boston());
+    BrowserCity waiting(Boston());
     c.disk(waiting);
     EXPECT_FALSE(Choice(waiting).Run()) << c.what;
     EXPECT_EQ(MessageText(waiting.ui.cells), "System Choice Does not Apply") << c.what;
 
-    CityEngine f(Boston());
+    BrowserCity f(Boston());
     c.disk(f);
     FillWithPattern(f.ui.cells);
     const ScreenCells before = f.ui.cells;
@@ -76,7 +76,7 @@ void WriteTwoUserSystems(CityEngine& f) {
 }
 
 TEST(SystemChoiceTest, OnlyUsableSystemsAreOffered) {
-  CityEngine f(Boston());
+  BrowserCity f(Boston());
   WriteTwoUserSystems(f);
   EXPECT_FALSE(Choice(f).Run());  // in the menu
 
@@ -97,14 +97,14 @@ TEST(SystemChoiceTest, OnlyUsableSystemsAreOffered) {
 
 TEST(SystemChoiceTest, AnUnusableSystemIsNotAvailableAndTheMenuComesBack) {
   for (int item : {2, 3}) {
-    CityEngine waiting(Boston());
+    BrowserCity waiting(Boston());
     WriteTwoUserSystems(waiting);
     for (int up = item; up < 4; ++up) waiting.platform.Ext(scan::kUp);
     waiting.platform.Key(key::kEnter);
     EXPECT_FALSE(Choice(waiting).Run()) << item;
     EXPECT_EQ(MessageText(waiting.ui.cells), "Not Available") << item;
 
-    CityEngine f(Boston());
+    BrowserCity f(Boston());
     WriteTwoUserSystems(f);
     for (int up = item; up < 4; ++up) f.platform.Ext(scan::kUp);
     f.platform.Key(key::kEnter).Key(key::kEnter).Key(key::kEscape);  // dismissed, then Exit
@@ -117,7 +117,7 @@ TEST(SystemChoiceTest, AnUnusableSystemIsNotAvailableAndTheMenuComesBack) {
 }
 
 TEST(SystemChoiceTest, ChoosingAUserSystemAndBackReloadsEachTime) {
-  CityEngine f(Boston());
+  BrowserCity f(Boston());
   WriteUserSystem(f, ".tr4", "Harbor Town");
   Choice choice(f);
 

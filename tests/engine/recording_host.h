@@ -10,13 +10,13 @@ namespace qv {
 
 class RecordingHost : public DirectionsHost {
  public:
-  MainMenuChoice RunMainMenu() override {
+  MainMenuResult RunMainMenu() override {
     ++menus;
-    return menuAction ? menuAction() : MainMenuChoice::kBack;
+    return menuAction ? menuAction() : MainMenuResult{};
   }
   void PrintDirections() override { ++prints; }
 
-  std::function<MainMenuChoice()> menuAction;
+  std::function<MainMenuResult()> menuAction;
   int menus = 0;
   int prints = 0;
 };

@@ -229,7 +229,7 @@ TEST_F(StopFieldTest, TheMenuReplacesTheEntryLinesWhileItIsOpen) {
     during = RectText(f.ui.cells, 1, 23, 60, 25);
     topicDuring = f.ui.helpTopic;
     EXPECT_EQ(CellsNotInAttr(f.ui.cells, 54, 23, 59, 25, 0x0F), "");
-    return MainMenuChoice::kBack;
+    return MainMenuResult{};
   };
   f.ui.helpTopic = 2;
   Script({X(scan::kPgUp), kEnter});
@@ -249,7 +249,7 @@ TEST_F(StopFieldTest, TheMenuReplacesTheEntryLinesWhileItIsOpen) {
 }
 
 TEST_F(StopFieldTest, ReverseFromTheMenuSearchesWithTheNamesSwapped) {
-  host.menuAction = [] { return MainMenuChoice::kReverse; };
+  host.menuAction = [] { return MainMenuResult{MainMenuChoice::kReverse}; };
   Script({X(scan::kAltM)});
   const FieldRequests requests = Edit("davis", 2);
   EXPECT_TRUE(requests.go);
@@ -258,12 +258,7 @@ TEST_F(StopFieldTest, ReverseFromTheMenuSearchesWithTheNamesSwapped) {
 }
 
 TEST_F(StopFieldTest, AStopNotedInTheBrowserTakesTheFieldsPlace) {
-  f.engine.directions.notedStopName = "old note";
-  host.menuAction = [&] {
-    EXPECT_EQ(f.engine.directions.notedStopName, "");  // emptied when the menu opens
-    f.engine.directions.notedStopName = "kendall";
-    return MainMenuChoice::kBack;
-  };
+  host.menuAction = [] { return MainMenuResult{MainMenuChoice::kBack, "kendall"}; };
   Script({X(scan::kAltM), kEnter});
   Edit("harvard square", 1);
   EXPECT_EQ(text, "kendall");
@@ -271,7 +266,7 @@ TEST_F(StopFieldTest, AStopNotedInTheBrowserTakesTheFieldsPlace) {
 }
 
 TEST_F(StopFieldTest, AfterTheManagerTheScreenIsNewAndEditingGoesOnInTheSameField) {
-  host.menuAction = [] { return MainMenuChoice::kManager; };
+  host.menuAction = [] { return MainMenuResult{MainMenuChoice::kManager}; };
   f.ui.cells.Put(30, 24, 'q', 0x0F);
   Script({X(scan::kPgUp), X(scan::kRight), K('x'), kEnter});
   const FieldRequests requests = Edit("davis", 2);

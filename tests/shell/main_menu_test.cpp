@@ -350,6 +350,16 @@ TEST(MainMenuTest, AfterASwitchNothingOfTheOldCityIsOnTheScreen) {
   EXPECT_EQ(run.Text(19, 13, 31), "          Other Town           ");
 }
 
+TEST(MainMenuTest, OnlyAStopNotedInThisVisitIsOfferedToTheField) {
+  MenuRun run(SubwayAndBus());
+  run.app.browser.notedStopName = "noted before";
+  run.platform.Ext(scan::kPgUp).Key(key::kEscape);
+  run.Run();
+  EXPECT_TRUE(run.platform.ScriptDone());
+  EXPECT_EQ(run.Text(22, 24, 12), "            ");
+  EXPECT_TRUE(run.app.browser.notedStopName.empty());
+}
+
 TEST(MainMenuTest, SystemSwitchesToAUserSystemAndShowsItsPanel) {
   MenuRun none(SubwayAndBus());
   Choose(none.platform, kSystem);
