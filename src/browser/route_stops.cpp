@@ -51,7 +51,7 @@ std::vector<int> RouteRecords(const CityModel& city, std::string_view routeText)
   return found;
 }
 
-void DrawRouteStops(SystemContext& context, BrowserState& browser, const std::string& routeText,
+void DrawRouteStops(SystemContext& context, const std::string& routeText,
                     const std::vector<int>& found) {
   Ui& ui = context.ui;
   TextConsole& console = ui.console;
@@ -87,7 +87,7 @@ void ShowRouteStops(SystemContext& context, BrowserState& browser, int menuWidth
     context.ui.console.SetWholeScreen();
     return;
   }
-  DrawRouteStops(context, browser, routeText, RouteRecords(context.city, routeText));
+  DrawRouteStops(context, routeText, RouteRecords(context.city, routeText));
   RunRouteScreenKeys(context, browser, kRouteNoteRow);
 }
 
