@@ -70,7 +70,11 @@ std::string LineShortTitle(const Route& route) {
 
 std::string LineTitle(const Route& route) {
   const std::string shortTitle = LineShortTitle(route);
-  if (route.longName.empty() || route.longName == route.shortName) return shortTitle;
+  // "Cerf" and "Cerf Express Line" say it once.
+  if (route.shortName.find(route.longName) != std::string::npos) return shortTitle;
+  if (route.longName.find(route.shortName) != std::string::npos) {
+    return PlainTitle(route.longName, kTitleLength);
+  }
   return PlainTitle(shortTitle + " " + route.longName, kTitleLength);
 }
 
@@ -272,8 +276,9 @@ ImportedCity ImportCity(const Feed& feed, const ImportSettings& settings) {
               : "route_type " + std::to_string(feed.routes[r].type) + " is not carried");
     }
     if (patterns.routes[r].loops > 0) {
-      report.loops.push_back(RouteName(feed.routes[r]) + ": " +
-                             std::to_string(patterns.routes[r].loops) + " trips");
+      const int loops = patterns.routes[r].loops;
+      report.loops.push_back(RouteName(feed.routes[r]) + ": " + std::to_string(loops) +
+                             (loops == 1 ? " trip" : " trips"));
     }
   }
   for (const RenamedRoute& renamed : texts.renamed)

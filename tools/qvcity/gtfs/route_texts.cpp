@@ -25,6 +25,7 @@ std::string BaseText(const Route& route) {
 // Texts to try for a name that does not fit or is taken, best first.
 std::vector<std::string> Alternatives(const std::string& base, std::size_t length) {
   std::vector<std::string> texts;
+  if (base.size() <= length) texts.push_back(base);
   if (base.size() >= length) {
     texts.push_back(base.substr(0, length));
     if (length >= 2) {
