@@ -29,6 +29,7 @@ struct RealFeed {
   const char* rules;  // in this folder, or nullptr
   const char* cityName;
   std::vector<Trip> trips;
+  std::vector<std::string> sourceFacts = {};  // texts of the source written
 };
 
 const RealFeed kRealFeeds[] = {
@@ -45,7 +46,8 @@ const RealFeed kRealFeeds[] = {
        {"Go to Times Sq-42 Street Subway stop", "Take the 2 Train",
         "( Flatbush Av-Brooklyn College Subway )"}},
       // Two stations called "125 St", one on each line, far apart: two stops.
-      {"125 street (2)", "125 street", {"Take the 2 Train", "Take the 1 Train"}}}},
+      {"125 street (2)", "125 street", {"Take the 2 Train", "Take the 1 Train"}}},
+     {"[[near]]\nfirst = \"chambers street\"\nsecond = \"park place\"", "\"125 street (2)\""}},
     {"cairns",
      "cairns_gtfs.zip",
      "cairns_rules.toml",
@@ -70,7 +72,10 @@ const RealFeed kRealFeeds[] = {
      {{"palo alto caltrain",
        "san francisco caltrain",
        {"Take the Local", "( San Francisco Caltrain Station Rail )",
-        "14 stops to San Francisco Caltrain"}}}},
+        "14 stops to San Francisco Caltrain"}}},
+     // The Baby Bullet's stations are the Local's express stops.
+     {"express = [\n  \"san jose diridon caltrain\", \"mt view caltrain\", \"palo alto caltrain\", "
+      "\"hillsdale caltrain\",\n  \"millbrae caltrain\", \"san francisco caltrain\",\n]"}},
     {"norway_nord",
      "region-nord-v2.zip",
      nullptr,

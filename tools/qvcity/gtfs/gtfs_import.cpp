@@ -71,8 +71,8 @@ std::string LineShortTitle(const Route& route) {
 std::string LineTitle(const Route& route) {
   const std::string shortTitle = LineShortTitle(route);
   // "Cerf" and "Cerf Express Line" say it once.
-  if (route.shortName.find(route.longName) != std::string::npos) return shortTitle;
-  if (route.longName.find(route.shortName) != std::string::npos) {
+  if (route.shortName.starts_with(route.longName)) return shortTitle;
+  if (route.longName.starts_with(route.shortName + " ")) {
     return PlainTitle(route.longName, kTitleLength);
   }
   return PlainTitle(shortTitle + " " + route.longName, kTitleLength);
