@@ -12,8 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::string text = qv::gtfs::IsValidUtf8(bytes) ? std::string(bytes)
-                                                        : qv::gtfs::Latin1ToUtf8(bytes);
+  const std::string text =
+      qv::gtfs::IsValidUtf8(bytes) ? std::string(bytes) : qv::gtfs::Latin1ToUtf8(bytes);
   qv::gtfs::CsvReader csv("fuzz.txt", text);
   const int column = csv.Column("stop_id");
   std::size_t total = 0;
@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Lines only grow, and every field lies within the text read.
     if (csv.line() <= lastLine) __builtin_trap();
     lastLine = csv.line();
-    for (std::size_t i = 0; i < csv.FieldCount(); ++i) total += csv.Field(static_cast<int>(i)).size();
+    for (std::size_t i = 0; i < csv.FieldCount(); ++i)
+      total += csv.Field(static_cast<int>(i)).size();
     total += csv.Field(column).size();
     if (total > 2 * text.size() + 1) __builtin_trap();
     total = 0;

@@ -51,8 +51,8 @@ struct Service {
   std::uint8_t weekdays = 0;  // bit 0 Monday .. bit 6 Sunday, from calendar.txt
   int startDay = 0;           // from calendar.txt; startDay > endDay when it has no row
   int endDay = -1;
-  std::vector<int> added;    // calendar_dates.txt exception 1
-  std::vector<int> removed;  // exception 2
+  std::vector<int> added;    // calendar_dates.txt exception 1, in order
+  std::vector<int> removed;  // exception 2, in order
 };
 
 struct Frequency {

@@ -109,7 +109,9 @@ IdIndex ReadStops(const FeedFiles& files, Feed& feed) {
   // A parent that is blank, "NULL" or not a station of the file leaves the stop its own station.
   for (std::size_t i = 0; i < feed.stops.size(); ++i) {
     const auto at = index.find(parents[i]);
-    if (at != index.end() && feed.stops[at->second].locationType == 1 &&
+    // A boarding area (4) belongs to its platform, everything else to a station.
+    const int wanted = feed.stops[i].locationType == 4 ? 0 : 1;
+    if (at != index.end() && feed.stops[at->second].locationType == wanted &&
         static_cast<int>(i) != at->second) {
       feed.stops[i].parent = at->second;
     } else if (!parents[i].empty() && parents[i] != "NULL" && parents[i] != "null") {
@@ -235,6 +237,10 @@ IdIndex ReadServices(const FeedFiles& files, Feed& feed) {
   IdIndex services;
   if (calendar) ReadCalendar(*calendar, feed, services);
   if (dates) ReadCalendarDates(*dates, feed, services);
+  for (Service& service : feed.services) {
+    std::sort(service.added.begin(), service.added.end());
+    std::sort(service.removed.begin(), service.removed.end());
+  }
   return services;
 }
 

@@ -117,6 +117,8 @@ int RunImportGtfs(const ImportOptions& options, std::ostream&, std::ostream& err
     const ImportedCity city = ImportCity(feed, settings);
     fs::path target = fs::absolute(options.out).lexically_normal();
     if (target.filename().empty()) target = target.parent_path();  // "out/"
+    std::error_code error;
+    fs::create_directories(target.parent_path(), error);
     written = SiblingDirectory(target, "import");
     WriteSource(city, written);
     CheckCompiles(written);

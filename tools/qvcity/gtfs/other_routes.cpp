@@ -162,6 +162,8 @@ std::vector<int> Places(const Pattern& pattern, const Stations& stations,
       along[i] = along[i - 1] + DistanceMetres(a.lat, a.lon, b.lat, b.lon) / kMetresPerPlace;
     }
   }
+  // Times that run backwards in a faulty feed count as no time.
+  for (std::size_t i = 1; i < along.size(); ++i) along[i] = std::max(along[i], along[i - 1]);
   const double total = along[kept.back()] - along[kept.front()];
   const double scale = total > kHighestPlace ? kHighestPlace / total : 1.0;
   std::vector<int> places;

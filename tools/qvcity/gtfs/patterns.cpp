@@ -60,11 +60,16 @@ bool AnyNight(const std::vector<int>& times, int trip,
   if (!frequencies[trip].empty()) {
     const int length = times.empty() || times.back() == kNone ? 0 : times.back() - times.front();
     for (const Frequency* frequency : frequencies[trip]) {
-      if (IsNight(frequency->start) || IsNight(frequency->end + length)) return true;
+      if (IsNight(frequency->start) || IsNight(frequency->end) ||
+          IsNight(frequency->end + length)) {
+        return true;
+      }
     }
     return false;
   }
-  return std::any_of(times.begin(), times.end(), [](int t) { return t != kNone && IsNight(t); });
+  // The arrival at the last stop is no departure.
+  return std::any_of(times.begin(), times.end() - 1,
+                     [](int t) { return t != kNone && IsNight(t); });
 }
 
 // The direction of a pattern the feed gives none for: the way it runs along the route's

@@ -12,12 +12,8 @@ namespace qv::gtfs {
 namespace {
 
 bool RunsOn(const Service& service, int day) {
-  if (std::find(service.removed.begin(), service.removed.end(), day) != service.removed.end()) {
-    return false;
-  }
-  if (std::find(service.added.begin(), service.added.end(), day) != service.added.end()) {
-    return true;
-  }
+  if (std::binary_search(service.removed.begin(), service.removed.end(), day)) return false;
+  if (std::binary_search(service.added.begin(), service.added.end(), day)) return true;
   return day >= service.startDay && day <= service.endDay &&
          (service.weekdays >> Weekday(day) & 1) != 0;
 }
