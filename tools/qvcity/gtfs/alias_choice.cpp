@@ -65,6 +65,21 @@ bool TypedReaches(const std::string& text, const std::string& stored, const Stop
   return !first.empty() && first == stored;
 }
 
+StopLookup StopLookupOf(const city::CitySource& source) {
+  StopLookup lookup;
+  for (const city::CoreLineSource& line : source.lines) {
+    for (const city::NamedStop& stop : line.stops) lookup.core.push_back(stop.name);
+  }
+  for (const city::RouteSource& route : source.routes) {
+    for (const city::RouteStopSource& stop : route.stops) {
+      if (!Contains(lookup.core, stop.stop)) lookup.other.push_back(stop.stop);
+    }
+  }
+  std::sort(lookup.other.begin(), lookup.other.end());
+  lookup.other.erase(std::unique(lookup.other.begin(), lookup.other.end()), lookup.other.end());
+  return lookup;
+}
+
 AliasChoice ChooseAliases(const Stations& stations, const std::map<int, std::string>& names,
                           const std::vector<std::int64_t>& departures, const StopLookup& stops) {
   struct Wanted {

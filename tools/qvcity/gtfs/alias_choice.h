@@ -30,6 +30,9 @@ struct AliasChoice {
   int unspent = 0;  // wanted aliases beyond the 100
 };
 
+// The names of the source's core stops and route stops.
+StopLookup StopLookupOf(const city::CitySource& source);
+
 AliasChoice ChooseAliases(const Stations& stations, const std::map<int, std::string>& names,
                           const std::vector<std::int64_t>& departures, const StopLookup& stops);
 

@@ -115,4 +115,28 @@ std::optional<std::string> FoldToAscii(std::string_view utf8,
   return out;
 }
 
+std::string PlainTitle(std::string_view utf8, std::size_t length) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < utf8.size()) {
+    std::size_t next = at + 1;
+    while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80) ++next;
+    const std::string character(utf8.substr(at, next - at));
+    const auto ascii = FoldToAscii(character, {});
+    for (const char c : ascii.value_or("?")) {
+      if (static_cast<unsigned char>(c) >= 32 && c != 127) out += c;
+    }
+    at = next;
+  }
+  const auto first = out.find_first_not_of(' ');
+  out = first == std::string::npos ? std::string() : out.substr(first);
+  if (out.size() > length) {
+    // Cut after a whole word where there is one.
+    const auto blank = out.substr(0, length + 1).rfind(' ');
+    out.resize(blank == std::string::npos || blank == 0 ? length : blank);
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
 }  // namespace qv::gtfs

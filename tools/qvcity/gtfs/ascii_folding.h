@@ -17,4 +17,8 @@ std::optional<std::string> FoldToAscii(std::string_view utf8,
                                        const std::map<std::string, std::string>& translate,
                                        std::string* unmapped = nullptr);
 
+// A title of the feed (a line's, a sign's, the city's) in plain ASCII, a character with no
+// plain form as "?", at most `length` characters cut after a word.
+std::string PlainTitle(std::string_view utf8, std::size_t length);
+
 }  // namespace qv::gtfs

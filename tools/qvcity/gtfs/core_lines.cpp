@@ -77,12 +77,6 @@ void CutLine(CoreLine& line, const Pattern& pattern, const std::vector<int>& sha
 
 }  // namespace
 
-bool RouteNamed(const Route& route, const std::vector<std::string>& names) {
-  return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
-    return name == route.id || (!route.shortName.empty() && name == route.shortName);
-  });
-}
-
 std::string CommonestHeadsign(const Patterns& patterns, int route, int direction) {
   std::map<std::string, std::int64_t> counts;
   for (const Pattern& pattern : patterns.patterns) {
@@ -117,7 +111,7 @@ CoreChoice ChooseCoreLines(const Feed& feed, const Patterns& patterns,
     int best = kNone;
     for (const int p : candidates) {
       const Pattern& pattern = patterns.patterns[p];
-      if (RouteNamed(feed.routes[pattern.route], {name}) &&
+      if (NamedBy(feed.routes[pattern.route], {name}) &&
           (best == kNone || pattern.weeklyTrips > patterns.patterns[best].weeklyTrips)) {
         best = p;
       }

@@ -44,7 +44,4 @@ CoreChoice ChooseCoreLines(const Feed& feed, const Patterns& patterns,
 // The headsign most trips of the route in that direction show; "" when none has one.
 std::string CommonestHeadsign(const Patterns& patterns, int route, int direction);
 
-// True when a route is named by a rules entry: its short name or its id.
-bool RouteNamed(const Route& route, const std::vector<std::string>& names);
-
 }  // namespace qv::gtfs

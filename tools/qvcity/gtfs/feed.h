@@ -29,6 +29,11 @@ struct Route {
   std::optional<std::uint32_t> colour;  // 0xRRGGBB
 };
 
+// How the report names a route: its short name, else its long name.
+inline const std::string& RouteName(const Route& route) {
+  return route.shortName.empty() ? route.longName : route.shortName;
+}
+
 struct Trip {
   std::string id;
   int route = kNone;

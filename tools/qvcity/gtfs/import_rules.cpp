@@ -2,6 +2,7 @@
 
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <set>
 
 #include "import_error.h"
@@ -46,6 +47,12 @@ std::map<std::string, std::string> TextTable(const std::string& path, const toml
 }
 
 }  // namespace
+
+bool NamedBy(const Route& route, const std::vector<std::string>& names) {
+  return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+    return name == route.id || (!route.shortName.empty() && name == route.shortName);
+  });
+}
 
 ImportRules ReadImportRules(const std::string& path) {
   toml::table root;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "feed.h"
 #include "stop_names.h"
 
 namespace qv::gtfs {
@@ -30,5 +31,8 @@ struct ImportRules {
 
 // Throws ImportError ("RULES:LINE: what") for a file that cannot be read or holds a fault.
 ImportRules ReadImportRules(const std::string& path);
+
+// True when a rules entry names the route: by its short name or its id.
+bool NamedBy(const Route& route, const std::vector<std::string>& names);
 
 }  // namespace qv::gtfs

@@ -218,7 +218,7 @@ RouteChoice ChooseRoutes(const Feed& feed, const Patterns& patterns, const std::
   for (std::size_t r = 0; r < feed.routes.size(); ++r) {
     if (!IsBusLike(modes[r])) continue;
     const int route = static_cast<int>(r);
-    if (RouteNamed(feed.routes[r], rules.dropRoutes)) {
+    if (NamedBy(feed.routes[r], rules.dropRoutes)) {
       choice.dropped.push_back({route, "dropped by the rules"});
       continue;
     }
@@ -232,7 +232,7 @@ RouteChoice ChooseRoutes(const Feed& feed, const Patterns& patterns, const std::
     candidate.stations = patterns.patterns[candidate.pattern].stations;
     candidate.opposite = OppositeStops(patterns, stations, candidate);
     candidate.weeklyTrips = patterns.routes[r].weeklyTrips;
-    candidate.kept = RouteNamed(feed.routes[r], rules.keepRoutes);
+    candidate.kept = NamedBy(feed.routes[r], rules.keepRoutes);
     candidate.wanted = std::min<int>(kMaxRouteStops, static_cast<int>(candidate.stations.size()));
     candidates.push_back(std::move(candidate));
   }
@@ -267,7 +267,6 @@ RouteChoice ChooseRoutes(const Feed& feed, const Patterns& patterns, const std::
     CityRoute route;
     route.route = candidate.route;
     route.mode = modes[candidate.route];
-    route.pattern = candidate.pattern;
     route.patternStations = static_cast<int>(pattern.stations.size());
     for (const int position : kept) route.stations.push_back(pattern.stations[position]);
     route.places = Places(pattern, stations, kept, route.placesByDistance);

@@ -27,7 +27,6 @@ inline constexpr int kRouteStopBudget = 1500;
 struct CityRoute {
   int route = kNone;
   Mode mode = Mode::kOther;
-  int pattern = kNone;
   std::vector<int> stations;  // principal stops, in travel order
   std::vector<int> places;
   int patternStations = 0;  // before the cut
