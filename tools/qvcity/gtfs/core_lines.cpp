@@ -75,29 +75,11 @@ void CutLine(CoreLine& line, const Pattern& pattern, const std::vector<int>& sha
   }
 }
 
-}  // namespace
-
-std::string CommonestHeadsign(const Patterns& patterns, int route, int direction) {
-  std::map<std::string, std::int64_t> counts;
-  for (const Pattern& pattern : patterns.patterns) {
-    if (pattern.route != route || pattern.direction != direction) continue;
-    for (const auto& [headsign, trips] : pattern.headsigns) counts[headsign] += trips;
-  }
-  std::string best;
-  std::int64_t most = 0;
-  for (const auto& [headsign, trips] : counts) {
-    if (trips > most) {
-      most = trips;
-      best = headsign;
-    }
-  }
-  return best;
-}
-
-CoreChoice ChooseCoreLines(const Feed& feed, const Patterns& patterns,
-                           const std::vector<Mode>& modes, const ImportRules& rules,
-                           const std::vector<std::int64_t>& departures,
-                           const std::vector<int>& otherRoutesAt) {
+// The patterns that become lines, in the order they are taken: the preferred routes first
+// (the busiest direction of each, in the rules' order), then greedily the one that adds the
+// most stations, weighted by its trips.
+std::vector<int> ChoosePatterns(const Feed& feed, const Patterns& patterns,
+                                const std::vector<Mode>& modes, const ImportRules& rules) {
   std::vector<int> candidates = Candidates(patterns, modes);
   std::vector<int> chosen;
   std::set<int> covered;
@@ -106,7 +88,6 @@ CoreChoice ChooseCoreLines(const Feed& feed, const Patterns& patterns,
     covered.insert(patterns.patterns[p].stations.begin(), patterns.patterns[p].stations.end());
     std::erase(candidates, p);
   };
-  // Preferred routes first, in the rules' order: the busiest direction of each.
   for (const std::string& name : rules.preferCore) {
     int best = kNone;
     for (const int p : candidates) {
@@ -132,12 +113,70 @@ CoreChoice ChooseCoreLines(const Feed& feed, const Patterns& patterns,
     if (best == kNone) break;
     take(best);
   }
+  return chosen;
+}
 
-  // A station shared with another chosen line or a bus-like route is a transfer.
-  std::vector<int> linesAt(departures.size(), 0);
-  for (const int p : chosen) {
-    for (const int station : patterns.patterns[p].stations) ++linesAt[station];
+// The busiest core pattern, not a line itself, that is an express of the line: the line's
+// kept stations where it calls.
+void ChooseExpress(CoreLine& line, const Patterns& patterns, const std::vector<Mode>& modes,
+                   const std::vector<int>& chosen) {
+  const Pattern& pattern = patterns.patterns[line.pattern];
+  for (std::size_t q = 0; q < patterns.patterns.size(); ++q) {
+    const Pattern& other = patterns.patterns[q];
+    if (modes[other.route] != Mode::kCore ||
+        std::find(chosen.begin(), chosen.end(), int(q)) != chosen.end() ||
+        !IsExpressOf(other.stations, pattern.stations)) {
+      continue;
+    }
+    if (line.expressPattern == kNone ||
+        other.weeklyTrips > patterns.patterns[line.expressPattern].weeklyTrips) {
+      line.expressPattern = int(q);
+    }
   }
+  if (line.expressPattern == kNone) return;
+  const auto& calls = patterns.patterns[line.expressPattern].stations;
+  for (const int station : line.stations) {
+    if (std::find(calls.begin(), calls.end(), station) != calls.end())
+      line.express.push_back(station);
+  }
+  // An express needs two stops, and stops that it passes.
+  if (line.express.size() < 2 || line.express.size() == line.stations.size()) {
+    line.express.clear();
+    line.expressPattern = kNone;
+  }
+}
+
+}  // namespace
+
+std::string CommonestHeadsign(const Patterns& patterns, int route, int direction) {
+  std::map<std::string, std::int64_t> counts;
+  for (const Pattern& pattern : patterns.patterns) {
+    if (pattern.route != route || pattern.direction != direction) continue;
+    for (const auto& [headsign, trips] : pattern.headsigns) counts[headsign] += trips;
+  }
+  std::string best;
+  std::int64_t most = 0;
+  for (const auto& [headsign, trips] : counts) {
+    if (trips > most) {
+      most = trips;
+      best = headsign;
+    }
+  }
+  return best;
+}
+
+CoreChoice ChooseCoreLines(const Feed& feed, const Patterns& patterns,
+                           const std::vector<Mode>& modes, const ImportRules& rules,
+                           const std::vector<std::int64_t>& departures,
+                           const std::vector<int>& otherRoutesAt) {
+  const std::vector<int> chosen = ChoosePatterns(feed, patterns, modes, rules);
+  // A station shared with another chosen line or a bus-like route is a transfer.
+  std::vector<int> sharing(departures.size(), -1);
+  for (const int p : chosen) {
+    for (const int station : patterns.patterns[p].stations) ++sharing[station];
+  }
+  for (std::size_t s = 0; s < sharing.size(); ++s) sharing[s] += otherRoutesAt[s];
+
   CoreChoice choice;
   std::set<int> chosenRoutes;
   for (const int p : chosen) {
@@ -145,36 +184,8 @@ CoreChoice ChooseCoreLines(const Feed& feed, const Patterns& patterns,
     CoreLine line;
     line.route = pattern.route;
     line.pattern = p;
-    std::vector<int> sharing(departures.size(), 0);
-    for (std::size_t s = 0; s < sharing.size(); ++s) {
-      sharing[s] = linesAt[s] - 1 + otherRoutesAt[s];
-    }
     CutLine(line, pattern, sharing, departures);
-    // The busiest pattern that calls at only some of the line's stations: its express.
-    for (std::size_t q = 0; q < patterns.patterns.size(); ++q) {
-      const Pattern& other = patterns.patterns[q];
-      if (modes[other.route] != Mode::kCore || int(q) == p ||
-          std::find(chosen.begin(), chosen.end(), int(q)) != chosen.end() ||
-          !IsExpressOf(other.stations, pattern.stations)) {
-        continue;
-      }
-      if (line.expressPattern == kNone ||
-          other.weeklyTrips > patterns.patterns[line.expressPattern].weeklyTrips) {
-        line.expressPattern = int(q);
-      }
-    }
-    if (line.expressPattern != kNone) {
-      const auto& calls = patterns.patterns[line.expressPattern].stations;
-      for (const int station : line.stations) {
-        if (std::find(calls.begin(), calls.end(), station) != calls.end()) {
-          line.express.push_back(station);
-        }
-      }
-      if (line.express.size() < 2 || line.express.size() == line.stations.size()) {
-        line.express.clear();
-        line.expressPattern = kNone;
-      }
-    }
+    ChooseExpress(line, patterns, modes, chosen);
     line.forwardSign = CommonestHeadsign(patterns, pattern.route, pattern.direction);
     line.backwardSign = CommonestHeadsign(patterns, pattern.route, 1 - pattern.direction);
     chosenRoutes.insert(pattern.route);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numeric>
 #include <set>
 
 #include "geo.h"
@@ -81,8 +80,8 @@ std::map<int, int> OppositeStops(const Patterns& patterns, const Stations& stati
   return opposite;
 }
 
-// How many stop lists, each once, give a list's stop a route of a candidate could change to:
-// the core counts as one, each other candidate as one.
+// Where a candidate's stop meets the rest of the city: the core, and the other candidates
+// that call there or at one of its opposite stops counted onto it.
 class Sharing {
  public:
   Sharing(const std::vector<Candidate>& candidates, const CoreChoice& core, std::size_t count)
