@@ -46,7 +46,9 @@ const RealFeed kRealFeeds[] = {
        {"Go to Times Sq-42 Street Subway stop", "Take the 2 Train",
         "( Flatbush Av-Brooklyn College Subway )"}},
       // Two stations called "125 St", one on each line, far apart: two stops.
-      {"125 street (2)", "125 street", {"Take the 2 Train", "Take the 1 Train"}}},
+      {"125 street (2)", "125 street", {"Take the 2 Train", "Take the 1 Train"}},
+      // "125 st" is the busier of the two, on the 1: no alias turns it into the other.
+      {"125 st", "south ferry", {"Go to 125 Street Subway stop", "Take the 1 Train"}}},
      {"[[near]]\nfirst = \"chambers street\"\nsecond = \"park place\"", "\"125 street (2)\""}},
     {"cairns",
      "cairns_gtfs.zip",

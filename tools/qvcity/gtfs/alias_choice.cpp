@@ -98,7 +98,10 @@ AliasChoice ChooseAliases(const Stations& stations, const std::map<int, std::str
   };
   for (const auto& [station, stored] : names) {
     const std::string& clean = stations.stations[station].clean;
-    if (clean != stored) want(station, clean.substr(0, kStopNameLength));
+    // A name told apart from another station's is that station's when typed whole.
+    if (clean.size() > kStopNameLength && CutStopName(clean) == stored) {
+      want(station, clean.substr(0, kStopNameLength));
+    }
     for (const std::string& part : Parts(clean)) want(station, part);
   }
   std::stable_sort(wanted.begin(), wanted.end(),
@@ -106,9 +109,11 @@ AliasChoice ChooseAliases(const Stations& stations, const std::map<int, std::str
   AliasChoice choice;
   std::set<std::string> spent;
   for (const Wanted& alias : wanted) {
-    // A name of a stop, or one that stands for several, would hide them.
+    // A name that reaches a stop as typed, or one that stands for several, would hide them.
+    const std::string typed = TypedForm(alias.name);
     if (holders[alias.name].size() > 1 || Contains(stops.core, alias.name) ||
-        Contains(stops.other, alias.name) || !spent.insert(alias.name).second) {
+        Contains(stops.other, alias.name) || Contains(stops.core, typed) ||
+        Contains(stops.other, typed) || !spent.insert(alias.name).second) {
       continue;
     }
     if (static_cast<int>(choice.aliases.size()) == kMaxAliases) {
