@@ -7,9 +7,12 @@
 
 #include <cstdio>
 #include <memory>
+#include <set>
 
 #include "commands.h"
 #include "gtfs_test_feed.h"
+#include "source_reader.h"
+#include "stop_names.h"
 
 namespace qv::gtfs {
 namespace {
@@ -129,6 +132,23 @@ TEST_P(RealFeedImport, CompilesChecksCleanAndAnswersTrips) {
   EXPECT_EQ(Summary(run.report), FileText(kHere + "golden/" + feed.name + ".txt"))
       << "IMPORT.txt:\n"
       << run.report;
+
+  // Every stop is reached by typing its name; no alias hides a stop.
+  city::SourceErrors errors;
+  const city::CitySource source = city::ReadCitySource(options.out, errors);
+  ASSERT_TRUE(errors.empty());
+  std::set<std::string> stops;
+  for (const city::CoreLineSource& line : source.lines) {
+    for (const city::NamedStop& stop : line.stops) stops.insert(stop.name);
+  }
+  for (const city::RouteSource& route : source.routes) {
+    for (const city::RouteStopSource& stop : route.stops) stops.insert(stop.stop);
+  }
+  for (const std::string& stop : stops) EXPECT_EQ(TypedForm(stop), stop);
+  for (const city::AliasSource& alias : source.aliases) {
+    EXPECT_FALSE(stops.contains(TypedForm(alias.name))) << alias.name << " hides a stop";
+    EXPECT_TRUE(stops.contains(alias.stop)) << alias.name;
+  }
 
   std::ostringstream out;
   std::ostringstream err;
