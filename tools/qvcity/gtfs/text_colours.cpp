@@ -29,9 +29,14 @@ int NearestTextColour(std::optional<std::uint32_t> rgb) {
   int best = 15;
   int nearest = std::numeric_limits<int>::max();
   for (const TextColour& colour : kReadable) {
-    const int distance = (red - colour.red) * (red - colour.red) +
-                         (green - colour.green) * (green - colour.green) +
-                         (blue - colour.blue) * (blue - colour.blue);
+    // The "redmean" weighting: closer to the eye than plain RGB distance, which would make
+    // a dark blue cyan.
+    const int meanRed = (red + colour.red) / 2;
+    const int dr = red - colour.red;
+    const int dg = green - colour.green;
+    const int db = blue - colour.blue;
+    const int distance =
+        ((512 + meanRed) * dr * dr >> 8) + 4 * dg * dg + ((767 - meanRed) * db * db >> 8);
     if (distance < nearest) {
       nearest = distance;
       best = colour.number;
