@@ -23,6 +23,11 @@ std::string Fixed(double value) {
   return text;
 }
 
+std::string Dropped(std::string line, const std::vector<std::string>& names) {
+  for (const std::string& name : names) line += " \"" + name + "\"";
+  return line;
+}
+
 std::string Padded(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
   return text;
@@ -69,29 +74,29 @@ std::string ReportText(const ImportReport& report) {
   std::vector<std::string> lines;
   for (const ReportedLine& line : report.lines) {
     lines.push_back("\"" + line.title + "\": " + std::to_string(line.stations) + " of " +
-                    std::to_string(line.patternStations) + " stations" +
+                    std::to_string(line.stations + line.dropped.size()) + " stations" +
                     (line.express > 0 ? ", " + std::to_string(line.express) +
                                             " express stops (from " + line.expressFrom + ")"
                                       : ""));
     if (!line.dropped.empty()) {
-      std::string dropped = "  cut to 33 (ends, transfers and the busiest kept):";
-      for (const std::string& name : line.dropped) dropped += " \"" + name + "\"";
-      lines.push_back(dropped);
+      lines.push_back(Dropped("  cut to 33 (ends, transfers and the busiest kept):", line.dropped));
     }
   }
   for (const std::string& route : report.unchosenCore) {
-    lines.push_back("not chosen: " + route + " (no stations to add, or 10 lines full)");
+    lines.push_back("not chosen: " + route +
+                    (report.coreFull ? " (10 lines full)" : " (adds no station to the lines)"));
   }
   out += Section("Core lines (the most-run pattern, chosen by the stations it adds):", lines);
 
   std::vector<std::string> routes;
   for (const ReportedRoute& route : report.routes) {
-    routes.push_back(Padded(route.text, 4) + Padded("\"" + route.feedName + "\"", 16) + " " +
-                     route.mode + ", " + std::to_string(route.stops) + " of " +
-                     std::to_string(route.patternStops) + " stops, " + Fixed(route.tripsPerDay) +
-                     " trips a day" + (route.dayOnly ? ", day only" : "") +
-                     (route.weekdayOnly ? ", weekdays only" : "") +
-                     (route.placesByDistance ? ", places by distance" : ""));
+    routes.push_back(
+        Padded(route.text, 4) + Padded("\"" + route.feedName + "\"", 16) + " " + route.mode + ", " +
+        std::to_string(route.stops) + " of " + std::to_string(route.stops + route.dropped.size()) +
+        " stops, " + Fixed(route.tripsPerDay) + " trips a day" +
+        (route.dayOnly ? ", day only" : "") + (route.weekdayOnly ? ", weekdays only" : "") +
+        (route.placesByDistance ? ", places by distance" : ""));
+    if (!route.dropped.empty()) routes.push_back(Dropped("  not principal:", route.dropped));
   }
   out += Section("Routes (text, feed name, principal stops kept):", routes);
   std::vector<std::string> dropped;

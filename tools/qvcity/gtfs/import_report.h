@@ -14,7 +14,6 @@ namespace qv::gtfs {
 struct ReportedLine {
   std::string title;
   int stations = 0;
-  int patternStations = 0;
   std::vector<std::string> dropped;  // stored names of the stations cut
   int express = 0;
   std::string expressFrom;  // the route whose pattern gave the express stops
@@ -25,7 +24,7 @@ struct ReportedRoute {
   std::string feedName;
   std::string mode;
   int stops = 0;
-  int patternStops = 0;
+  std::vector<std::string> dropped;  // the stops that are not principal
   double tripsPerDay = 0;
   bool dayOnly = false;
   bool weekdayOnly = false;
@@ -45,6 +44,7 @@ struct ImportReport {
   std::vector<std::string> joined;
   std::vector<ReportedLine> lines;
   std::vector<std::string> unchosenCore;  // route names
+  bool coreFull = false;                  // 10 lines were chosen
   int coreStations = 0;
   std::vector<ReportedRoute> routes;
   int routeStops = 0;

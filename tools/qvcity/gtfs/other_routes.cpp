@@ -266,8 +266,11 @@ RouteChoice ChooseRoutes(const Feed& feed, const Patterns& patterns, const std::
     CityRoute route;
     route.route = candidate.route;
     route.mode = modes[candidate.route];
-    route.patternStations = static_cast<int>(pattern.stations.size());
-    for (const int position : kept) route.stations.push_back(pattern.stations[position]);
+    for (std::size_t i = 0, k = 0; i < pattern.stations.size(); ++i) {
+      const bool principal = k < kept.size() && kept[k] == static_cast<int>(i);
+      (principal ? route.stations : route.dropped).push_back(pattern.stations[i]);
+      k += principal ? 1 : 0;
+    }
     route.places = Places(pattern, stations, kept, route.placesByDistance);
     route.dayOnly = !patterns.routes[candidate.route].night;
     route.weekdayOnly = !patterns.routes[candidate.route].weekend;

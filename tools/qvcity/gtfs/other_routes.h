@@ -29,7 +29,7 @@ struct CityRoute {
   Mode mode = Mode::kOther;
   std::vector<int> stations;  // principal stops, in travel order
   std::vector<int> places;
-  int patternStations = 0;  // before the cut
+  std::vector<int> dropped;  // stations of the pattern that are not principal stops
   bool placesByDistance = false;
   bool dayOnly = false;
   bool weekdayOnly = false;

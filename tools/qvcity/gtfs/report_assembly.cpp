@@ -6,6 +6,17 @@
 
 namespace qv::gtfs {
 
+namespace {
+
+// Stations the city does not use have no stored name: they are shown as they would be cut.
+std::vector<std::string> CutNames(const Stations& stations, const std::vector<int>& dropped) {
+  std::vector<std::string> names;
+  for (const int station : dropped) names.push_back(CutStopName(stations.stations[station].clean));
+  return names;
+}
+
+}  // namespace
+
 ImportReport ReportOf(const Feed& feed, const ImportRules& rules, const ImportChoices& choices,
                       const city::CitySource& source) {
   const ServiceWeek& week = choices.week;
@@ -33,9 +44,7 @@ ImportReport ReportOf(const Feed& feed, const ImportRules& rules, const ImportCh
     ReportedLine entry;
     entry.title = source.lines[l].title;
     entry.stations = static_cast<int>(line.stations.size());
-    entry.patternStations = static_cast<int>(patterns.patterns[line.pattern].stations.size());
-    for (const int station : line.dropped)
-      entry.dropped.push_back(CutStopName(stations.stations[station].clean));
+    entry.dropped = CutNames(stations, line.dropped);
     entry.express = static_cast<int>(line.express.size());
     if (line.expressPattern != kNone) {
       entry.expressFrom = RouteName(feed.routes[patterns.patterns[line.expressPattern].route]);
@@ -44,6 +53,7 @@ ImportReport ReportOf(const Feed& feed, const ImportRules& rules, const ImportCh
     report.lines.push_back(std::move(entry));
   }
   report.coreStations = static_cast<int>(coreStations.size());
+  report.coreFull = static_cast<int>(core.lines.size()) == kMaxCoreLines;
   for (const int route : core.unchosenRoutes)
     report.unchosenCore.push_back(RouteName(feed.routes[route]));
   for (std::size_t r = 0; r < routes.routes.size(); ++r) {
@@ -52,7 +62,7 @@ ImportReport ReportOf(const Feed& feed, const ImportRules& rules, const ImportCh
                              .feedName = RouteName(feed.routes[route.route]),
                              .mode = ModeName(route.mode),
                              .stops = static_cast<int>(route.stations.size()),
-                             .patternStops = route.patternStations,
+                             .dropped = CutNames(stations, route.dropped),
                              .tripsPerDay = patterns.routes[route.route].weeklyTrips / 7.0,
                              .dayOnly = route.dayOnly,
                              .weekdayOnly = route.weekdayOnly,
