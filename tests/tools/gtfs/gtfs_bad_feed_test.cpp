@@ -206,6 +206,10 @@ const FeedCase kCases[] = {
      {},
      false,
      "[rename]\n\"\xE6\x9D\xB1\xE4\xBA\xAC\" = \"Tokyo\"\n"},
+    {"a stop without a name",
+     [](FeedFileTexts& f) { Replace(f, "stops.txt", "A,Alpha,", "A,,"); },
+     0,
+     {"{ stop = \"stop 1\", place = 1 }"}},
     {"names the matcher would rewrite",
      [](FeedFileTexts& f) {
        Replace(f, "stops.txt", "Alpha", "The Mall & Elm St.");

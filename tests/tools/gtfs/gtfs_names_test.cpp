@@ -29,6 +29,7 @@ const NameCase kNames[] = {
     {"Straße Münster", "strasse munster"},
     {"Œuvre – “Nord”", "oeuvre - \"nord\""},
     {"Tab\there", "tab here"},
+    {"Here", "here stop"},
     {"Café ½ Moon «Nord»", "cafe 1/2 moon \"nord\""},
 };
 

@@ -45,14 +45,14 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
   for (const int stop : roots) {
     const Stop& feedStop = feed.stops[stop];
     Station station;
-    station.feedName = feedStop.name.empty() ? "stop " + feedStop.id : feedStop.name;
+    station.feedName = feedStop.name;
     station.lat = feedStop.lat;
     station.lon = feedStop.lon;
     station.feedStops = 1;
     std::string character;
     if (auto clean = CleanStopName(station.feedName, rules, &character)) {
-      station.clean =
-          clean->empty() ? CleanStopName("stop " + feedStop.id, rules).value_or("") : *clean;
+      // A name that cleans away to nothing is named by its place in the file.
+      station.clean = clean->empty() ? "stop " + std::to_string(stop + 1) : *clean;
     } else {
       unmappable.push_back("\"" + station.feedName + "\" (stop " + feedStop.id + ", \"" +
                            character + "\")");

@@ -59,6 +59,8 @@ std::string Typable(std::string name) {
   for (;;) {
     while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
     name = WithoutLeadingThe(std::move(name));
+    // A typed "here" empties the field, so no stop may be called that.
+    if (name == "here") return "here stop";
     const std::string expanded = ExpandedForm(name);
     if (expanded == name) return name;
     name = expanded;
