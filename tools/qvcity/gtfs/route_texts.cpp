@@ -55,7 +55,8 @@ std::string FreeLetter(char preferred, const std::set<char>& taken) {
 RouteTexts AssignRouteTexts(const Feed& feed, const std::vector<CityRoute>& routes) {
   RouteTexts result;
   result.texts.resize(routes.size());
-  std::set<std::string> used;
+  // "XXX" marks a deleted route stop in the route-stop file: no route may have it.
+  std::set<std::string> used = {"XXX"};
   std::set<char> busLetters;
   std::vector<std::size_t> pending;
   // Bus routes whose own name fits keep it (the busiest, when two have the same name).
@@ -77,7 +78,9 @@ RouteTexts AssignRouteTexts(const Feed& feed, const std::vector<CityRoute>& rout
       }
     }
   }
+  used.erase("XXX");
   for (const std::string& text : used) busLetters.insert(text.front());
+  used.insert("XXX");
   bool rail = false;
   bool ferry = false;
   for (const CityRoute& route : routes) {
