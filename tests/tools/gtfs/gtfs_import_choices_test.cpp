@@ -121,6 +121,28 @@ TEST(ImportChoices, KeepTenCoreLinesOfThirtyThreeWithTheirEndsAndTransfers) {
   EXPECT_NE(line.str().find("\"crossing\""), std::string::npos);
 }
 
+TEST(ImportChoices, TakeNearPairsAndNoTurnStopsFromTransfers) {
+  TempDir temp;
+  FeedFileTexts files = BaseFeed();
+  files["stops.txt"] += "E,Epsilon,50.009,8.030,,\nF,Phi,50.009,8.060,,\n";
+  files["routes.txt"] =
+      "route_id,route_short_name,route_long_name,route_type\n"
+      "R1,1,Alpha - Delta,1\nR2,2,Beta - Phi,1\n";
+  files["trips.txt"] += "R2,WK,T3,Phi,0\n";
+  files["stop_times.txt"] +=
+      "T3,10:00:00,10:00:00,B,1\nT3,10:05:00,10:05:00,E,2\n"
+      "T3,10:10:00,10:10:00,F,3\n";
+  // No change of line at Beta; a walk from Delta to Phi (far, but the feed says so).
+  files["transfers.txt"] = "from_stop_id,to_stop_id,transfer_type\nB,B,3\nD,F,2\n";
+  const ImportRun run = ImportFeed(temp, files);
+  ASSERT_EQ(run.status, 0) << run.messages;
+  EXPECT_NE(run.general.find("no_turn = [\n  \"beta\",\n]"), std::string::npos) << run.general;
+  EXPECT_NE(run.general.find("[[near]]\nfirst = \"delta\"\nsecond = \"phi\""), std::string::npos)
+      << run.general;
+  // Alpha and Beta are 1 km apart: no pair of their own.
+  EXPECT_EQ(Count(run.general, "[[near]]"), 1);
+}
+
 TEST(ImportChoices, FollowTheRules) {
   TempDir temp;
   FeedFileTexts files = BaseFeed();
