@@ -50,6 +50,14 @@ const FeedCase kCases[] = {
      [](FeedFileTexts& f) { Replace(f, "stops.txt", "Beta", "B\xF8rsa"); },
      0,
      {"warning: stops.txt is not UTF-8; read as Latin-1", "\"borsa\""}},
+    {"UTF-16",
+     [](FeedFileTexts& f) {
+       std::string wide = "\xFF\xFE";
+       for (const char c : f["stops.txt"]) wide += std::string(1, c) + '\0';
+       f["stops.txt"] = wide;
+     },
+     1,
+     {"qvcity: stops.txt is written in UTF-16; save it as UTF-8"}},
     {"CRLF line ends",
      [](FeedFileTexts& f) {
        for (auto& [name, text] : f) text = WithCrLf(text);

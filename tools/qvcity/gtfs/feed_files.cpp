@@ -33,6 +33,10 @@ std::string UsedName(const std::string& entry) {
   return base;
 }
 
+// A file the import will not unpack: a feed this large holds far more than a city's limits,
+// and a zip can claim any size.
+constexpr zip_uint64_t kLargestFile = zip_uint64_t{1} << 30;
+
 int Depth(const std::string& entry) {
   return static_cast<int>(std::count(entry.begin(), entry.end(), '/'));
 }
@@ -51,6 +55,9 @@ class Collector {
 
   void Add(const std::string& entry, std::string bytes) {
     const std::string base = UsedName(entry);
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+      throw ImportError(entry + " is written in UTF-16; save it as UTF-8");
+    }
     depths_[base] = Depth(entry);
     FeedText& file = feed_.files[base];
     file.name = std::filesystem::path(entry).filename().string();
@@ -87,6 +94,9 @@ void ReadZip(const std::string& path, Collector& collector) {
     }
     const std::string entry = stat.name;
     if (!collector.Wants(entry)) continue;
+    if (stat.size > kLargestFile) {
+      throw ImportError(entry + " in " + path + " is larger than 1 GiB; no city needs that much");
+    }
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive.get(), i, 0),
                                                            zip_fclose);
     std::string bytes(stat.size, '\0');
