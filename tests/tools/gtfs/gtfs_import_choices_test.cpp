@@ -5,7 +5,9 @@
 
 #include <regex>
 
+#include "commands.h"
 #include "gtfs_test_feed.h"
+#include "tools/qvcity_test_city.h"
 
 namespace qv::gtfs {
 namespace {
@@ -225,6 +227,24 @@ TEST(ImportOutput, NeverReplacesADirectoryOfOtherFiles) {
   EXPECT_NE(run.messages.find("holds other files than an import's"), std::string::npos);
   EXPECT_EQ(temp.ReadFile("city/notes.txt"), "mine");
   EXPECT_FALSE(temp.Exists("city/routes.toml"));
+}
+
+TEST(ImportCommand, RunsFromTheCommandLine) {
+  TempDir temp;
+  WriteFeedDirectory(temp.File("feed"), BaseFeed());
+  EXPECT_EQ(city::RunQvcity("import-gtfs " + temp.File("feed")).status, city::kExitUsage);
+  EXPECT_EQ(city::RunQvcity("import-gtfs " + temp.File("feed") + " --out " + temp.File("city") +
+                            " --date 2024-13-01")
+                .status,
+            city::kExitUsage);
+  const city::RunResult run = city::RunQvcity("import-gtfs " + temp.File("feed") + " --out " +
+                                              temp.File("city") + " --name 'Test Town'");
+  EXPECT_EQ(run.status, city::kExitDone) << run.output;
+  EXPECT_NE(run.output.find("city \"Test Town\", the week of 2024-01-01"), std::string::npos)
+      << run.output;
+  const city::RunResult compiled =
+      city::RunQvcity("compile " + temp.File("city") + " --ext .tr3 --dir " + temp.path());
+  EXPECT_EQ(compiled.status, city::kExitDone) << compiled.output;
 }
 
 }  // namespace
