@@ -115,6 +115,10 @@ void ReadDirectory(const std::string& path, Collector& collector) {
     if (!it->is_regular_file()) continue;
     const std::string entry = std::filesystem::relative(it->path(), path).generic_string();
     if (!collector.Wants(entry)) continue;
+    std::error_code sizeError;
+    if (std::filesystem::file_size(it->path(), sizeError) > kLargestFile && !sizeError) {
+      throw ImportError(it->path().string() + " is larger than 1 GiB; no city needs that much");
+    }
     std::ifstream in(it->path(), std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
