@@ -37,6 +37,10 @@ std::string UsedName(const std::string& entry) {
 // and a zip can claim any size.
 constexpr zip_uint64_t kLargestFile = zip_uint64_t{1} << 30;
 
+[[noreturn]] void TooLarge(const std::string& file) {
+  throw ImportError(file + " is larger than 1 GiB; no city needs that much");
+}
+
 int Depth(const std::string& entry) {
   return static_cast<int>(std::count(entry.begin(), entry.end(), '/'));
 }
@@ -94,9 +98,7 @@ void ReadZip(const std::string& path, Collector& collector) {
     }
     const std::string entry = stat.name;
     if (!collector.Wants(entry)) continue;
-    if (stat.size > kLargestFile) {
-      throw ImportError(entry + " in " + path + " is larger than 1 GiB; no city needs that much");
-    }
+    if (stat.size > kLargestFile) TooLarge(entry + " in " + path);
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive.get(), i, 0),
                                                            zip_fclose);
     std::string bytes(stat.size, '\0');
@@ -117,7 +119,7 @@ void ReadDirectory(const std::string& path, Collector& collector) {
     if (!collector.Wants(entry)) continue;
     std::error_code sizeError;
     if (std::filesystem::file_size(it->path(), sizeError) > kLargestFile && !sizeError) {
-      throw ImportError(it->path().string() + " is larger than 1 GiB; no city needs that much");
+      TooLarge(it->path().string());
     }
     std::ifstream in(it->path(), std::ios::binary);
     std::ostringstream bytes;
