@@ -1,11 +1,12 @@
 // qvcity: compiles a city's text source into its eight data files, writes a system's files
-// back as text, and checks a system's files.
+// back as text, checks a system's files, and imports a city from a GTFS feed.
 
 #include <CLI/CLI.hpp>
 #include <exception>
 #include <iostream>
 
 #include "commands.h"
+#include "import_command.h"
 #include "platform/program_stop.h"
 
 namespace {
@@ -61,6 +62,19 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember(kExtensions));
   AddDirectory(*checkCommand, check.directory)->check(CLI::ExistingDirectory);
 
+  qv::gtfs::ImportOptions import;
+  CLI::App* importCommand =
+      app.add_subcommand("import-gtfs", "Write a city source (and IMPORT.txt) from a GTFS feed");
+  importCommand->add_option("FEED", import.feed, "The feed: a zip, or a directory of its files")
+      ->required()
+      ->check(CLI::ExistingPath);
+  importCommand->add_option("--out", import.out, "The source directory to write")->required();
+  importCommand->add_option("--rules", import.rules, "A TOML file that steers the import")
+      ->check(CLI::ExistingFile);
+  importCommand->add_option("--name", import.name, "The city's name (default: the agency's)");
+  importCommand->add_option("--date", import.date,
+                            "YYYY-MM-DD: describe the week of this day, not the busiest week");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -71,6 +85,7 @@ int main(int argc, char** argv) {
   try {
     if (*compileCommand) return qv::city::RunCompile(compile, std::cout, std::cerr);
     if (*dumpCommand) return qv::city::RunDump(dump, std::cout, std::cerr);
+    if (*importCommand) return qv::gtfs::RunImportGtfs(import, std::cout, std::cerr);
     return qv::city::RunCheck(check, std::cout, std::cerr);
   } catch (const qv::ProgramStop& stop) {
     // The database's own end of the program: a file it could not read or write.

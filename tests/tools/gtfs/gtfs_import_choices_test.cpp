@@ -1,0 +1,251 @@
+// The importer's choices on generated feeds over the city's limits, its rules file, its
+// --date, and how it writes (or leaves) the output directory.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "commands.h"
+#include "gtfs_test_feed.h"
+#include "tools/qvcity_test_city.h"
+
+namespace qv::gtfs {
+namespace {
+
+// A feed of `routes` lines, route r calling at stops S<r>_1 .. S<r>_<stops(r)> (placed along
+// its own parallel) and at the shared stop X in its middle; route r runs trips(r) times on
+// weekdays.
+FeedFileTexts GeneratedFeed(int routes, int type, const std::function<int(int)>& stops,
+                            const std::function<int(int)>& trips) {
+  FeedFileTexts files = BaseFeed();
+  std::string stopRows = "stop_id,stop_name,stop_lat,stop_lon\nX,Crossing,50.5,8.5\n";
+  std::string routeRows = "route_id,route_short_name,route_long_name,route_type\n";
+  std::string tripRows = "route_id,service_id,trip_id,direction_id\n";
+  std::string timeRows = "trip_id,arrival_time,departure_time,stop_id,stop_sequence\n";
+  for (int r = 1; r <= routes; ++r) {
+    const std::string route = std::to_string(r);
+    routeRows += "R" + route + "," + route + ",Line " + route + "," + std::to_string(type) + "\n";
+    const int count = stops(r);
+    for (int s = 1; s <= count; ++s) {
+      stopRows += "S" + route + "_" + std::to_string(s) + ",Stop " + route + " " +
+                  std::to_string(s) + "," + std::to_string(50 + r * 0.01) + "," +
+                  std::to_string(8 + s * 0.02) + "\n";
+    }
+    for (int t = 1; t <= trips(r); ++t) {
+      const std::string trip = "T" + route + "_" + std::to_string(t);
+      tripRows += "R" + route + ",WK," + trip + ",0\n";
+      int sequence = 0;
+      auto call = [&](const std::string& stop) {
+        char time[32];
+        std::snprintf(time, sizeof time, "%02d:%02d:00", 6 + sequence / 30, sequence * 2 % 60);
+        timeRows +=
+            trip + "," + time + "," + time + "," + stop + "," + std::to_string(++sequence) + "\n";
+      };
+      for (int s = 1; s <= count; ++s) {
+        call("S" + route + "_" + std::to_string(s));
+        if (s == count / 2) call("X");
+      }
+    }
+  }
+  files["stops.txt"] = stopRows;
+  files["routes.txt"] = routeRows;
+  files["trips.txt"] = tripRows;
+  files["stop_times.txt"] = timeRows;
+  return files;
+}
+
+ImportRun ImportFeed(const TempDir& temp, const FeedFileTexts& files, const std::string& rules = "",
+                     const std::string& date = "") {
+  WriteFeedDirectory(temp.File("feed"), files);
+  ImportOptions options;
+  options.feed = temp.File("feed");
+  options.out = temp.File("city");
+  if (!rules.empty()) {
+    temp.WriteFile("rules.toml", rules);
+    options.rules = temp.File("rules.toml");
+  }
+  options.date = date;
+  return RunImport(options);
+}
+
+int Count(const std::string& text, const std::string& what) {
+  int count = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
+
+TEST(ImportChoices, ShareTheRouteStopsByTripsAndDropTheQuietestRoutes) {
+  TempDir temp;
+  // 300 routes of 20 stops: 4 stops each leave 300 to share, the busiest routes take 17.
+  auto busy = [](int r) { return r <= 10 ? 30 : 1; };
+  const ImportRun shared = ImportFeed(temp, GeneratedFeed(
+                                                300, 3, [](int) { return 20; }, busy));
+  ASSERT_EQ(shared.status, 0) << shared.messages;
+  EXPECT_NE(shared.messages.find("routes: 300 routes, 1500 route stops; 0 dropped"),
+            std::string::npos)
+      << shared.messages;
+  EXPECT_NE(shared.report.find("1   \"1\"              other, 17 of 21 stops"), std::string::npos)
+      << shared.report;
+  EXPECT_NE(shared.report.find("300 \"300\"            other, 4 of 21 stops"), std::string::npos);
+  // The shared stop is a principal stop of every route.
+  EXPECT_EQ(Count(shared.routes, "{ stop = \"crossing\""), 300);
+
+  // 400 routes: 4 stops each would already be 1,600.
+  std::filesystem::remove_all(temp.File("feed"));
+  const ImportRun dropped = ImportFeed(temp, GeneratedFeed(
+                                                 400, 3, [](int) { return 20; }, busy));
+  ASSERT_EQ(dropped.status, 0) << dropped.messages;
+  EXPECT_NE(dropped.messages.find("routes: 375 routes, 1500 route stops; 25 dropped"),
+            std::string::npos)
+      << dropped.messages;
+  EXPECT_NE(dropped.report.find("400: over the 1,500 route stops"), std::string::npos);
+  EXPECT_EQ(dropped.report.find("\n  10: over"), std::string::npos);
+  EXPECT_EQ(Count(dropped.routes, "[[route]]"), 375);
+}
+
+TEST(ImportChoices, KeepTenCoreLinesOfThirtyThreeWithTheirEndsAndTransfers) {
+  TempDir temp;
+  const ImportRun run =
+      ImportFeed(temp, GeneratedFeed(
+                           12, 1, [](int r) { return r == 1 ? 40 : 5; }, [](int r) { return r; }));
+  ASSERT_EQ(run.status, 0) << run.messages;
+  EXPECT_NE(run.messages.find("core: 10 lines"), std::string::npos) << run.messages;
+  EXPECT_EQ(Count(run.core, "[[line]]"), 10);
+  EXPECT_NE(run.report.find("\"1 Train Line 1\": 33 of 41 stations"), std::string::npos)
+      << run.report;
+  // The lines with the fewest trips are left out.
+  EXPECT_NE(run.report.find("not chosen: 2 "), std::string::npos);
+  EXPECT_NE(run.report.find("not chosen: 3 "), std::string::npos);
+  std::smatch line;
+  ASSERT_TRUE(std::regex_search(run.core, line, std::regex("title = \"1 Train Line 1\"[^]*?\\]")));
+  EXPECT_NE(line.str().find("\"stop 1 1\""), std::string::npos);
+  EXPECT_NE(line.str().find("\"stop 1 40\""), std::string::npos);
+  EXPECT_NE(line.str().find("\"crossing\""), std::string::npos);
+}
+
+TEST(ImportChoices, TakeNearPairsAndNoTurnStopsFromTransfers) {
+  TempDir temp;
+  FeedFileTexts files = BaseFeed();
+  files["stops.txt"] += "E,Epsilon,50.009,8.030,,\nF,Phi,50.009,8.060,,\n";
+  files["routes.txt"] =
+      "route_id,route_short_name,route_long_name,route_type\n"
+      "R1,1,Alpha - Delta,1\nR2,2,Beta - Phi,1\n";
+  files["trips.txt"] += "R2,WK,T3,Phi,0\n";
+  files["stop_times.txt"] +=
+      "T3,10:00:00,10:00:00,B,1\nT3,10:05:00,10:05:00,E,2\n"
+      "T3,10:10:00,10:10:00,F,3\n";
+  // No change of line at Beta; a walk from Delta to Phi (far, but the feed says so).
+  files["transfers.txt"] = "from_stop_id,to_stop_id,transfer_type\nB,B,3\nD,F,2\n";
+  const ImportRun run = ImportFeed(temp, files);
+  ASSERT_EQ(run.status, 0) << run.messages;
+  EXPECT_NE(run.general.find("no_turn = [\n  \"beta\",\n]"), std::string::npos) << run.general;
+  EXPECT_NE(run.general.find("[[near]]\nfirst = \"delta\"\nsecond = \"phi\""), std::string::npos)
+      << run.general;
+  // Alpha and Beta are 1 km apart: no pair of their own.
+  EXPECT_EQ(Count(run.general, "[[near]]"), 1);
+}
+
+TEST(ImportChoices, FollowTheRules) {
+  TempDir temp;
+  FeedFileTexts files = BaseFeed();
+  files["routes.txt"] += "R2,2,Beta - Gamma,3,\nR3,3,Tram,0,\n";
+  files["trips.txt"] += "R2,WK,T3,,0\nR3,WK,T4,,0\n";
+  files["stop_times.txt"] +=
+      "T3,10:00:00,10:00:00,B,1\nT3,10:20:00,10:20:00,C,2\n"
+      "T4,10:00:00,10:00:00,A,1\nT4,10:20:00,10:20:00,D,2\n";
+  const ImportRun run = ImportFeed(temp, files,
+                                   "core_types = [3]\nprefer_core = [\"2\"]\n"
+                                   "drop_routes = [\"3\"]\nstrip = [\"^Gam\"]\n");
+  ASSERT_EQ(run.status, 0) << run.messages;
+  // Buses are the core now, line 2 first; the tram is dropped; "Gamma" lost its noise.
+  EXPECT_NE(run.core.find("title = \"2 Bus Beta - Gamma\"\nshort_title = \"2 Bus\"\ncolour = 15\n"
+                          "stops = [\n  \"beta\", \"ma\",\n]"),
+            std::string::npos)
+      << run.core;
+  EXPECT_NE(run.report.find("3: dropped by the rules"), std::string::npos) << run.report;
+  EXPECT_EQ(run.routes.find("[[route]]"), std::string::npos);
+}
+
+TEST(ImportChoices, SayWhereARulesFileIsWrong) {
+  TempDir temp;
+  const ImportRun unknown = ImportFeed(temp, BaseFeed(), "core_types = [1]\nkeep = []\n");
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_NE(unknown.messages.find("rules.toml:2: unknown key \"keep\""), std::string::npos)
+      << unknown.messages;
+  const ImportRun badPattern = ImportFeed(temp, BaseFeed(), "strip = [\"(\"]\n");
+  EXPECT_EQ(badPattern.status, 1);
+  EXPECT_NE(badPattern.messages.find("rules.toml:1: \"(\" is no regular expression"),
+            std::string::npos)
+      << badPattern.messages;
+}
+
+TEST(ImportChoices, DescribeTheWeekOfAGivenDate) {
+  TempDir temp;
+  FeedFileTexts files = BaseFeed();
+  // Weekend service only in summer: the busiest week is the first with it; 1 March has none.
+  files["calendar.txt"] += "SU,0,0,0,0,0,1,1,20240601,20240831\n";
+  files["trips.txt"] += "R1,SU,T3,,0\n";
+  files["stop_times.txt"] += "T3,22:00:00,22:00:00,A,1\nT3,22:30:00,22:30:00,D,2\n";
+  const ImportRun busiest = ImportFeed(temp, files);
+  EXPECT_NE(busiest.messages.find("the week of 2024-05-27"), std::string::npos) << busiest.messages;
+  EXPECT_NE(busiest.routes.find("day_only = false\nweekday_only = false"), std::string::npos);
+  const ImportRun march = ImportFeed(temp, files, "", "2024-03-01");
+  EXPECT_NE(march.messages.find("the week of 2024-02-26"), std::string::npos) << march.messages;
+  EXPECT_NE(march.routes.find("day_only = true\nweekday_only = true"), std::string::npos);
+  EXPECT_EQ(ImportFeed(temp, files, "", "1 March").status, 2);
+  const ImportRun empty = ImportFeed(temp, files, "", "2030-01-01");
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_NE(empty.messages.find("no trip runs in the week of 2029-12-31"), std::string::npos);
+}
+
+TEST(ImportOutput, IsReplacedByANewImportAndKeptWhenOneFails) {
+  TempDir temp;
+  ASSERT_EQ(ImportFeed(temp, BaseFeed()).status, 0);
+  FeedFileTexts renamed = BaseFeed();
+  renamed["stops.txt"].replace(renamed["stops.txt"].find("Alpha"), 5, "Omega");
+  ASSERT_EQ(ImportFeed(temp, renamed).status, 0);
+  const std::string routes = FileText(temp.File("city/routes.toml"));
+  EXPECT_NE(routes.find("omega"), std::string::npos);
+
+  FeedFileTexts broken = BaseFeed();
+  broken.erase("trips.txt");
+  std::filesystem::remove_all(temp.File("feed"));
+  const ImportRun failed = ImportFeed(temp, broken);
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(FileText(temp.File("city/routes.toml")), routes);
+  for (const auto& entry : std::filesystem::directory_iterator(temp.path())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+  }
+}
+
+TEST(ImportOutput, NeverReplacesADirectoryOfOtherFiles) {
+  TempDir temp;
+  std::filesystem::create_directory(temp.File("city"));
+  temp.WriteFile("city/notes.txt", "mine");
+  const ImportRun run = ImportFeed(temp, BaseFeed());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.messages.find("holds other files than an import's"), std::string::npos);
+  EXPECT_EQ(temp.ReadFile("city/notes.txt"), "mine");
+  EXPECT_FALSE(temp.Exists("city/routes.toml"));
+}
+
+TEST(ImportCommand, RunsFromTheCommandLine) {
+  TempDir temp;
+  WriteFeedDirectory(temp.File("feed"), BaseFeed());
+  EXPECT_EQ(city::RunQvcity("import-gtfs " + temp.File("feed")).status, city::kExitUsage);
+  EXPECT_EQ(city::RunQvcity("import-gtfs " + temp.File("feed") + " --out " + temp.File("city") +
+                            " --date 2024-13-01")
+                .status,
+            city::kExitUsage);
+  const city::RunResult run = city::RunQvcity("import-gtfs " + temp.File("feed") + " --out " +
+                                              temp.File("city") + " --name 'Test Town'");
+  EXPECT_EQ(run.status, city::kExitDone) << run.output;
+  EXPECT_NE(run.output.find("city \"Test Town\", the week of 2024-01-01"), std::string::npos)
+      << run.output;
+  const city::RunResult compiled =
+      city::RunQvcity("compile " + temp.File("city") + " --ext .tr3 --dir " + temp.path());
+  EXPECT_EQ(compiled.status, city::kExitDone) << compiled.output;
+}
+
+}  // namespace
+}  // namespace qv::gtfs

@@ -1,0 +1,39 @@
+#pragma once
+// Aliases for the names a traveller types that the lookup would not reach: the whole name of
+// a station whose stored name was cut, and the parts of compound names ("Times Sq-42 St"
+// is typed "Times Sq"). At most 100, the busiest stations first; a part that more than one
+// station holds is no alias.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "city_source.h"
+#include "stations.h"
+
+namespace qv::gtfs {
+
+inline constexpr int kMaxAliases = 100;
+
+struct StopLookup {
+  std::vector<std::string> core;   // core stop names
+  std::vector<std::string> other;  // other stop names
+};
+
+// True when typing text finds the stop of that stored name: exactly on the core, or on the
+// other network exactly, with " square" added, or as the first name that begins with it.
+bool TypedReaches(const std::string& text, const std::string& stored, const StopLookup& stops);
+
+struct AliasChoice {
+  std::vector<city::AliasSource> aliases;
+  int unspent = 0;  // wanted aliases beyond the 100
+};
+
+// The names of the source's core stops and route stops.
+StopLookup StopLookupOf(const city::CitySource& source);
+
+AliasChoice ChooseAliases(const Stations& stations, const std::map<int, std::string>& names,
+                          const std::vector<std::int64_t>& departures, const StopLookup& stops);
+
+}  // namespace qv::gtfs

@@ -1,0 +1,282 @@
+#include "other_routes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "geo.h"
+#include "pick_stops.h"
+
+namespace qv::gtfs {
+
+namespace {
+
+// An opposite stop farther than this from every stop of the route's list is its own place.
+constexpr double kOppositeMetres = 400;
+// A route keeps at least this many stops (or all it has) before routes are dropped.
+constexpr int kFewestStops = 4;
+// Places by distance: one place for this many metres.
+constexpr double kMetresPerPlace = 500;
+// The highest place before the steps that keep places rising: 255 with 16 steps of one.
+constexpr double kHighestPlace = 238;
+
+bool IsBusLike(Mode mode) {
+  return mode == Mode::kOther || mode == Mode::kSpecial || mode == Mode::kSpecial2;
+}
+
+// The route's most-run pattern in a direction; kNone when it has none.
+int BusiestPattern(const Patterns& patterns, int route, int direction) {
+  int best = kNone;
+  for (std::size_t p = 0; p < patterns.patterns.size(); ++p) {
+    const Pattern& pattern = patterns.patterns[p];
+    if (pattern.route != route || (direction != kNone && pattern.direction != direction)) continue;
+    if (best == kNone || pattern.weeklyTrips > patterns.patterns[best].weeklyTrips) best = int(p);
+  }
+  return best;
+}
+
+int MainPattern(const Patterns& patterns, int route) {
+  std::int64_t trips[2] = {0, 0};
+  for (const Pattern& pattern : patterns.patterns) {
+    if (pattern.route == route) trips[pattern.direction] += pattern.weeklyTrips;
+  }
+  return BusiestPattern(patterns, route, trips[1] > trips[0] ? 1 : 0);
+}
+
+struct Candidate {
+  int route = kNone;
+  int pattern = kNone;
+  std::vector<int> stations;    // the main pattern's
+  std::map<int, int> opposite;  // an opposite stop and the list's stop it counts as
+  std::int64_t weeklyTrips = 0;
+  bool kept = false;  // named by keep_routes
+  int wanted = 0;
+  int given = 0;
+};
+
+std::map<int, int> OppositeStops(const Patterns& patterns, const Stations& stations,
+                                 const Candidate& candidate) {
+  std::map<int, int> opposite;
+  const Pattern& main = patterns.patterns[candidate.pattern];
+  const int back = BusiestPattern(patterns, candidate.route, 1 - main.direction);
+  if (back == kNone) return opposite;
+  const std::set<int> along(main.stations.begin(), main.stations.end());
+  for (const int station : patterns.patterns[back].stations) {
+    if (along.contains(station)) continue;
+    const Station& from = stations.stations[station];
+    double nearest = kOppositeMetres;
+    int best = kNone;
+    for (const int on : main.stations) {
+      const Station& to = stations.stations[on];
+      const double metres = DistanceMetres(from.lat, from.lon, to.lat, to.lon);
+      if (metres <= nearest) {
+        nearest = metres;
+        best = on;
+      }
+    }
+    if (best != kNone) opposite[station] = best;
+  }
+  return opposite;
+}
+
+// Where a candidate's stop meets the rest of the city: the core, and the other candidates
+// that call there or at one of its opposite stops counted onto it.
+class Sharing {
+ public:
+  Sharing(const std::vector<Candidate>& candidates, const CoreChoice& core, std::size_t count)
+      : servedBy_(count), core_(count, false) {
+    for (const CoreLine& line : core.lines) {
+      for (const int station : line.stations) core_[station] = true;
+    }
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+      for (const int station : candidates[c].stations) servedBy_[station].insert(int(c));
+      for (const auto& [station, on] : candidates[c].opposite) servedBy_[station].insert(int(c));
+    }
+  }
+
+  bool Core(const Candidate& candidate, int station) const {
+    return core_[station] ||
+           std::any_of(candidate.opposite.begin(), candidate.opposite.end(), [&](const auto& pair) {
+             return pair.second == station && core_[pair.first];
+           });
+  }
+
+  int Routes(int self, const Candidate& candidate, int station) const {
+    std::set<int> others = servedBy_[station];
+    for (const auto& [opposite, on] : candidate.opposite) {
+      if (on == station) others.insert(servedBy_[opposite].begin(), servedBy_[opposite].end());
+    }
+    others.erase(self);
+    return static_cast<int>(others.size());
+  }
+
+ private:
+  std::vector<std::set<int>> servedBy_;
+  std::vector<bool> core_;
+};
+
+// Shares the route-stop budget out by trips: every route between its fewest and the stops
+// it wants, all of them alike in stops per trip as far as that allows.
+void ShareBudget(std::vector<Candidate>& candidates) {
+  auto fewest = [](const Candidate& c) { return std::min(c.wanted, kFewestStops); };
+  auto give = [&](double perTrip) {
+    int total = 0;
+    for (Candidate& c : candidates) {
+      const double share = perTrip * static_cast<double>(c.weeklyTrips);
+      c.given = static_cast<int>(
+          std::clamp(share, static_cast<double>(fewest(c)), static_cast<double>(c.wanted)));
+      total += c.given;
+    }
+    return total;
+  };
+  double low = 0;
+  double high = 1;
+  while (give(high) < kRouteStopBudget && high < 1e9) high *= 2;
+  if (give(high) <= kRouteStopBudget) return;
+  for (int step = 0; step < 60; ++step) {
+    const double middle = (low + high) / 2;
+    (give(middle) <= kRouteStopBudget ? low : high) = middle;
+  }
+  int left = kRouteStopBudget - give(low);
+  for (Candidate& c : candidates) {  // busiest first
+    if (left == 0) break;
+    if (c.given < c.wanted) {
+      ++c.given;
+      --left;
+    }
+  }
+}
+
+std::vector<int> Places(const Pattern& pattern, const Stations& stations,
+                        const std::vector<int>& kept, bool& byDistance) {
+  std::vector<double> along(pattern.stations.size(), 0);
+  byDistance = pattern.seconds.empty();
+  for (std::size_t i = 1; i < along.size(); ++i) {
+    if (!byDistance) {
+      along[i] = pattern.seconds[i] / 60.0;
+    } else {
+      const Station& a = stations.stations[pattern.stations[i - 1]];
+      const Station& b = stations.stations[pattern.stations[i]];
+      along[i] = along[i - 1] + DistanceMetres(a.lat, a.lon, b.lat, b.lon) / kMetresPerPlace;
+    }
+  }
+  // Times that run backwards in a faulty feed count as no time.
+  for (std::size_t i = 1; i < along.size(); ++i) along[i] = std::max(along[i], along[i - 1]);
+  const double total = along[kept.back()] - along[kept.front()];
+  const double scale = total > kHighestPlace ? kHighestPlace / total : 1.0;
+  std::vector<int> places;
+  for (const int position : kept) {
+    int place = 1 + static_cast<int>(std::lround((along[position] - along[kept.front()]) * scale));
+    if (!places.empty()) place = std::max(place, places.back() + 1);
+    places.push_back(place);
+  }
+  return places;
+}
+
+std::vector<int> Principal(const Candidate& candidate, int self, const Pattern& pattern,
+                           const Sharing& sharing, bool useTimepoints) {
+  const int size = static_cast<int>(pattern.stations.size());
+  const bool timepoints =
+      useTimepoints && pattern.timepoints.size() == pattern.stations.size() &&
+      std::count(pattern.timepoints.begin() + 1, pattern.timepoints.end() - 1, true) > 0;
+  StopTier core;
+  StopTier shared;
+  StopTier all;
+  for (int i = 0; i < size; ++i) {
+    if (timepoints && !pattern.timepoints[i]) continue;
+    const int station = pattern.stations[i];
+    if (sharing.Core(candidate, station)) core.positions.push_back(i);
+    if (const int routes = sharing.Routes(self, candidate, station); routes > 0) {
+      shared.positions.push_back(i);
+    }
+    all.positions.push_back(i);
+  }
+  return PickStops(size, candidate.given, {core, shared, all});
+}
+
+}  // namespace
+
+std::vector<int> OtherRoutesAt(const Patterns& patterns, const std::vector<Mode>& modes,
+                               std::size_t stationCount) {
+  std::vector<int> count(stationCount, 0);
+  for (std::size_t r = 0; r < modes.size(); ++r) {
+    if (!IsBusLike(modes[r]) || patterns.routes[r].weeklyTrips == 0) continue;
+    const int main = MainPattern(patterns, int(r));
+    if (main == kNone) continue;
+    for (const int station : patterns.patterns[main].stations) ++count[station];
+  }
+  return count;
+}
+
+RouteChoice ChooseRoutes(const Feed& feed, const Patterns& patterns, const std::vector<Mode>& modes,
+                         const ImportRules& rules, const Stations& stations,
+                         const CoreChoice& core) {
+  RouteChoice choice;
+  std::vector<Candidate> candidates;
+  for (std::size_t r = 0; r < feed.routes.size(); ++r) {
+    if (!IsBusLike(modes[r])) continue;
+    const int route = static_cast<int>(r);
+    if (NamedBy(feed.routes[r], rules.dropRoutes)) {
+      choice.dropped.push_back({route, "dropped by the rules"});
+      continue;
+    }
+    if (patterns.routes[r].weeklyTrips == 0) {
+      choice.dropped.push_back({route, "no trip in the week"});
+      continue;
+    }
+    Candidate candidate;
+    candidate.route = route;
+    candidate.pattern = MainPattern(patterns, route);
+    candidate.stations = patterns.patterns[candidate.pattern].stations;
+    candidate.opposite = OppositeStops(patterns, stations, candidate);
+    candidate.weeklyTrips = patterns.routes[r].weeklyTrips;
+    candidate.kept = NamedBy(feed.routes[r], rules.keepRoutes);
+    candidate.wanted = std::min<int>(kMaxRouteStops, static_cast<int>(candidate.stations.size()));
+    candidates.push_back(std::move(candidate));
+  }
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) {
+                     if (a.kept != b.kept) return a.kept;
+                     return a.weeklyTrips > b.weeklyTrips;
+                   });
+  auto dropLast = [&](const std::string& why) {
+    choice.dropped.push_back({candidates.back().route, why});
+    candidates.pop_back();
+  };
+  while (candidates.size() > static_cast<std::size_t>(kMaxRoutes)) {
+    dropLast("over the 600 routes, with fewer trips than the routes kept");
+  }
+  auto fewestTotal = [&] {
+    int total = 0;
+    for (const Candidate& c : candidates) total += std::min(c.wanted, kFewestStops);
+    return total;
+  };
+  while (fewestTotal() > kRouteStopBudget) {
+    dropLast("over the 1,500 route stops, with fewer trips than the routes kept");
+  }
+  ShareBudget(candidates);
+
+  const Sharing sharing(candidates, core, stations.stations.size());
+  for (std::size_t c = 0; c < candidates.size(); ++c) {
+    const Candidate& candidate = candidates[c];
+    const Pattern& pattern = patterns.patterns[candidate.pattern];
+    const std::vector<int> kept =
+        Principal(candidate, int(c), pattern, sharing, feed.hasTimepoints);
+    CityRoute route;
+    route.route = candidate.route;
+    route.mode = modes[candidate.route];
+    for (std::size_t i = 0, k = 0; i < pattern.stations.size(); ++i) {
+      const bool principal = k < kept.size() && kept[k] == static_cast<int>(i);
+      (principal ? route.stations : route.dropped).push_back(pattern.stations[i]);
+      k += principal ? 1 : 0;
+    }
+    route.places = Places(pattern, stations, kept, route.placesByDistance);
+    route.dayOnly = !patterns.routes[candidate.route].night;
+    route.weekdayOnly = !patterns.routes[candidate.route].weekend;
+    choice.routes.push_back(std::move(route));
+  }
+  return choice;
+}
+
+}  // namespace qv::gtfs

@@ -1,0 +1,56 @@
+#pragma once
+// The bus-like routes (bus, rail under the special letter, ferry under the second): one stop
+// list a route, in the direction most trips run, with the other direction's stops counted
+// onto the nearest of its stops (opposite stops carry other names). At most 17 principal
+// stops a route: the feed's timepoints where it marks them, else the ends, the stops shared
+// with the core or other routes, then stops spread evenly. The 1,500 route stops of the city
+// are shared out by trips a day; routes with the fewest trips are dropped first. A stop's
+// place is the median trip's minutes from the start (or the distance, without times).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core_lines.h"
+#include "feed.h"
+#include "import_rules.h"
+#include "patterns.h"
+#include "route_modes.h"
+#include "stations.h"
+
+namespace qv::gtfs {
+
+inline constexpr int kMaxRoutes = 600;
+inline constexpr int kMaxRouteStops = 17;
+inline constexpr int kRouteStopBudget = 1500;
+
+struct CityRoute {
+  int route = kNone;
+  Mode mode = Mode::kOther;
+  std::vector<int> stations;  // principal stops, in travel order
+  std::vector<int> places;
+  std::vector<int> dropped;  // stations of the pattern that are not principal stops
+  bool placesByDistance = false;
+  bool dayOnly = false;
+  bool weekdayOnly = false;
+};
+
+struct DroppedRoute {
+  int route = kNone;
+  std::string why;
+};
+
+struct RouteChoice {
+  std::vector<CityRoute> routes;  // busiest first
+  std::vector<DroppedRoute> dropped;
+};
+
+RouteChoice ChooseRoutes(const Feed& feed, const Patterns& patterns, const std::vector<Mode>& modes,
+                         const ImportRules& rules, const Stations& stations,
+                         const CoreChoice& core);
+
+// Per station: the bus-like routes with trips whose stop lists call there.
+std::vector<int> OtherRoutesAt(const Patterns& patterns, const std::vector<Mode>& modes,
+                               std::size_t stationCount);
+
+}  // namespace qv::gtfs

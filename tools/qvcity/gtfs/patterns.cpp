@@ -1,0 +1,200 @@
+#include "patterns.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace qv::gtfs {
+
+namespace {
+
+constexpr int kNightEnds = 5 * 3600;     // 05:00
+constexpr int kNightBegins = 21 * 3600;  // 21:00; 24:00 and later is night too
+
+bool IsNight(int time) {
+  return time < kNightEnds || time >= kNightBegins;
+}
+
+struct TripCalls {
+  std::vector<int> stations;
+  std::vector<int> times;  // kNone where the feed leaves the time blank
+  std::vector<bool> timepoints;
+  bool loop = false;
+};
+
+TripCalls CallsOf(const Feed& feed, const Stations& stations, std::size_t begin, std::size_t end) {
+  TripCalls calls;
+  for (std::size_t r = begin; r < end; ++r) {
+    const StopTime& row = feed.stopTimes[r];
+    const int station = stations.ofStop[row.stop];
+    if (station == kNone) continue;
+    if (!calls.stations.empty() && calls.stations.back() == station) continue;
+    if (std::find(calls.stations.begin(), calls.stations.end(), station) != calls.stations.end()) {
+      calls.loop = true;
+      continue;
+    }
+    calls.stations.push_back(station);
+    calls.times.push_back(row.time);
+    calls.timepoints.push_back(row.timepoint);
+  }
+  return calls;
+}
+
+// Blank times between two known ones, spread evenly; false when the ends are unknown.
+bool FillTimes(std::vector<int>& times) {
+  if (times.empty() || times.front() == kNone || times.back() == kNone) return false;
+  std::size_t known = 0;
+  for (std::size_t i = 1; i < times.size(); ++i) {
+    if (times[i] == kNone) continue;
+    for (std::size_t k = known + 1; k < i; ++k) {
+      times[k] = times[known] + static_cast<int>((times[i] - times[known]) * double(k - known) /
+                                                 double(i - known));
+    }
+    known = i;
+  }
+  return true;
+}
+
+bool AnyNight(const std::vector<int>& times, int trip,
+              const std::vector<std::vector<const Frequency*>>& frequencies) {
+  if (!frequencies[trip].empty()) {
+    const int length = times.empty() || times.back() == kNone ? 0 : times.back() - times.front();
+    for (const Frequency* frequency : frequencies[trip]) {
+      if (IsNight(frequency->start) || IsNight(frequency->end) ||
+          IsNight(frequency->end + length)) {
+        return true;
+      }
+    }
+    return false;
+  }
+  // The arrival at the last stop is no departure.
+  return std::any_of(times.begin(), times.end() - 1,
+                     [](int t) { return t != kNone && IsNight(t); });
+}
+
+// The direction of a pattern the feed gives none for: the way it runs along the route's
+// busiest pattern whose direction is known.
+int InferDirection(const Pattern& pattern, const Pattern& reference) {
+  const auto& along = reference.stations;
+  const auto first = std::find(along.begin(), along.end(), pattern.stations.front());
+  const auto last = std::find(along.begin(), along.end(), pattern.stations.back());
+  if (first == along.end() || last == along.end()) return reference.direction;
+  return first <= last ? reference.direction : 1 - reference.direction;
+}
+
+}  // namespace
+
+Patterns BuildPatterns(const Feed& feed, const Stations& stations, const ServiceWeek& week) {
+  Patterns result;
+  result.routes.resize(feed.routes.size());
+  std::vector<std::vector<const Frequency*>> frequencies(feed.trips.size());
+  for (const Frequency& frequency : feed.frequencies)
+    frequencies[frequency.trip].push_back(&frequency);
+
+  std::map<std::pair<int, std::vector<int>>, int> index;
+  std::vector<std::array<std::int64_t, 2>> knownDirections;  // per pattern: trips with 0, 1
+  std::vector<std::vector<std::pair<int, int>>> durations;   // per pattern: (duration, trip)
+  std::vector<std::int64_t> unknownDirection;
+
+  std::size_t begin = 0;
+  while (begin < feed.stopTimes.size()) {
+    const int trip = feed.stopTimes[begin].trip;
+    std::size_t end = begin;
+    while (end < feed.stopTimes.size() && feed.stopTimes[end].trip == trip) ++end;
+    const Trip& feedTrip = feed.trips[trip];
+    const std::uint8_t days = week.days[feedTrip.service];
+    TripCalls calls = CallsOf(feed, stations, begin, end);
+    begin = end;
+    if (days == 0 || calls.stations.size() < 2) continue;
+    const std::int64_t departures =
+        static_cast<std::int64_t>(std::popcount(days)) * week.runsPerDay[trip];
+    RouteService& service = result.routes[feedTrip.route];
+    service.weeklyTrips += departures;
+    service.weekend = service.weekend || RunsOnWeekend(days);
+    service.loops += calls.loop ? 1 : 0;
+    const bool timed = FillTimes(calls.times);
+    service.night = service.night || AnyNight(calls.times, trip, frequencies);
+
+    auto [at, added] = index.emplace(std::make_pair(feedTrip.route, calls.stations),
+                                     static_cast<int>(result.patterns.size()));
+    if (added) {
+      Pattern pattern;
+      pattern.route = feedTrip.route;
+      pattern.stations = calls.stations;
+      result.patterns.push_back(std::move(pattern));
+      knownDirections.push_back({0, 0});
+      durations.emplace_back();
+      unknownDirection.push_back(0);
+    }
+    const int p = at->second;
+    Pattern& pattern = result.patterns[p];
+    pattern.weeklyTrips += departures;
+    if (feedTrip.direction == kNone) {
+      unknownDirection[p] += departures;
+    } else {
+      knownDirections[p][feedTrip.direction] += departures;
+    }
+    if (!feedTrip.headsign.empty()) pattern.headsigns[feedTrip.headsign] += departures;
+    if (timed) durations[p].emplace_back(calls.times.back() - calls.times.front(), trip);
+  }
+
+  // Directions: the feed's where it gives them, else along the route's busiest known pattern.
+  std::vector<int> reference(feed.routes.size(), kNone);
+  for (std::size_t p = 0; p < result.patterns.size(); ++p) {
+    Pattern& pattern = result.patterns[p];
+    const auto& known = knownDirections[p];
+    pattern.direction = known[1] > known[0] ? 1 : 0;
+    if (known[0] + known[1] == 0) continue;
+    int& best = reference[pattern.route];
+    if (best == kNone || pattern.weeklyTrips > result.patterns[best].weeklyTrips) best = int(p);
+  }
+  for (std::size_t p = 0; p < result.patterns.size(); ++p) {
+    const auto& known = knownDirections[p];
+    if (known[0] + known[1] > 0) continue;
+    Pattern& pattern = result.patterns[p];
+    int& best = reference[pattern.route];
+    if (best == kNone) {
+      // No pattern of the route has a direction: the busiest one defines direction 0.
+      for (std::size_t q = 0; q < result.patterns.size(); ++q) {
+        if (result.patterns[q].route == pattern.route &&
+            (best == kNone || result.patterns[q].weeklyTrips > result.patterns[best].weeklyTrips)) {
+          best = int(q);
+        }
+      }
+      result.patterns[best].direction = 0;
+    }
+    pattern.direction = InferDirection(pattern, result.patterns[best]);
+  }
+
+  // The median trip's times.
+  for (std::size_t p = 0; p < result.patterns.size(); ++p) {
+    auto& trips = durations[p];
+    if (trips.empty()) continue;
+    std::sort(trips.begin(), trips.end());
+    const int trip = trips[trips.size() / 2].second;
+    const auto first =
+        std::lower_bound(feed.stopTimes.begin(), feed.stopTimes.end(), trip,
+                         [](const StopTime& row, int wanted) { return row.trip < wanted; });
+    auto last = first;
+    while (last != feed.stopTimes.end() && last->trip == trip) ++last;
+    TripCalls calls =
+        CallsOf(feed, stations, first - feed.stopTimes.begin(), last - feed.stopTimes.begin());
+    FillTimes(calls.times);
+    Pattern& pattern = result.patterns[p];
+    const int start = calls.times.front();
+    for (int& time : calls.times) time -= start;
+    pattern.seconds = std::move(calls.times);
+    pattern.timepoints = std::move(calls.timepoints);
+  }
+  return result;
+}
+
+std::vector<std::int64_t> StationDepartures(const Patterns& patterns, std::size_t stationCount) {
+  std::vector<std::int64_t> departures(stationCount, 0);
+  for (const Pattern& pattern : patterns.patterns) {
+    for (const int station : pattern.stations) departures[station] += pattern.weeklyTrips;
+  }
+  return departures;
+}
+
+}  // namespace qv::gtfs

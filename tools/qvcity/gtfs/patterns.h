@@ -1,0 +1,45 @@
+#pragma once
+// The trips of the chosen week, grouped by the stations they call at in order (a pattern):
+// how often each pattern runs, in which direction, under which headsign, and the times of
+// its median trip. A trip that calls at a station twice (a loop) keeps the first call.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "feed.h"
+#include "service_week.h"
+#include "stations.h"
+
+namespace qv::gtfs {
+
+struct Pattern {
+  int route = kNone;
+  int direction = 0;             // the feed's, or found from the route's busiest pattern
+  std::vector<int> stations;     // in travel order, each once
+  std::int64_t weeklyTrips = 0;  // departures in the week
+  std::vector<int> seconds;      // the median trip's time at each station from its start;
+                                 // empty when the trips have no times
+  std::vector<bool> timepoints;  // the feed marks the median trip's time there as exact
+  std::map<std::string, std::int64_t> headsigns;
+};
+
+struct RouteService {
+  std::int64_t weeklyTrips = 0;
+  bool night = false;    // a departure between 21:00 and 04:59
+  bool weekend = false;  // a trip on Saturday or Sunday
+  int loops = 0;         // trips that call at a station twice
+};
+
+struct Patterns {
+  std::vector<Pattern> patterns;
+  std::vector<RouteService> routes;  // per feed route
+};
+
+Patterns BuildPatterns(const Feed& feed, const Stations& stations, const ServiceWeek& week);
+
+// Per station: the departures a week of the patterns that call there (how busy it is).
+std::vector<std::int64_t> StationDepartures(const Patterns& patterns, std::size_t stationCount);
+
+}  // namespace qv::gtfs

@@ -1,0 +1,18 @@
+#pragma once
+// Choosing which stops of a long stop list to keep: the two ends always, then tier by tier;
+// within a tier the most important first, and among equally important ones the one farthest
+// from the stops kept already, so that the kept stops spread along the list.
+
+#include <vector>
+
+namespace qv::gtfs {
+
+struct StopTier {
+  std::vector<int> positions;      // positions in the list
+  std::vector<long long> weights;  // how important each is (higher first); empty: all alike
+};
+
+// Up to `count` positions of a list of `size` stops, in list order. Pre: count >= 2.
+std::vector<int> PickStops(int size, int count, const std::vector<StopTier>& tiers);
+
+}  // namespace qv::gtfs

@@ -1,0 +1,106 @@
+#include "report_assembly.h"
+
+#include <set>
+
+#include "feed_values.h"
+
+namespace qv::gtfs {
+
+namespace {
+
+// Stations the city does not use have no stored name: they are shown as they would be cut.
+std::vector<std::string> CutNames(const Stations& stations, const std::vector<int>& dropped) {
+  std::vector<std::string> names;
+  for (const int station : dropped) names.push_back(CutStopName(stations.stations[station].clean));
+  return names;
+}
+
+}  // namespace
+
+ImportReport ReportOf(const Feed& feed, const ImportRules& rules, const ImportChoices& choices,
+                      const city::CitySource& source) {
+  const ServiceWeek& week = choices.week;
+  const Stations& stations = choices.stations;
+  const Patterns& patterns = choices.patterns;
+  const CoreChoice& core = choices.core;
+  const RouteChoice& routes = choices.routes;
+  const RouteTexts& texts = choices.texts;
+  const StationNames& names = choices.names;
+  const std::vector<Mode>& modes = choices.modes;
+  ImportReport report;
+  report.systemName = source.general.systemName;
+  report.weekOf = DateText(week.monday);
+  report.weekDepartures = week.trips;
+  report.feedStops = static_cast<int>(feed.stops.size());
+  report.feedRoutes = static_cast<int>(feed.routes.size());
+  report.feedTrips = static_cast<int>(feed.trips.size());
+  report.stations = static_cast<int>(stations.stations.size());
+  report.warnings = feed.warnings;
+  report.skipped = feed.skipped;
+  report.joined = stations.joined;
+  std::set<int> coreStations;
+  for (std::size_t l = 0; l < core.lines.size(); ++l) {
+    const CoreLine& line = core.lines[l];
+    ReportedLine entry;
+    entry.title = source.lines[l].title;
+    entry.stations = static_cast<int>(line.stations.size());
+    entry.dropped = CutNames(stations, line.dropped);
+    entry.express = static_cast<int>(line.express.size());
+    if (line.expressPattern != kNone) {
+      entry.expressFrom = RouteName(feed.routes[patterns.patterns[line.expressPattern].route]);
+    }
+    coreStations.insert(line.stations.begin(), line.stations.end());
+    report.lines.push_back(std::move(entry));
+  }
+  report.coreStations = static_cast<int>(coreStations.size());
+  report.coreFull = static_cast<int>(core.lines.size()) == kMaxCoreLines;
+  for (const int route : core.unchosenRoutes)
+    report.unchosenCore.push_back(RouteName(feed.routes[route]));
+  for (std::size_t r = 0; r < routes.routes.size(); ++r) {
+    const CityRoute& route = routes.routes[r];
+    report.routes.push_back({.text = texts.texts[r],
+                             .feedName = RouteName(feed.routes[route.route]),
+                             .mode = ModeName(route.mode),
+                             .stops = static_cast<int>(route.stations.size()),
+                             .dropped = CutNames(stations, route.dropped),
+                             .tripsPerDay = patterns.routes[route.route].weeklyTrips / 7.0,
+                             .dayOnly = route.dayOnly,
+                             .weekdayOnly = route.weekdayOnly,
+                             .placesByDistance = route.placesByDistance});
+    report.routeStops += static_cast<int>(route.stations.size());
+  }
+  for (const DroppedRoute& dropped : routes.dropped) {
+    report.droppedRoutes.emplace_back(RouteName(feed.routes[dropped.route]), dropped.why);
+  }
+  for (std::size_t r = 0; r < feed.routes.size(); ++r) {
+    if (modes[r] == Mode::kNone) {
+      report.droppedRoutes.emplace_back(
+          RouteName(feed.routes[r]),
+          NamedBy(feed.routes[r], rules.dropRoutes)
+              ? "dropped by the rules"
+              : "route_type " + std::to_string(feed.routes[r].type) + " is not carried");
+    }
+    if (patterns.routes[r].loops > 0) {
+      const int loops = patterns.routes[r].loops;
+      report.loops.push_back(RouteName(feed.routes[r]) + ": " + std::to_string(loops) +
+                             (loops == 1 ? " trip" : " trips"));
+    }
+  }
+  for (const RenamedRoute& renamed : texts.renamed)
+    report.renamedRoutes.emplace_back(renamed.feedName, renamed.text);
+  report.specialLetter = texts.specialLetter;
+  report.special2Letter = texts.special2Letter;
+  report.cutNames = names.cut;
+  report.toldApart = names.told;
+  for (const city::NearPair& pair : source.general.near) {
+    report.nearPairs.push_back("\"" + pair.first + "\" - \"" + pair.second + "\"");
+  }
+  for (const city::NamedStop& stop : source.general.noTurn)
+    report.noTurn.push_back("\"" + stop.name + "\"");
+  report.aliases = static_cast<int>(choices.aliases.aliases.size());
+  report.aliasesUnspent = choices.aliases.unspent;
+  report.nearUnspent = choices.near.unspent;
+  return report;
+}
+
+}  // namespace qv::gtfs

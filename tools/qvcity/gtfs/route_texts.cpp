@@ -1,0 +1,117 @@
+#include "route_texts.h"
+
+#include <set>
+
+#include "ascii_folding.h"
+
+namespace qv::gtfs {
+
+namespace {
+
+// The feed's short name (else its id) in upper-case letters and digits.
+std::string BaseText(const Route& route) {
+  for (const std::string* name : {&route.shortName, &route.id}) {
+    std::string base;
+    for (const char c : FoldToAscii(*name, {}).value_or(*name)) {
+      if (std::isalnum(static_cast<unsigned char>(c))) {
+        base += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      }
+    }
+    if (!base.empty()) return base;
+  }
+  return "X";
+}
+
+// Texts to try for a name that does not fit or is taken, best first.
+std::vector<std::string> Alternatives(const std::string& base, std::size_t length) {
+  std::vector<std::string> texts;
+  if (base.size() <= length) texts.push_back(base);
+  if (base.size() >= length) {
+    texts.push_back(base.substr(0, length));
+    if (length >= 2) {
+      texts.push_back(base.substr(0, length - 1) + base.back());
+      texts.push_back(base.substr(0, 1) + base.substr(base.size() - (length - 1)));
+    }
+  }
+  const std::string stem = base.substr(0, std::min(base.size(), length - 1));
+  for (const char c : std::string("23456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) texts.push_back(stem + c);
+  for (int n = 1; n < 1000; ++n) {
+    const std::string number = std::to_string(n);
+    if (number.size() <= length) texts.push_back(number);
+  }
+  return texts;
+}
+
+std::string FreeLetter(char preferred, const std::set<char>& taken) {
+  if (!taken.contains(preferred)) return std::string(1, preferred);
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    if (!taken.contains(c)) return std::string(1, c);
+  }
+  return {};
+}
+
+}  // namespace
+
+RouteTexts AssignRouteTexts(const Feed& feed, const std::vector<CityRoute>& routes) {
+  RouteTexts result;
+  result.texts.resize(routes.size());
+  // "XXX" marks a deleted route stop in the route-stop file: no route may have it.
+  std::set<std::string> used = {"XXX"};
+  std::set<char> busLetters;
+  std::vector<std::size_t> pending;
+  // Bus routes whose own name fits keep it (the busiest, when two have the same name).
+  for (std::size_t i = 0; i < routes.size(); ++i) {
+    if (routes[i].mode != Mode::kOther) continue;
+    const std::string base = BaseText(feed.routes[routes[i].route]);
+    if (base.size() <= kRouteTextLength && used.insert(base).second) {
+      result.texts[i] = base;
+    } else {
+      pending.push_back(i);
+    }
+  }
+  for (const std::size_t i : pending) {
+    for (const std::string& text :
+         Alternatives(BaseText(feed.routes[routes[i].route]), kRouteTextLength)) {
+      if (used.insert(text).second) {
+        result.texts[i] = text;
+        break;
+      }
+    }
+  }
+  used.erase("XXX");
+  for (const std::string& text : used) busLetters.insert(text.front());
+  used.insert("XXX");
+  bool rail = false;
+  bool ferry = false;
+  for (const CityRoute& route : routes) {
+    rail = rail || route.mode == Mode::kSpecial;
+    ferry = ferry || route.mode == Mode::kSpecial2;
+  }
+  if (rail) {
+    result.specialLetter = FreeLetter('R', busLetters);
+    busLetters.insert(result.specialLetter.front());
+  }
+  if (ferry) result.special2Letter = FreeLetter('F', busLetters);
+  for (std::size_t i = 0; i < routes.size(); ++i) {
+    if (routes[i].mode == Mode::kOther) continue;
+    const std::string& letter =
+        routes[i].mode == Mode::kSpecial ? result.specialLetter : result.special2Letter;
+    for (const std::string& rest :
+         Alternatives(BaseText(feed.routes[routes[i].route]), kRouteTextLength - 1)) {
+      if (used.insert(letter + rest).second) {
+        result.texts[i] = letter + rest;
+        break;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < routes.size(); ++i) {
+    const Route& route = feed.routes[routes[i].route];
+    const std::string feedName = route.shortName.empty() ? route.id : route.shortName;
+    if (BaseText(route) != result.texts[i] || feedName.size() > kRouteTextLength) {
+      result.renamed.push_back({feedName, result.texts[i]});
+    }
+  }
+  return result;
+}
+
+}  // namespace qv::gtfs

@@ -1,0 +1,14 @@
+#pragma once
+// Feed files should be UTF-8, but regional feeds are still written in Latin-1: a file that is
+// not valid UTF-8 is read as Latin-1 and converted, and the caller warns.
+
+#include <string>
+
+namespace qv::gtfs {
+
+bool IsValidUtf8(std::string_view text);
+
+// Each byte as the Latin-1 character of that code, in UTF-8.
+std::string Latin1ToUtf8(std::string_view text);
+
+}  // namespace qv::gtfs
