@@ -120,7 +120,7 @@ TEST(ReadStopNamesTest, ReverseSwapsTheNamesAndSearches) {
   Entry e;
   e.f.engine.directions.typedStart = "alewife";
   e.f.engine.directions.typedDest = "harvard";
-  e.host.menuAction = [] { return MainMenuResult{MainMenuChoice::kReverse}; };
+  e.host.menuAction = [] { return MainMenuResult{MainMenuChoice::kReverse, {}}; };
   e.f.platform.Ext(scan::kPgUp);
   e.Read();
   EXPECT_EQ(e.Start(), "harvard");

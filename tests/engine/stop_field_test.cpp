@@ -249,7 +249,7 @@ TEST_F(StopFieldTest, TheMenuReplacesTheEntryLinesWhileItIsOpen) {
 }
 
 TEST_F(StopFieldTest, ReverseFromTheMenuSearchesWithTheNamesSwapped) {
-  host.menuAction = [] { return MainMenuResult{MainMenuChoice::kReverse}; };
+  host.menuAction = [] { return MainMenuResult{MainMenuChoice::kReverse, {}}; };
   Script({X(scan::kAltM)});
   const FieldRequests requests = Edit("davis", 2);
   EXPECT_TRUE(requests.go);
@@ -266,7 +266,7 @@ TEST_F(StopFieldTest, AStopNotedInTheBrowserTakesTheFieldsPlace) {
 }
 
 TEST_F(StopFieldTest, AfterTheManagerTheScreenIsNewAndEditingGoesOnInTheSameField) {
-  host.menuAction = [] { return MainMenuResult{MainMenuChoice::kManager}; };
+  host.menuAction = [] { return MainMenuResult{MainMenuChoice::kManager, {}}; };
   f.ui.cells.Put(30, 24, 'q', 0x0F);
   Script({X(scan::kPgUp), X(scan::kRight), K('x'), kEnter});
   const FieldRequests requests = Edit("davis", 2);
