@@ -4,14 +4,15 @@
 #include <new>
 #include <optional>
 
-#include "engine/main_screen.h"
-#include "platform/program_stop.h"
 #include "cli/json.h"
 #include "cli/options.h"
 #include "cli/route.h"
 #include "cli/session.h"
 #include "cli/stops.h"
 #include "cli/text.h"
+#include "engine/main_screen.h"
+#include "platform/program_stop.h"
+#include "platform/visible_text.h"
 #include "shell/config_file.h"
 
 namespace qv {
@@ -94,7 +95,9 @@ int RunCommand(const CommandOptions& options, const CommandPlaces& places, std::
     if (!dest) return ReportUsageError(err, problem);
   }
   const std::optional<std::string> directory = DataDirectory(options, places);
-  if (!directory) return ReportUsageError(err, "--dir: no such directory: " + options.directory);
+  if (!directory) {
+    return ReportUsageError(err, "--dir: no such directory: " + VisibleText(options.directory));
+  }
 
   CommandSession session(*directory, ChosenExtension(options, *directory), err);
   if (!session.Load()) return kCommandSystemFailed;

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "cli/status.h"
+#include "platform/visible_text.h"
 
 namespace qv {
 
@@ -33,8 +34,10 @@ struct ArgumentParser {
   explicit ArgumentParser(CommandOptions& options) : app(kDescription, "qvdir") {
     app.set_version_flag("--version", kVersion, "Show the version and end");
     app.footer(kFooter);
+    // The parser's messages quote the arguments: shown as they came, a control sequence
+    // among them would reach the terminal.
     app.failure_message([](const CLI::App* parsed, const CLI::Error& error) {
-      return UsageErrorText(*parsed, error.what());
+      return UsageErrorText(*parsed, VisibleText(error.what()));
     });
 
     route = app.add_option("--route", names, "Directions from START to DEST")
