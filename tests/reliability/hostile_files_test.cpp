@@ -1,0 +1,143 @@
+// What a hostile user can put in the directory in place of a file: a named pipe, a device,
+// a file that never ends. None may hang the program; each is the file that cannot be read.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "database/database_fixture.h"
+#include "database/file_names.h"
+#include "shell/config_file.h"
+#include "ui/help_file.h"
+
+namespace qv {
+namespace {
+
+// A reader that blocks ends the test process here instead of hanging the run.
+class Deadline {
+ public:
+  Deadline() { ::alarm(20); }
+  ~Deadline() { ::alarm(0); }
+  Deadline(const Deadline&) = delete;
+  Deadline& operator=(const Deadline&) = delete;
+};
+
+enum class Intruder { kNamedPipe, kEndlessDevice, kEmptyDevice, kDirectory };
+
+const char* NameOf(Intruder intruder) {
+  switch (intruder) {
+    case Intruder::kNamedPipe:
+      return "a named pipe";
+    case Intruder::kEndlessDevice:
+      return "a link to /dev/zero";
+    case Intruder::kEmptyDevice:
+      return "a link to /dev/null";
+    default:
+      return "a directory";
+  }
+}
+
+void PutInPlace(const TempDir& dir, const std::string& name, Intruder intruder) {
+  std::filesystem::remove(dir.File(name));
+  switch (intruder) {
+    case Intruder::kNamedPipe:
+      ASSERT_EQ(::mkfifo(dir.File(name).c_str(), 0644), 0);
+      break;
+    case Intruder::kEndlessDevice:
+      std::filesystem::create_symlink("/dev/zero", dir.File(name));
+      break;
+    case Intruder::kEmptyDevice:
+      std::filesystem::create_symlink("/dev/null", dir.File(name));
+      break;
+    case Intruder::kDirectory:
+      std::filesystem::create_directory(dir.File(name));
+      break;
+  }
+}
+
+constexpr std::string_view kDataFiles[] = {kGeneralFile, kSubwayFile, kDirectFile, kThreeFile,
+                                           kNortonFile,  kRalphFile,  kAliceFile,  kCramdonFile};
+
+constexpr Intruder kIntruders[] = {Intruder::kNamedPipe, Intruder::kEndlessDevice,
+                                   Intruder::kEmptyDevice};
+
+struct LoadOutcome {
+  std::vector<std::string> shown;
+  std::vector<std::string> damaged;
+  int routeStops = 0;
+  int nameFileCode = 0;
+};
+
+LoadOutcome LoadWith(std::string_view base, std::optional<Intruder> intruder) {
+  TempDir dir;
+  FileSystem files(dir.path());
+  WriteCityFiles(StandardModel(), files, ".tr1");
+  if (intruder) PutInPlace(dir, DataFileName(base, ".tr1"), *intruder);
+  RecordingMessages messages;
+  CityModel city;
+  TravelSettings travel;
+  LoadCoreData(city, files, ".tr1", travel, messages);
+  LoadOtherData(city, files, ".tr1", messages);
+  return {messages.shown, city.damagedFiles, city.routeStopCount, city.otherStopNames.fileCode};
+}
+
+// Each data file: whatever stands in its place, the load says what it says of a directory
+// there, a file it cannot open.
+TEST(HostileFiles, AnythingButAFileInPlaceOfADataFileIsAFileThatCannotBeOpened) {
+  const Deadline deadline;
+  for (std::string_view base : kDataFiles) {
+    const LoadOutcome refused = LoadWith(base, Intruder::kDirectory);
+    for (Intruder intruder : kIntruders) {
+      SCOPED_TRACE(std::string(base) + " is " + NameOf(intruder));
+      const LoadOutcome outcome = LoadWith(base, intruder);
+      EXPECT_EQ(outcome.shown, refused.shown);
+      EXPECT_EQ(outcome.damaged, refused.damaged);
+      EXPECT_EQ(outcome.routeStops, refused.routeStops);
+      EXPECT_EQ(outcome.nameFileCode, refused.nameFileCode);
+    }
+  }
+  const LoadOutcome noGeneral = LoadWith(kGeneralFile, Intruder::kNamedPipe);
+  ASSERT_FALSE(noGeneral.shown.empty());
+  EXPECT_EQ(noGeneral.shown.front(), "problem reading general");
+}
+
+TEST(HostileFiles, AnythingButAFileInPlaceOfCfgTrnOrTheHelpFileIsAMissingOne) {
+  const Deadline deadline;
+  for (Intruder intruder : kIntruders) {
+    SCOPED_TRACE(NameOf(intruder));
+    TempDir dir;
+    FileSystem files(dir.path());
+    PutInPlace(dir, "CFG.TRN", intruder);
+    PutInPlace(dir, "tran.hlp", intruder);
+    Config config{false, ".tr3", true};
+    ReadConfig(files, config);
+    EXPECT_FALSE(config.wantColour);  // as with no cfg.trn: the values stand
+    EXPECT_EQ(config.extension, ".tr3");
+    EXPECT_EQ(ReadHelpTopic(files, 1).status, HelpStatus::kNotFound);  // "Help file not found"
+  }
+}
+
+TEST(HostileFiles, CfgTrnIsReadNoFurtherThanItsThreeLinesReach) {
+  TempDir dir;
+  FileSystem files(dir.path());
+  // Three lines and then 8 MB of newlines: the lines count, the rest is never read.
+  std::string text = "mono\r\n.tr2\r\nhide user city choice\r\n";
+  text.append(8u << 20, '\n');
+  dir.WriteFile("cfg.trn", text);
+  Config config;
+  ReadConfig(files, config);
+  EXPECT_FALSE(config.wantColour);
+  EXPECT_EQ(config.extension, ".tr2");
+  EXPECT_TRUE(config.hideUserCityChoice);
+
+  // A first line longer than the three lines can be: what follows it lies beyond.
+  dir.WriteFile("cfg.trn", std::string(800, 'x') + "\r\n.tr2\r\n");
+  config = Config{};
+  ReadConfig(files, config);
+  EXPECT_EQ(config.extension, ".tr1");
+}
+
+}  // namespace
+}  // namespace qv
