@@ -19,6 +19,7 @@
 #include "database/manager_files.h"
 #include "database/work_files.h"
 #include "shell/config_file.h"
+#include "system_files.h"
 
 namespace qv {
 namespace {
@@ -127,7 +128,7 @@ CityModel EditedCity() {
 
 void PrepareCity(FileSystem& files) {
   WriteCityFiles(StandardModel(), files, kSystem);
-  ASSERT_TRUE(WriteConfig(files, Config{true, kSystem, false}).ok());
+  ASSERT_TRUE(WriteConfig(files, MakeConfig(true, kSystem, false)).ok());
 }
 
 // What a save said: its messages, its run-time stop, the code it returned.
@@ -157,7 +158,7 @@ const FullDiskCase kCases[] = {
     {"cfg.trn", PrepareCity,
      [](FileSystem& files) {
        // Its callers' messages ("can't update color", "Out of disk space") follow the code.
-       const WriteResult written = WriteConfig(files, Config{false, ".tr3", true});
+       const WriteResult written = WriteConfig(files, MakeConfig(false, ".tr3", true));
        return written.ok() ? std::string() : "code " + std::to_string(written.code) + "; ";
      },
      "code 101; "},
@@ -213,12 +214,7 @@ TEST(FullDisk, EachSaveOnAFullDiskSaysSoAndLosesNothing) {
     disk.Free();
     EXPECT_EQ(c.save(files), "");
     EXPECT_EQ(Take(files), saved);
-    RecordingMessages loading;
-    CityModel city;
-    TravelSettings travel;
-    LoadCoreData(city, files, kSystem, travel, loading);
-    LoadOtherData(city, files, kSystem, loading);
-    EXPECT_EQ(loading.shown, std::vector<std::string>{});
+    EXPECT_EQ(LoadMessages(files, kSystem), std::vector<std::string>{});
   }
 }
 

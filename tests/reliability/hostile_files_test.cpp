@@ -10,6 +10,7 @@
 #include "database/database_fixture.h"
 #include "database/file_names.h"
 #include "shell/config_file.h"
+#include "system_files.h"
 #include "ui/help_file.h"
 
 namespace qv {
@@ -75,12 +76,9 @@ LoadOutcome LoadWith(std::string_view base, std::optional<Intruder> intruder) {
   FileSystem files(dir.path());
   WriteCityFiles(StandardModel(), files, ".tr1");
   if (intruder) PutInPlace(dir, DataFileName(base, ".tr1"), *intruder);
-  RecordingMessages messages;
   CityModel city;
-  TravelSettings travel;
-  LoadCoreData(city, files, ".tr1", travel, messages);
-  LoadOtherData(city, files, ".tr1", messages);
-  return {messages.shown, city.damagedFiles, city.routeStopCount, city.otherStopNames.fileCode};
+  const std::vector<std::string> shown = LoadSystemInto(city, files, ".tr1");
+  return {shown, city.damagedFiles, city.routeStopCount, city.otherStopNames.fileCode};
 }
 
 // Each data file: whatever stands in its place, the load says what it says of a directory
@@ -111,10 +109,10 @@ TEST(HostileFiles, AnythingButAFileInPlaceOfCfgTrnOrTheHelpFileIsAMissingOne) {
     FileSystem files(dir.path());
     PutInPlace(dir, "CFG.TRN", intruder);
     PutInPlace(dir, "tran.hlp", intruder);
-    Config config{false, ".tr3", true};
+    Config config = MakeConfig(false, ".tr3", true);
     ReadConfig(files, config);
     EXPECT_FALSE(config.wantColour);  // as with no cfg.trn: the values stand
-    EXPECT_EQ(config.extension, ".tr3");
+    EXPECT_EQ(ExtensionOf(config), ".tr3");
     EXPECT_EQ(ReadHelpTopic(files, 1).status, HelpStatus::kNotFound);  // "Help file not found"
   }
 }
@@ -129,14 +127,14 @@ TEST(HostileFiles, CfgTrnIsReadNoFurtherThanItsThreeLinesReach) {
   Config config;
   ReadConfig(files, config);
   EXPECT_FALSE(config.wantColour);
-  EXPECT_EQ(config.extension, ".tr2");
+  EXPECT_EQ(ExtensionOf(config), ".tr2");
   EXPECT_TRUE(config.hideUserCityChoice);
 
   // A first line longer than the three lines can be: what follows it lies beyond.
   dir.WriteFile("cfg.trn", std::string(800, 'x') + "\r\n.tr2\r\n");
   config = Config{};
   ReadConfig(files, config);
-  EXPECT_EQ(config.extension, ".tr1");
+  EXPECT_EQ(ExtensionOf(config), ".tr1");
 }
 
 }  // namespace

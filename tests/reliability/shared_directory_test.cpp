@@ -16,6 +16,7 @@
 #include "database/work_files.h"
 #include "shell/config_file.h"
 #include "support/forked_child.h"
+#include "system_files.h"
 
 namespace qv {
 namespace {
@@ -38,7 +39,7 @@ CityModel WriterCity(int w) {
 }
 
 Config WriterConfig(int w) {
-  return Config{w % 2 == 0, ".tr" + std::to_string(1 + w % 4), w % 3 == 0};
+  return MakeConfig(w % 2 == 0, ".tr" + std::to_string(1 + w % 4), w % 3 == 0);
 }
 
 Bytes ConfigText(const Config& config) {
@@ -126,12 +127,7 @@ TEST(SharedDirectory, UsersSavingAtOnceEachLeaveWholeFilesAndNoneFails) {
   }
   EXPECT_EQ(Temporaries(dir.path()), std::vector<std::string>{});
 
-  RecordingMessages messages;
-  CityModel loaded;
-  TravelSettings travel;
-  LoadCoreData(loaded, files, kSystem, travel, messages);
-  LoadOtherData(loaded, files, kSystem, messages);
-  EXPECT_EQ(messages.shown, std::vector<std::string>{});
+  EXPECT_EQ(LoadMessages(files, kSystem), std::vector<std::string>{});
 }
 
 // The program itself: directions asked for at once by several users, each query adding the

@@ -14,6 +14,7 @@
 #include "database/work_files.h"
 #include "shell/config_file.h"
 #include "support/forked_child.h"
+#include "system_files.h"
 
 namespace qv {
 namespace {
@@ -75,11 +76,9 @@ const Save kSaves[] = {
     {"cfg.trn",
      [](FileSystem& files) {
        WriteCityFiles(OldCity(), files, kSystem);
-       ASSERT_TRUE(WriteConfig(files, Config{true, ".tr1", false}).ok());
+       ASSERT_TRUE(WriteConfig(files, MakeConfig(true, ".tr1", false)).ok());
      },
-     [](FileSystem& files) {
-       WriteConfig(files, Config{false, kSystem, true});
-     }},
+     [](FileSystem& files) { WriteConfig(files, MakeConfig(false, kSystem, true)); }},
     {"leaving the manager with Yes",
      [](FileSystem& files) {
        WriteCityFiles(OldCity(), files, kSystem);
@@ -98,16 +97,6 @@ const Save kSaves[] = {
 
 void PrintTo(const Save& save, std::ostream* out) {
   *out << save.name;
-}
-
-// What loading the system says.
-std::vector<std::string> StartUp(const FileSystem& files) {
-  RecordingMessages messages;
-  CityModel city;
-  TravelSettings travel;
-  LoadCoreData(city, files, kSystem, travel, messages);
-  LoadOtherData(city, files, kSystem, messages);
-  return messages.shown;
 }
 
 void ExpectOldOrNew(const Snapshot& after, const Snapshot& before, const Snapshot& saved) {
@@ -149,7 +138,7 @@ TEST_P(WriteFaultTest, AFailureAtAnyWriteStepLeavesEachFileOldOrNew) {
     failing.FailWriteStep(step, FaultEffect::kFail, io::kWriteFault);
     StopOf([&] { GetParam().run(failing); });
     ExpectOldOrNew(Take(files), before, saved);
-    EXPECT_EQ(StartUp(files), std::vector<std::string>{});
+    EXPECT_EQ(LoadMessages(files, kSystem), std::vector<std::string>{});
     // The save done again once the disk works leaves the new files.
     FileSystem working(dir.path());
     StopOf([&] { GetParam().run(working); });
@@ -172,7 +161,7 @@ TEST_P(WriteFaultTest, TheProcessEndedAtAnyWriteStepLeavesEachFileOldOrNew) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kEndedAtFault)
         << DescribeStatus(status);
     ExpectOldOrNew(Take(files), before, saved);
-    EXPECT_EQ(StartUp(files), std::vector<std::string>{});
+    EXPECT_EQ(LoadMessages(files, kSystem), std::vector<std::string>{});
     FileSystem working(dir.path());
     StopOf([&] { GetParam().run(working); });
     EXPECT_EQ(Take(files), saved);
