@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 
+#include "cli/command_mode.h"
 #include "database/database_fixture.h"
 #include "database/file_names.h"
 #include "shell/config_file.h"
@@ -135,6 +137,39 @@ TEST(HostileFiles, CfgTrnIsReadNoFurtherThanItsThreeLinesReach) {
   config = Config{};
   ReadConfig(files, config);
   EXPECT_EQ(ExtensionOf(config), ".tr1");
+}
+
+// Names in the data files are outside text too: on the command line's output a control
+// character in one is never written as it is (the full screen draws every byte as its code
+// page picture, one column wide).
+TEST(HostileFiles, ControlCharactersInStopNamesNeverReachTheTerminal) {
+  const std::string retitle = "x\x1b]2;TITLE\x07";
+  CityBuilder builder;
+  builder.Line("red", {"alewife", retitle, "park"}).Line("blue", {retitle, "airport"});
+  builder.Route("7", {{"park", 0},
+                      {"\x9b"
+                       "2J",
+                       4}});
+  TempDir dir;
+  FileSystem files(dir.path());
+  builder.WriteFiles(files);
+  const std::vector<std::vector<std::string>> commands = {
+      {"--stops"},
+      {"--stops", "--format", "json"},
+      {"--route", "alewife", "airport"},
+      {"--route", "alewife", "airport", "--format", "json"},
+  };
+  for (std::vector<std::string> arguments : commands) {
+    SCOPED_TRACE(arguments[0] + " " + arguments.back());
+    arguments.insert(arguments.end(), {"--dir", dir.path()});
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCommandMode(arguments, CommandPlaces{}, out, err), 0) << err.str();
+    EXPECT_FALSE(out.str().empty());
+    for (unsigned char c : out.str() + err.str()) {
+      EXPECT_TRUE(c == '\n' || c == '\t' || (c >= 0x20 && c != 0x7F && c != 0x9B)) << int{c};
+    }
+  }
 }
 
 }  // namespace
