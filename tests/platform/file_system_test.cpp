@@ -229,7 +229,9 @@ TEST(FileSystemFaults, EveryWriteStepCanFailInTurn) {
     files.FailWriteStep(step, FaultEffect::kFail, io::kDiskFull);
     const WriteResult replaced = files.Replace("norton.tr1", Bytes("new"));
     EXPECT_EQ(replaced.ok(), step > 5);
-    if (!replaced.ok()) EXPECT_EQ(replaced.code, io::kDiskFull);
+    if (!replaced.ok()) {
+      EXPECT_EQ(replaced.code, io::kDiskFull);
+    }
     // A failed step before the rename leaves the old file, after it the new one.
     EXPECT_EQ(dir.ReadFile("norton.tr1"), step <= 4 ? "old" : "new");
     EXPECT_EQ(files.Append("cramdon.tr1", Bytes("x")).ok(), step < 6 || step > 7);
