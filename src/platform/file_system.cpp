@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <span>
 
 namespace qv {
 
@@ -51,7 +52,7 @@ class Descriptor {
 };
 
 // Writes every byte, resuming after partial writes and interruptions; 0 or errno.
-int WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+int WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -270,10 +271,7 @@ WriteResult FileSystem::Replace(std::string_view name, const std::vector<std::ui
     return fail(WriteStage::kCreate, CodeFor(errno, true));
   }
   if (faultAt(WriteStage::kWrite)) return fail(WriteStage::kWrite, fault->code);
-  const std::vector<std::uint8_t> half(bytes.begin(), bytes.begin() + bytes.size() / 2);
-  if (int code = WriteStep([&] { WriteAll(fd.get(), half); })) {
-    return fail(WriteStage::kWrite, code);
-  }
+  if (int code = WriteBytesStep(fd.get(), bytes)) return fail(WriteStage::kWrite, code);
   if (int error = WriteAll(fd.get(), bytes)) return fail(WriteStage::kWrite, CodeFor(error, true));
   if (faultAt(WriteStage::kClose)) return fail(WriteStage::kClose, fault->code);
   if (int code = WriteStep()) return fail(WriteStage::kClose, code);
@@ -303,10 +301,7 @@ WriteResult FileSystem::Append(std::string_view name, const std::vector<std::uin
   Descriptor fd(OpenRegular(Resolve(name), O_WRONLY | O_APPEND | O_CREAT, openError));
   if (!fd.valid()) return {WriteStage::kCreate, CodeFor(openError, true)};
   if (fault && fault->stage == WriteStage::kWrite) return *fault;
-  const std::vector<std::uint8_t> half(bytes.begin(), bytes.begin() + bytes.size() / 2);
-  if (int code = WriteStep([&] { WriteAll(fd.get(), half); })) {
-    return {WriteStage::kWrite, code};
-  }
+  if (int code = WriteBytesStep(fd.get(), bytes)) return {WriteStage::kWrite, code};
   if (int error = WriteAll(fd.get(), bytes)) return {WriteStage::kWrite, CodeFor(error, true)};
   if (fault) return *fault;
   if (int error = fd.Close()) return {WriteStage::kClose, CodeFor(error, true)};
@@ -356,6 +351,11 @@ int FileSystem::WriteStep(const std::function<void()>& beforeEnd) {
     ::_exit(kEndedAtFault);
   }
   return stepFault_.code;
+}
+
+int FileSystem::WriteBytesStep(int fd, const std::vector<std::uint8_t>& bytes) {
+  // A crash in the middle of the write leaves the bytes before it.
+  return WriteStep([&] { WriteAll(fd, std::span(bytes).first(bytes.size() / 2)); });
 }
 
 std::optional<WriteResult> FileSystem::TakeFault(std::string_view name) {

@@ -110,6 +110,8 @@ class FileSystem {
   // fails; a planned end of the process runs beforeEnd (what a crash would have done of the
   // step) and ends it.
   int WriteStep(const std::function<void()>& beforeEnd = {});
+  // The write step of writing bytes to fd; a planned end writes half of them first.
+  int WriteBytesStep(int fd, const std::vector<std::uint8_t>& bytes);
   // A DOS code for errno after an operation on a bare name: a missing directory is
   // "path not found", not "file not found".
   int CodeFor(int error, bool writing) const;
