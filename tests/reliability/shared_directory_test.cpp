@@ -27,14 +27,17 @@ constexpr int kWriters = 8;
 constexpr int kRounds = 25;
 constexpr const char* kSystem = ".tr2";
 
-// Writer w's own city: its name, an alias and the route colours are its own.
+// Writer w's own city: its name, an alias, the route colours and the cache are its own.
 CityModel WriterCity(int w) {
   CityBuilder builder = StandardCity();
   builder.AliasFor("writer " + std::to_string(w), "harvard");
   builder.general().systemName = "Writer " + std::to_string(w);
   CityModel city = builder.Build(kSystem);
   city.lineOptions[1].spareColour = static_cast<std::uint8_t>(w + 1);
-  city.transferCache.transferCount = static_cast<std::uint8_t>(w);
+  // A cache of its own length, every entry a route the city has.
+  city.transferCache.transferCount = w;
+  for (int k = 1; k <= w; ++k)
+    city.transferCache.entries[k] = StandardModel().transferCache.entries[1];
   return city;
 }
 
