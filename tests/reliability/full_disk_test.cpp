@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "database/database_fixture.h"
@@ -206,7 +208,8 @@ TEST(FullDisk, EachSaveOnAFullDiskSaysSoAndLosesNothing) {
     ASSERT_TRUE(disk.Fill());
     EXPECT_EQ(c.save(files), c.saidOnFullDisk);
     for (const auto& [name, bytes] : Take(files)) {
-      EXPECT_TRUE(bytes == before.at(name) || (saved.count(name) && bytes == saved.at(name)))
+      EXPECT_TRUE((before.count(name) && bytes == before.at(name)) ||
+                  (saved.count(name) && bytes == saved.at(name)))
           << name << " is neither old nor new";
     }
 
