@@ -93,6 +93,22 @@ const Save kSaves[] = {
        RecordingMessages messages;
        LeaveManager(true, false, files, kSystem, messages);
      }},
+    {"entering the manager",
+     [](FileSystem& files) {
+       // A system of core lines only, and the work files of an earlier visit.
+       CityBuilder coreOnly;
+       coreOnly.Line("red", {"alewife", "harvard", "park street"});
+       WriteCityFiles(coreOnly.Build(kSystem), files, kSystem);
+       RecordingMessages messages;
+       ASSERT_TRUE(WriteGeneralWork(NewCity(), files, messages));
+     },
+     [](FileSystem& files) {
+       RecordingMessages messages;
+       PrepareManagerFiles(files, kSystem, messages);
+       CityModel city;
+       LoadSystemInto(city, files, kSystem);
+       WriteManagerWorkFiles(city, files);
+     }},
 };
 
 void PrintTo(const Save& save, std::ostream* out) {
