@@ -14,6 +14,7 @@
 #include "engine/main_screen.h"
 #include "engine/query_driver.h"
 #include "platform/program_stop.h"
+#include "platform/visible_text.h"
 #include "shell/config_file.h"
 
 namespace qv {
@@ -110,7 +111,9 @@ int RunCommand(const CommandOptions& options, const CommandPlaces& places, std::
     if (!dest) return ReportUsageError(err, problem);
   }
   const std::optional<std::string> directory = DataDirectory(options, places);
-  if (!directory) return ReportUsageError(err, "--dir: no such directory: " + options.directory);
+  if (!directory) {
+    return ReportUsageError(err, "--dir: no such directory: " + VisibleText(options.directory));
+  }
 
   CommandSession session(*directory, ChosenSystem(options, *directory), err);
   if (!session.Load()) return kCommandSystemFailed;

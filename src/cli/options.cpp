@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "cli/status.h"
+#include "platform/visible_text.h"
 
 namespace qv {
 
@@ -56,8 +57,11 @@ struct ArgumentParser {
   explicit ArgumentParser(CommandOptions& options) : app("", "qvdir") {
     app.set_help_flag("--help");
     app.set_version_flag("--version", kVersion);
-    app.failure_message(
-        [](const CLI::App*, const CLI::Error& error) { return UsageErrorText(error.what()); });
+    // The parser's messages quote the arguments: shown as they came, a control sequence
+    // among them would reach the terminal.
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+      return UsageErrorText(VisibleText(error.what()));
+    });
 
     route = app.add_option("--route", names)->expected(2);
     stops = app.add_flag("--stops", listStops);

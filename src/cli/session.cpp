@@ -3,6 +3,7 @@
 #include "database/load_system.h"
 #include "engine/main_screen.h"
 #include "engine/query_driver.h"
+#include "platform/visible_text.h"
 
 namespace qv {
 
@@ -19,7 +20,7 @@ bool CommandSession::Load() {
   if (!report.allRead()) return false;
   if (SystemUndefined(city.general)) {
     err_ << "qvdir: no system is defined by the " << system.Extension() << " files in "
-         << platform.Files().directory() << '\n';
+         << VisibleText(platform.Files().directory()) << '\n';
     return false;
   }
   return true;

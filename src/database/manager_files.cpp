@@ -24,6 +24,8 @@ bool SaveWorkFile(FileSystem& files, std::string_view base, const std::string& e
   if (!files.Exists(work)) return true;
   const std::string data = DataFileName(base, extension);
   ReadResult read = files.Read(work);
+  // Another user's manager, leaving at the same moment, may have copied and removed it.
+  if (read.code == io::kFileNotFound) return true;
   WriteResult written;
   if (!read.ok()) {
     written = {WriteStage::kCreate, read.code};

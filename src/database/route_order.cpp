@@ -1,6 +1,8 @@
 #include "database/route_order.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,42 +37,35 @@ void SortRouteStops(CityModel& model) {
 }
 
 void RebuildRouteRings(CityModel& model) {
-  const int count = model.routeStopCount;
-  // Every link is cleared, also in a table of one record, whose stale link would otherwise
-  // survive the walk below.
-  for (int k = 1; k <= count; ++k) model.routeStops[k].prevSameRoute = 0;
-
-  std::vector<FixedString<4>> handled;
-  for (int j = 1; j <= count; ++j) {
-    const FixedString<4> text = model.routeStops[j].routeText;
-    if (std::find(handled.begin(), handled.end(), text.view()) != handled.end()) continue;
-    handled.push_back(text);
-    // Walk the table cyclically from record 1; passing the route's first record a second
-    // time gives it the index of the last one and closes the ring.
-    int last = 0;
-    for (int k = 1;; k = k % count + 1) {
-      RouteStop& stop = model.routeStops[k];
-      if (stop.routeText != text.view()) continue;
-      if (stop.prevSameRoute != 0) break;
-      stop.prevSameRoute = static_cast<std::int16_t>(last);
-      if (last == k) break;
-      last = k;
-    }
+  // One pass in table order, with each route's first and latest record at hand: a load
+  // repairs the rings of a damaged file this way, so its cost must not grow with the square
+  // of the table.
+  struct Ends {
+    int first;
+    int latest;
+  };
+  std::unordered_map<std::string, Ends> routes;
+  for (int k = 1; k <= model.routeStopCount; ++k) {
+    RouteStop& stop = model.routeStops[k];
+    const auto [route, added] = routes.try_emplace(stop.routeText.str(), Ends{k, k});
+    stop.prevSameRoute = static_cast<std::int16_t>(added ? 0 : route->second.latest);
+    route->second.latest = k;
+  }
+  for (const auto& [text, ends] : routes) {
+    model.routeStops[ends.first].prevSameRoute = static_cast<std::int16_t>(ends.latest);
   }
 }
 
 bool RouteRingsSound(const CityModel& model) {
+  // Links that stay on their route and lead to every record exactly once make every record
+  // part of a closed ring; a record linked to twice is where a ring fails to close.
   const int count = model.routeStopCount;
-  for (int start = 1; start <= count; ++start) {
-    const FixedString<4>& text = model.routeStops[start].routeText;
-    int k = start;
-    bool closed = false;
-    for (int step = 0; step < count && !closed; ++step) {
-      k = model.routeStops[k].prevSameRoute;
-      if (k < 1 || k > count || model.routeStops[k].routeText != text.view()) return false;
-      closed = k == start;
-    }
-    if (!closed) return false;
+  std::vector<bool> linkedTo(static_cast<std::size_t>(count) + 1, false);
+  for (int k = 1; k <= count; ++k) {
+    const int link = model.routeStops[k].prevSameRoute;
+    if (link < 1 || link > count || linkedTo[static_cast<std::size_t>(link)]) return false;
+    if (model.routeStops[link].routeText != model.routeStops[k].routeText.view()) return false;
+    linkedTo[static_cast<std::size_t>(link)] = true;
   }
   return true;
 }

@@ -7,12 +7,19 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <span>
 
 namespace qv {
 
 namespace {
 
-constexpr const char* kTempSuffix = ".qvtmp";
+// Temporary files are named "<target>.qvtmp-<pid>-<random>".
+constexpr std::string_view kTempMarker = ".qvtmp";
+constexpr auto kStaleAge = std::chrono::hours(24);
+constexpr int kTempAttempts = 100;
 
 std::string LowerCase(std::string_view text) {
   std::string lower(text);
@@ -45,7 +52,7 @@ class Descriptor {
 };
 
 // Writes every byte, resuming after partial writes and interruptions; 0 or errno.
-int WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+int WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -56,6 +63,70 @@ int WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
     done += static_cast<std::size_t>(n);
   }
   return 0;
+}
+
+// A temporary file beside target that no other process can be using: created exclusively
+// under a name of its own. fd is -1 with error set when none could be created.
+struct Temporary {
+  std::string path;
+  int fd = -1;
+  int error = 0;
+};
+
+Temporary CreateTemporary(const std::string& target, mode_t mode) {
+  std::random_device entropy;
+  for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
+    char tail[32];
+    std::snprintf(tail, sizeof tail, "-%ld-%08x", static_cast<long>(::getpid()), entropy());
+    Temporary temp{target + std::string(kTempMarker) + tail};
+    temp.fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (temp.fd >= 0) return temp;
+    if (errno != EEXIST) return {{}, -1, errno};
+  }
+  return {{}, -1, EEXIST};
+}
+
+// Removes the temporary files of target that a crash left a day or more ago; younger ones
+// may belong to a process still writing them.
+void RemoveStaleTemporaries(const std::string& directory, const std::string& targetName) {
+  DIR* dir = ::opendir(directory.c_str());
+  if (!dir) return;
+  const std::string prefix = targetName + std::string(kTempMarker);
+  const auto now = std::chrono::system_clock::now();
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (!name.starts_with(prefix)) continue;
+    const std::string path = directory + "/" + std::string(name);
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (now - std::chrono::system_clock::from_time_t(info.st_mtime) >= kStaleAge) {
+      ::unlink(path.c_str());
+    }
+  }
+  ::closedir(dir);
+}
+
+// Opens an existing regular file without waiting: a named pipe or a device is refused
+// before it is opened (opening one may block or act), and again after, in case the name
+// was swapped in between. errno-style result in error.
+int OpenRegular(const std::string& path, int flags, int& error) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    error = EISDIR;  // what DOS said of anything that is no file: access denied
+    return -1;
+  }
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    error = errno;
+    return -1;
+  }
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    error = EISDIR;
+    return -1;
+  }
+  error = 0;
+  return fd;
 }
 
 }  // namespace
@@ -148,9 +219,10 @@ ReadResult FileSystem::Read(std::string_view name, std::size_t maxBytes) const {
     maxBytes = std::min(maxBytes, fault->bytesBefore);
   }
 
-  Descriptor fd(::open(Resolve(name).c_str(), O_RDONLY | O_CLOEXEC));
+  int error = 0;
+  Descriptor fd(OpenRegular(Resolve(name), O_RDONLY, error));
   if (!fd.valid()) {
-    result.code = CodeFor(errno, false);
+    result.code = CodeFor(error, false);
     return result;
   }
   constexpr std::size_t kChunk = 65536;
@@ -179,7 +251,6 @@ WriteResult FileSystem::Replace(std::string_view name, const std::vector<std::ui
   auto faultAt = [&](WriteStage stage) { return fault && fault->stage == stage; };
   if (faultAt(WriteStage::kCreate)) return *fault;
   const std::string target = Resolve(name);
-  const std::string temp = target + kTempSuffix;
 
   // A new file gets the usual permissions; a replaced one keeps its own.
   mode_t mode = 0666;
@@ -187,25 +258,33 @@ WriteResult FileSystem::Replace(std::string_view name, const std::vector<std::ui
   const bool replacing = ::stat(target.c_str(), &info) == 0;
   if (replacing) mode = info.st_mode & 07777;
 
-  ::unlink(temp.c_str());  // a leftover of an interrupted replacement
-  Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-  if (!fd.valid()) return {WriteStage::kCreate, CodeFor(errno, true)};
+  if (int code = WriteStep()) return {WriteStage::kCreate, code};
+  Temporary temp = CreateTemporary(target, mode);
+  if (temp.fd < 0) return {WriteStage::kCreate, CodeFor(temp.error, true)};
+  Descriptor fd(temp.fd);
+  // Only this write's own temporary file is ever removed.
   auto fail = [&](WriteStage stage, int code) {
-    ::unlink(temp.c_str());
+    ::unlink(temp.path.c_str());
     return WriteResult{stage, code};
   };
   if (replacing && ::fchmod(fd.get(), mode) != 0) {
     return fail(WriteStage::kCreate, CodeFor(errno, true));
   }
   if (faultAt(WriteStage::kWrite)) return fail(WriteStage::kWrite, fault->code);
+  if (int code = WriteBytesStep(fd.get(), bytes)) return fail(WriteStage::kWrite, code);
   if (int error = WriteAll(fd.get(), bytes)) return fail(WriteStage::kWrite, CodeFor(error, true));
   if (faultAt(WriteStage::kClose)) return fail(WriteStage::kClose, fault->code);
+  if (int code = WriteStep()) return fail(WriteStage::kClose, code);
   if (::fsync(fd.get()) != 0) return fail(WriteStage::kClose, CodeFor(errno, true));
   if (int error = fd.Close()) return fail(WriteStage::kClose, CodeFor(error, true));
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
+  if (int code = WriteStep()) return fail(WriteStage::kClose, code);
+  if (::rename(temp.path.c_str(), target.c_str()) != 0) {
     return fail(WriteStage::kClose, CodeFor(errno, true));
   }
 
+  const std::string targetName = target.substr(directory_.size() + 1);
+  RemoveStaleTemporaries(directory_, targetName);
+  if (int code = WriteStep()) return {WriteStage::kClose, code};
   Descriptor dir(::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   // Some file systems cannot sync a directory (EINVAL); the rename then stands as it is.
   if (dir.valid() && ::fsync(dir.get()) != 0 && errno != EINVAL) {
@@ -217,9 +296,12 @@ WriteResult FileSystem::Replace(std::string_view name, const std::vector<std::ui
 WriteResult FileSystem::Append(std::string_view name, const std::vector<std::uint8_t>& bytes) {
   std::optional<WriteResult> fault = TakeFault(name);
   if (fault && fault->stage == WriteStage::kCreate) return *fault;
-  Descriptor fd(::open(Resolve(name).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
-  if (!fd.valid()) return {WriteStage::kCreate, CodeFor(errno, true)};
+  if (int code = WriteStep()) return {WriteStage::kCreate, code};
+  int openError = 0;
+  Descriptor fd(OpenRegular(Resolve(name), O_WRONLY | O_APPEND | O_CREAT, openError));
+  if (!fd.valid()) return {WriteStage::kCreate, CodeFor(openError, true)};
   if (fault && fault->stage == WriteStage::kWrite) return *fault;
+  if (int code = WriteBytesStep(fd.get(), bytes)) return {WriteStage::kWrite, code};
   if (int error = WriteAll(fd.get(), bytes)) return {WriteStage::kWrite, CodeFor(error, true)};
   if (fault) return *fault;
   if (int error = fd.Close()) return {WriteStage::kClose, CodeFor(error, true)};
@@ -234,6 +316,7 @@ WriteResult FileSystem::CreateIfMissing(std::string_view name) {
     return {WriteStage::kCreate, io::kAccessDenied};
   }
   if (std::optional<WriteResult> fault = TakeFault(name)) return *fault;
+  if (int code = WriteStep()) return {WriteStage::kCreate, code};
   Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (!fd.valid()) return {WriteStage::kCreate, CodeFor(errno, true)};
   if (int error = fd.Close()) return {WriteStage::kClose, CodeFor(error, true)};
@@ -241,7 +324,11 @@ WriteResult FileSystem::CreateIfMissing(std::string_view name) {
 }
 
 int FileSystem::Erase(std::string_view name) {
-  if (::unlink(Resolve(name).c_str()) != 0) return CodeFor(errno, true);
+  const std::string path = Resolve(name);
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return CodeFor(errno, true);
+  if (int code = WriteStep()) return code;
+  if (::unlink(path.c_str()) != 0) return CodeFor(errno, true);
   return io::kOk;
 }
 
@@ -251,6 +338,24 @@ void FileSystem::InjectWriteFault(std::string_view name, WriteStage stage, int c
 
 void FileSystem::InjectReadFault(std::string_view name, int code, std::size_t bytesBefore) {
   readFaults_.push_back({LowerCase(name), code, bytesBefore});
+}
+
+void FileSystem::FailWriteStep(int n, FaultEffect effect, int code) {
+  stepFault_ = {n, effect, code};
+}
+
+int FileSystem::WriteStep(const std::function<void()>& beforeEnd) {
+  if (++writeSteps_ != stepFault_.step) return io::kOk;
+  if (stepFault_.effect == FaultEffect::kEndProcess) {
+    if (beforeEnd) beforeEnd();
+    ::_exit(kEndedAtFault);
+  }
+  return stepFault_.code;
+}
+
+int FileSystem::WriteBytesStep(int fd, const std::vector<std::uint8_t>& bytes) {
+  // A crash in the middle of the write leaves the bytes before it.
+  return WriteStep([&] { WriteAll(fd, std::span(bytes).first(bytes.size() / 2)); });
 }
 
 std::optional<WriteResult> FileSystem::TakeFault(std::string_view name) {

@@ -1,8 +1,11 @@
 #pragma once
 // The data directory in place of DOS file services: bare names resolved case-insensitively,
-// DOS-style result codes, and atomic replacement of whole files.
+// DOS-style result codes, and atomic replacement of whole files. The directory may be shared
+// by several users running the program at once: no operation depends on a name that another
+// process could be using at the same moment.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +36,15 @@ struct WriteResult {
   bool ok() const { return stage == WriteStage::kNone; }
 };
 
+// What a planned fault at a write step does (see FileSystem::FailWriteStep).
+enum class FaultEffect {
+  kFail,        // the step fails with the planned code, as a failing disk would
+  kEndProcess,  // the process ends there at once (_exit), as a crash or a kill would
+};
+
+// The exit status of a process ended by a planned fault.
+inline constexpr int kEndedAtFault = 99;
+
 struct ReadResult {
   int code = io::kOk;
   std::vector<std::uint8_t> bytes;
@@ -54,15 +66,20 @@ class FileSystem {
   std::optional<std::uint64_t> Size(std::string_view name, int* code = nullptr) const;
 
   // Reads at most maxBytes from the start of the file. A file shorter than that is no error;
-  // on a failure part-way, bytes holds what was read before it.
+  // on a failure part-way, bytes holds what was read before it. Only a regular file is read:
+  // a named pipe or a device (which could block for ever or never end) is refused with
+  // kAccessDenied, as DOS refused to open a directory.
   ReadResult Read(std::string_view name, std::size_t maxBytes = SIZE_MAX) const;
 
-  // Replaces (or creates) the whole file atomically: a temporary file beside it, flush and
-  // fsync, rename over the target, fsync of the directory. Either the old or the new file
-  // survives any failure.
+  // Replaces (or creates) the whole file atomically: a temporary file of this write alone
+  // beside it (created exclusively), flush and fsync, rename over the target, fsync of the
+  // directory. Either the old or the new file survives any failure, and writers running at
+  // once each leave one whole version. Temporary files of other processes are left alone
+  // unless a day old (left by a crash).
   WriteResult Replace(std::string_view name, const std::vector<std::uint8_t>& bytes);
 
-  // Appends to the end of the file, creating it when missing.
+  // Appends to the end of the file, creating it when missing; refuses anything but a
+  // regular file.
   WriteResult Append(std::string_view name, const std::vector<std::uint8_t>& bytes);
 
   // Creates an empty file when none exists.
@@ -79,8 +96,22 @@ class FileSystem {
   // at most `bytesBefore` bytes, as a failing disk would part-way through a file.
   void InjectReadFault(std::string_view name, int code, std::size_t bytesBefore = 0);
 
+  // Test hook: every step that changes the disk (creating a file, writing its bytes, the
+  // fsync, the rename, the directory's fsync, an erase) is counted from 1; step n then
+  // fails with `code`, or ends the process there (after writing half the bytes, when the
+  // step is a write). n = 0 plans nothing.
+  void FailWriteStep(int n, FaultEffect effect, int code = io::kWriteFault);
+  // The write steps counted so far.
+  int writeSteps() const { return writeSteps_; }
+
  private:
   std::optional<WriteResult> TakeFault(std::string_view name);
+  // Pre: the disk is about to change. 0 to go on, or the planned fault's code when this step
+  // fails; a planned end of the process runs beforeEnd (what a crash would have done of the
+  // step) and ends it.
+  int WriteStep(const std::function<void()>& beforeEnd = {});
+  // The write step of writing bytes to fd; a planned end writes half of them first.
+  int WriteBytesStep(int fd, const std::vector<std::uint8_t>& bytes);
   // A DOS code for errno after an operation on a bare name: a missing directory is
   // "path not found", not "file not found".
   int CodeFor(int error, bool writing) const;
@@ -98,6 +129,13 @@ class FileSystem {
   std::string directory_;
   std::vector<Fault> faults_;
   mutable std::vector<ReadFault> readFaults_;  // a hook of the tests; reads stay const
+  struct StepFault {
+    int step = 0;
+    FaultEffect effect = FaultEffect::kFail;
+    int code = io::kOk;
+  };
+  StepFault stepFault_;
+  int writeSteps_ = 0;
 };
 
 // errno to a DOS-style result code; `writing` picks the fault code for EIO.

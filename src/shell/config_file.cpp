@@ -11,6 +11,9 @@ constexpr std::string_view kColour = "color";
 constexpr std::string_view kHide = "hide user city choice";
 constexpr std::string_view kDoNotHide = "do not hide user city choice";
 constexpr std::size_t kLineLimit = 255;
+// The three lines at their longest with their CR LF: all the file can hold. Whatever follows
+// is never read, so a huge cfg.trn (or one that never ends) costs nothing.
+constexpr std::size_t kConfigLimit = 3 * (kLineLimit + 2);
 
 std::vector<std::string> SplitLines(const std::vector<std::uint8_t>& bytes) {
   std::vector<std::string> lines;
@@ -34,7 +37,7 @@ std::vector<std::string> SplitLines(const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 void ReadConfig(const FileSystem& files, Config& config) {
-  ReadResult file = files.Read(kConfigFileName);
+  ReadResult file = files.Read(kConfigFileName, kConfigLimit);
   if (!file.ok()) return;
   std::vector<std::string> lines = SplitLines(file.bytes);
   lines.resize(3);  // a missing line reads as empty text

@@ -263,6 +263,31 @@ TEST_F(BostonCommandTest, ANameThatMatchesNoStopIsNamedWithWhatWasLikelyMeant) {
   }
 }
 
+// An argument shown raw could retitle the terminal or worse; its controls are shown escaped.
+TEST(CommandModeTest, UsageErrorsShowTheArgumentsControlCharactersEscaped) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {{"--stops", "--dir", "/x\x1b]2;TITLE\a"}, "no such directory: /x\\x1B]2;TITLE\\x07"},
+      {{"--stops", "--system", "1\x1b[2J"}, "--system: 1\\x1B[2J not in"},
+      {{"--stops", "--format", "json\xc2\x9b"}, "--format: json\\xC2\\x9B not in"},
+      {{"--stops", "\x1b[31mred"}, "not expected: \\x1B[31mred"},
+      {{"--stops", "two\nlines"}, "not expected: two\\x0Alines"},
+      {{"--\x1b[5m"}, "\\x1B[5m"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const CommandRun run = Command(c.arguments);
+    EXPECT_EQ(run.status, kCommandUsage);
+    EXPECT_NE(run.err.find(c.shown), std::string::npos) << run.err.substr(0, 200);
+    for (unsigned char byte : run.err) {
+      EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte != 0x7F && byte != 0x9B)) << int{byte};
+    }
+  }
+}
+
 TEST(CommandModeTest, HelpAndVersionAnswerOnStandardOutput) {
   const CommandRun help = Command({"--help"});
   EXPECT_EQ(help.status, kCommandFound);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "database/model_access.h"
 #include "support/city_builder.h"
 
@@ -72,6 +76,44 @@ TEST(RouteOrderTest, RingsLinkToThePreviousRecordOfTheRouteAndCloseAtTheFirst) {
   EXPECT_EQ(Links(single), (std::vector<int>{1}));
 }
 
+// The rings as the manager's plain walk links them: from record 1 round the table for each
+// route text in turn, until the route's first record is met a second time.
+std::vector<int> PlainRings(const CityModel& model) {
+  const int count = model.routeStopCount;
+  std::vector<int> links(static_cast<std::size_t>(count) + 1, 0);
+  std::vector<std::string> handled;
+  for (int j = 1; j <= count; ++j) {
+    const std::string text = model.routeStops[j].routeText.str();
+    if (std::find(handled.begin(), handled.end(), text) != handled.end()) continue;
+    handled.push_back(text);
+    int last = 0;
+    for (int k = 1;; k = k % count + 1) {
+      if (model.routeStops[k].routeText != text) continue;
+      if (links[static_cast<std::size_t>(k)] != 0) break;
+      links[static_cast<std::size_t>(k)] = last;
+      if (last == k) break;
+      last = k;
+    }
+  }
+  links.erase(links.begin());
+  return links;
+}
+
+TEST(RouteOrderTest, AFullTableGetsTheRingsOfThePlainWalk) {
+  for (int routes : {1, 7, 600}) {
+    std::vector<std::pair<std::string, std::string>> stops;
+    unsigned seed = 12345;
+    for (int k = 0; k < kMaxRouteStops; ++k) {
+      seed = seed * 1103515245 + 12345;
+      stops.emplace_back("s" + std::to_string(k), std::to_string(seed / 65536 % routes));
+    }
+    CityModel model = Table(stops);
+    RebuildRouteRings(model);
+    EXPECT_EQ(Links(model), PlainRings(model)) << routes << " routes";
+    EXPECT_TRUE(RouteRingsSound(model));
+  }
+}
+
 TEST(RouteOrderTest, FindsEveryKindOfBrokenRing) {
   struct Case {
     const char* what;
@@ -84,6 +126,7 @@ TEST(RouteOrderTest, FindsEveryKindOfBrokenRing) {
       {"a negative link", {4, 5, 1, -3, 2}},
       {"a link to another route", {4, 5, 2, 3, 1}},
       {"a ring that never comes back", {3, 5, 4, 4, 2}},
+      {"two links to one record", {4, 2, 1, 1, 5}},
   };
   for (const Case& c : cases) {
     CityModel model = Table({{"a", "A"}, {"b", "B"}, {"c", "A"}, {"d", "A"}, {"e", "B"}});

@@ -1,9 +1,12 @@
 #include "platform/file_system.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 
 #include "support/temp_dir.h"
@@ -145,6 +148,97 @@ TEST(FileSystemTest, ReadsUpToALimitAndFailsPartWayWhenTold) {
   EXPECT_EQ(failed.code, io::kReadFault);
   EXPECT_EQ(failed.bytes, Bytes("012345"));
   EXPECT_TRUE(files.Read("three.tr1").ok());
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+std::vector<std::string> Names(const TempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void Age(const std::string& path, std::chrono::hours age) {
+  const auto when = std::chrono::system_clock::now() - age;
+  const timespec stamp{std::chrono::system_clock::to_time_t(when), 0};
+  const timespec times[2] = {stamp, stamp};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST(FileSystemSharing, AReplacementLeavesOtherTemporariesAloneUntilTheyAreADayOld) {
+  TempDir dir;
+  dir.WriteFile("three.tr1", "old");
+  // Another user's write in progress, a leftover of a crash two days ago, and the name an
+  // earlier version of the program used for every write.
+  dir.WriteFile("three.tr1.qvtmp-4242-0000abcd", "writing");
+  dir.WriteFile("three.tr1.qvtmp-77-00001234", "crashed");
+  Age(dir.File("three.tr1.qvtmp-77-00001234"), std::chrono::hours(48));
+  dir.WriteFile("three.tr1.qvtmp", "older program");
+  dir.WriteFile("general.tr1.qvtmp-77-00001234", "another file's");
+  Age(dir.File("general.tr1.qvtmp-77-00001234"), std::chrono::hours(48));
+  FileSystem files(dir.path());
+
+  ASSERT_TRUE(files.Replace("three.tr1", Bytes("new")).ok());
+  EXPECT_EQ(dir.ReadFile("three.tr1"), "new");
+  EXPECT_EQ(Names(dir),
+            (std::vector<std::string>{"general.tr1.qvtmp-77-00001234", "three.tr1",
+                                      "three.tr1.qvtmp", "three.tr1.qvtmp-4242-0000abcd"}));
+  EXPECT_EQ(dir.ReadFile("three.tr1.qvtmp-4242-0000abcd"), "writing");
+}
+
+TEST(FileSystemSharing, OnlyRegularFilesAreReadOrAppendedTo) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("cfg.trn").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo(dir.File("cramdon.tr1").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", dir.File("tran.hlp"));
+  std::filesystem::create_symlink("/dev/null", dir.File("general.tr1"));
+  FileSystem files(dir.path());
+  // Opening any of these for reading could wait for ever or never reach an end.
+  for (const char* name : {"cfg.trn", "CRAMDON.TR1", "tran.hlp", "general.tr1"}) {
+    EXPECT_EQ(files.Read(name).code, io::kAccessDenied) << name;
+    int code = io::kOk;
+    EXPECT_FALSE(files.Size(name, &code)) << name;
+    EXPECT_EQ(code, io::kAccessDenied) << name;
+  }
+  EXPECT_EQ(files.Append("cramdon.tr1", Bytes("x")).code, io::kAccessDenied);
+}
+
+TEST(FileSystemFaults, EveryWriteStepCanFailInTurn) {
+  TempDir dir;
+  dir.WriteFile("norton.tr1", "old");
+  FileSystem counting(dir.path());
+  ASSERT_TRUE(counting.Replace("norton.tr1", Bytes("new")).ok());
+  ASSERT_TRUE(counting.Append("cramdon.tr1", Bytes("x")).ok());
+  ASSERT_EQ(counting.Erase("cramdon.tr1"), io::kOk);
+  EXPECT_EQ(counting.Erase("cramdon.tr1"), io::kFileNotFound);  // nothing changed: no step
+  // Replace: create, write, fsync, rename, directory fsync; append: open, write; erase.
+  ASSERT_EQ(counting.writeSteps(), 8);
+
+  for (int step = 1; step <= 8; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    dir.WriteFile("norton.tr1", "old");
+    std::filesystem::remove(dir.File("cramdon.tr1"));
+    FileSystem files(dir.path());
+    files.FailWriteStep(step, FaultEffect::kFail, io::kDiskFull);
+    const WriteResult replaced = files.Replace("norton.tr1", Bytes("new"));
+    EXPECT_EQ(replaced.ok(), step > 5);
+    if (!replaced.ok()) {
+      EXPECT_EQ(replaced.code, io::kDiskFull);
+    }
+    // A failed step before the rename leaves the old file, after it the new one.
+    EXPECT_EQ(dir.ReadFile("norton.tr1"), step <= 4 ? "old" : "new");
+    EXPECT_EQ(files.Append("cramdon.tr1", Bytes("x")).ok(), step < 6 || step > 7);
+    // A failed open creates nothing to erase; a failed write leaves the file it created.
+    EXPECT_EQ(files.Erase("cramdon.tr1") == io::kOk, step != 6 && step != 8);
+    for (const std::string& name : Names(dir)) EXPECT_EQ(name.find(".qvtmp"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -51,14 +51,21 @@ INSTANTIATE_TEST_SUITE_P(Keys, ProgramEndTest, testing::ValuesIn(kEndCases),
                            return std::string(info.param.name);
                          });
 
-using SignalEndTest = QvdirTest;
+// Signals that end the program, and a fatal one (restored, then raised again).
+class SignalEndTest : public QvdirTest, public testing::WithParamInterface<int> {};
 
-TEST_F(SignalEndTest, SigtermOnTitleRestoresTheTerminal) {
+TEST_P(SignalEndTest, OnTheTitleScreenRestoresTheTerminal) {
   ASSERT_NO_FATAL_FAILURE(StartAtTitle());
-  qvdir_->Signal(SIGTERM);
+  qvdir_->Signal(GetParam());
   ASSERT_TRUE(qvdir_->WaitForExit());
   EXPECT_TRUE(qvdir_->TerminalRestored());
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalEndTest,
+                         testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::string(sigabbrev_np(info.param));
+                         });
 
 }  // namespace
 }  // namespace qv::term
