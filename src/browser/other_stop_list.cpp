@@ -69,7 +69,7 @@ void DrawFrame(Ui& ui, const GeneralSetup& general) {
   console.SetBackColour(0);
   console.ClearWindow();
 
-  if (manager) WriteAt(console, 70, 1, "In Database");
+  if (manager) WriteAt(console, kInDatabaseColumn, kInDatabaseRow, kInDatabaseTag);
   WriteAt(console, 1, 1, manager ? "Other: " : "");
   console.WriteText(general.otherName);
   if (!general.specialName.empty()) {

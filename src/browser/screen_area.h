@@ -15,6 +15,12 @@ inline constexpr std::uint8_t kBlackOnWhite = 0x70;
 // The label of F2 on the other list and on the route screens.
 inline constexpr std::string_view kNoteStopLabel = "F2=Note Stopname";
 
+// The stop lists' mark inside the manager, left of the command labels of rows 1-3 so that
+// they do not cover it.
+inline constexpr std::string_view kInDatabaseTag = "In Database";
+inline constexpr int kInDatabaseColumn = 58;
+inline constexpr int kInDatabaseRow = 3;
+
 // Pre: the console's window is the whole screen.
 inline void WriteAt(TextConsole& console, int column, int row, std::string_view text) {
   console.GotoCell(column, row);
