@@ -355,8 +355,17 @@ TEST(RunManagerTest, ACfgFileThatCannotBeWrittenLeavesTheManager) {
     EXPECT_FALSE(waiting.Run()) << c.what;
     EXPECT_EQ(waiting.Message(), "could not update to disk") << c.what;
 
-    Visit f;
-    f.platform.Files().InjectWriteFault("cfg.trn", WriteStage::kCreate, io::kAccessDenied);
+    Visit full;
+    full.platform.Files().InjectWriteFault("cfg.trn", WriteStage::kWrite, io::kDiskFull);
+    c.keys(full.platform);
+    full.platform.Key(key::kEnter);
+    const std::optional<ProgramStop> stop = full.Run();
+    ASSERT_TRUE(stop) << c.what;
+    EXPECT_EQ(stop->exitCode, kExitFatal) << c.what;
+    EXPECT_FALSE(full.Exists("cfg.trn")) << c.what;
+
+    Visit f;  // the replacement failing as late as its close still counts
+    f.platform.Files().InjectWriteFault("cfg.trn", WriteStage::kClose, io::kWriteFault);
     c.keys(f.platform);
     f.platform.Key(key::kEnter);
     EXPECT_FALSE(f.Run()) << c.what;
@@ -376,6 +385,46 @@ TEST(RunManagerTest, HidingTheCityChoiceIsStoredAndShown) {
   EXPECT_TRUE(f.host.hide);
   EXPECT_EQ(f.dir.ReadFile("cfg.trn"), "color\r\n.tr1\r\nhide user city choice\r\n");
   EXPECT_EQ(f.Text(51, 10, 20), "(user has no choice)");
+}
+
+TEST(RunManagerTest, TheRefreshWaitsForAnOperatorEditingTheBuiltInCity) {
+  Visit f;
+  FileLock other;
+  ASSERT_EQ(other.TryTake(f.platform.Files(), "inuse.tr1"), LockOutcome::kTaken);
+  f.dir.WriteFile("general.trn", "pristine");
+  f.dir.WriteFile("general.tr1", "edited");
+  Choose(f.platform, kBoston, kRefresh);
+  f.platform.Key('y');
+  EXPECT_FALSE(f.Run());
+  EXPECT_EQ(f.Message(), "Database in use");
+  EXPECT_EQ(f.dir.ReadFile("general.tr1"), "edited");
+}
+
+TEST(RunManagerTest, TheSetupHelpPageWaitsForAKey) {
+  Visit page;
+  page.EnterUserSystem1();
+  Choose(page.platform, 1, kHelpItem);
+  EXPECT_FALSE(page.Run());
+  EXPECT_EQ(page.Text(5, 1, 27), "  Kestrava Software        ");
+  EXPECT_EQ(page.Text(35, 2, 33), "Setting up your system is simple.");
+  EXPECT_EQ(AttrAt(page.ui.cells, 14, 2) & 0x0F, page.ui.palette.bannerBar);
+  EXPECT_EQ(page.Text(70, 2, 11), "    F1=Help");
+  EXPECT_EQ(AttrAt(page.ui.cells, 8, 11), 0x70);
+
+  Visit help;  // F1 opens the help box over the page
+  help.EnterUserSystem1();
+  Choose(help.platform, 1, kHelpItem);
+  help.platform.Ext(scan::kF1);
+  EXPECT_FALSE(help.Run());
+  EXPECT_EQ(help.Text(35, 2, 33), "Setting up your system is simple.");
+  EXPECT_NE(RectText(help.ui.cells, 1, 3, 80, 20).find("Help"), std::string::npos);
+
+  Visit back;  // any other key goes back to the menu
+  back.EnterUserSystem1();
+  Choose(back.platform, 1, kHelpItem);
+  back.platform.Key('q');
+  EXPECT_FALSE(back.Run());
+  EXPECT_EQ(back.Text(65, 11, 4), "MENU");
 }
 
 TEST(RunManagerTest, TheRefreshCopiesThePristineCity) {
