@@ -12,9 +12,9 @@ namespace qv {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kRefreshOrder = {
-    kAliceFile, kRalphFile, kGeneralFile, kSubwayFile,
-    kDirectFile, kNortonFile, kThreeFile, kCramdonFile};
+constexpr std::array<std::string_view, 8> kRefreshOrder = {kAliceFile,  kRalphFile,  kGeneralFile,
+                                                           kSubwayFile, kDirectFile, kNortonFile,
+                                                           kThreeFile,  kCramdonFile};
 
 }  // namespace
 

@@ -73,8 +73,8 @@ std::vector<std::string> PageItems(const CityModel& city, int pageStart, int cou
   const int last = std::min(pageStart + kPageSize - 1, count);
   for (int k = pageStart; k <= last; ++k) {
     const Alias& alias = city.aliases[k];
-    items.push_back(
-        Padded(Padded(alias.aliasName.str(), kNameWidth) + " - " + alias.stopName.str(), kItemWidth));
+    items.push_back(Padded(Padded(alias.aliasName.str(), kNameWidth) + " - " + alias.stopName.str(),
+                           kItemWidth));
   }
   items.push_back(Padded("Exit", kItemWidth));
   return items;

@@ -24,8 +24,8 @@ constexpr std::uint8_t kRule = 196;
 // The user systems' items carry their names when the general files give one of 2 to 24
 // characters; every item is padded to 25 and led by a blank.
 std::vector<std::string> ChoiceItems(const FileSystem& files) {
-  std::vector<std::string> items{"Your System 1", "Your System 2",       "Your System 3",
-                                 "Boston MBTA",   "Mbta Refresh",        "Disable User Choice",
+  std::vector<std::string> items{"Your System 1", "Your System 2", "Your System 3",
+                                 "Boston MBTA",   "Mbta Refresh",  "Disable User Choice",
                                  "Exit        "};
   for (int user = 1; user <= SystemSlot::kUserSystems; ++user) {
     const std::string extension = SystemSlot::User(user)->Extension();

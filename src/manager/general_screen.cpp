@@ -64,8 +64,8 @@ void DrawGeneralSummary(Ui& ui, const GeneralSetup& general, int firstRow) {
       {"Special system name:", ValueOr(general.specialName.view(), "[none]  ")},
       {"Special letter:     ", special ? general.specialLetter.str() : "[none]   "},
       {"Special2 name:      ", special2 ? general.special2Name.str() : "[none]  "},
-      {"Special2 letter:    ", special2 ? std::string(1, static_cast<char>(general.special2Letter))
-                                        : "[none]   "},
+      {"Special2 letter:    ",
+       special2 ? std::string(1, static_cast<char>(general.special2Letter)) : "[none]   "},
   }};
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const int row = firstRow + static_cast<int>(k);

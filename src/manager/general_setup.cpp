@@ -39,9 +39,9 @@ std::optional<GeneralOption> ReadOption(Ui& ui, bool withSetUp) {
       HandleAltX(ui);
       return GeneralOption::kEscape;
     }
-    const std::optional<GeneralOption> option =
-        key.kind == OperatorKey::kClick ? OptionClicked(withSetUp, key.column, key.row)
-                                        : OptionOfKey(withSetUp, key);
+    const std::optional<GeneralOption> option = key.kind == OperatorKey::kClick
+                                                    ? OptionClicked(withSetUp, key.column, key.row)
+                                                    : OptionOfKey(withSetUp, key);
     if (option) return option;
   }
 }

@@ -92,8 +92,8 @@ void DrawRouteNumberValues(Ui& ui, const GeneralSetup& general) {
   WriteAt(ui.console, 29, kFirstValueRow + 1,
           general.hideSpecialRouteNumbers
               ? "TRUE    " + Quoted("Take the Tooncity " + special)
-              : "FALSE   " + Quoted("Take the No. " + general.specialLetter.str() +
-                                    "1 Tooncity " + special));
+              : "FALSE   " + Quoted("Take the No. " + general.specialLetter.str() + "1 Tooncity " +
+                                    special));
 }
 
 void DrawStopCountValues(Ui& ui, const GeneralSetup& general) {

@@ -24,29 +24,30 @@ namespace {
 
 constexpr std::uint8_t kVerticalLine = 179;
 
-// The issue after this one brings the core lines menu.
+// Core and Other need a locked general setup that names their system.
+bool Refused(Ui& ui, const GeneralSetup& general, std::string_view systemName,
+             std::string_view notSelected) {
+  if (general.lockState == static_cast<std::uint8_t>(LockState::kOpen)) {
+    ShowMessage(ui, "Must do General Setup");
+  } else if (systemName.empty()) {
+    ShowMessage(ui, notSelected);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void RunCoreItem(ManagerParts& parts) {
   const GeneralSetup& general = parts.context.city.general;
   Ui& ui = parts.context.ui;
-  if (general.lockState == static_cast<std::uint8_t>(LockState::kOpen)) {
-    ShowMessage(ui, "Must do General Setup");
-  } else if (general.coreName.empty()) {
-    ShowMessage(ui, "Core not selected");
-  } else {
-    ShowMessage(ui, "Not available");
-  }
+  if (Refused(ui, general, general.coreName.view(), "Core not selected")) return;
+  ShowMessage(ui, "Not available");  // the core lines menu is not built yet
 }
 
 void RunOtherItem(ManagerParts& parts) {
   const GeneralSetup& general = parts.context.city.general;
-  Ui& ui = parts.context.ui;
-  if (general.lockState == static_cast<std::uint8_t>(LockState::kOpen)) {
-    ShowMessage(ui, "Must do General Setup");
-  } else if (general.otherName.empty()) {
-    ShowMessage(ui, "Other Not selected");
-  } else {
-    RunOtherRoutesLoop(parts.context);
-  }
+  if (Refused(parts.context.ui, general, general.otherName.view(), "Other Not selected")) return;
+  RunOtherRoutesLoop(parts.context);
 }
 
 void RunAliasItem(SystemContext& context) {

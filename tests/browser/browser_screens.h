@@ -5,20 +5,10 @@
 #include <string>
 
 #include "platform/scripted_platform.h"
+#include "support/screen_runs.h"
 #include "support/screen_text.h"
 
 namespace qv {
-
-// True when the screen returned; false when it was left waiting for input.
-template <typename Screen>
-bool Returns(Screen&& screen) {
-  try {
-    screen();
-    return true;
-  } catch (const ScriptExhausted&) {
-    return false;
-  }
-}
 
 // The text of the message box on the screen, without its trailing blanks.
 inline std::string MessageText(const ScreenCells& cells) {

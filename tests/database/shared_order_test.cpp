@@ -40,8 +40,7 @@ TEST(SharedOrderTest, RangesGoShortestFirstAndEqualLengthsKeepTheirOrder) {
   OrderStopRanges(ranges.all());
   std::vector<std::string> titles;
   for (const RangeTitle& range : ranges) titles.push_back(range.title.str());
-  EXPECT_EQ(titles,
-            (std::vector<std::string>{"one", "up", "down", "long", "", "after a gap", ""}));
+  EXPECT_EQ(titles, (std::vector<std::string>{"one", "up", "down", "long", "", "after a gap", ""}));
 }
 
 TEST(SharedOrderTest, ARoutesStopListFollowsItsPlacesAndSkipsDeletedStops) {
@@ -51,9 +50,9 @@ TEST(SharedOrderTest, ARoutesStopListFollowsItsPlacesAndSkipsDeletedStops) {
                         .Build();
   std::vector<std::string> names;
   for (int k : RouteStopList(model, "7")) {
-    names.push_back(model.otherStopNames.names[static_cast<std::size_t>(
-                                                   model.routeStops[k].stopIndex - 1)]
-                        .str());
+    names.push_back(
+        model.otherStopNames.names[static_cast<std::size_t>(model.routeStops[k].stopIndex - 1)]
+            .str());
   }
   // Equal places keep table order (the table is in stop-name order).
   EXPECT_EQ(names, (std::vector<std::string>{"d", "a", "b", "c"}));

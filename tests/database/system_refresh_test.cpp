@@ -10,7 +10,7 @@
 namespace qv {
 namespace {
 
-const char* const kBases[] = {"alice", "ralph",  "general", "subway",
+const char* const kBases[] = {"alice",  "ralph",  "general", "subway",
                               "direct", "norton", "three",   "cramdon"};
 
 class SystemRefreshTest : public DatabaseFixture {
@@ -39,13 +39,10 @@ TEST_F(SystemRefreshTest, TheFirstFailingCopyStopsTheRefreshAndIsNamed) {
     int copied;  // files of kBases copied before the stop
   };
   const Case kCases[] = {
-      {"a missing pristine file",
-       [](FileSystem& f) { f.Erase("ralph.trn"); },
+      {"a missing pristine file", [](FileSystem& f) { f.Erase("ralph.trn"); },
        "refresh failed: no drv file", 1},
       {"a working file that cannot be replaced",
-       [](FileSystem& f) {
-         f.InjectWriteFault("subway.tr1", WriteStage::kClose, io::kWriteFault);
-       },
+       [](FileSystem& f) { f.InjectWriteFault("subway.tr1", WriteStage::kClose, io::kWriteFault); },
        "refresh failed: subway.tr1", 3},
       {"a pristine file that cannot be read",
        [](FileSystem& f) { f.InjectReadFault("norton.trn", io::kReadFault, 5); },

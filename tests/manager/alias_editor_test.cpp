@@ -36,8 +36,8 @@ struct AliasList : ManagerFixture {
 CityBuilder WithAliases(int n) {
   CityBuilder builder;
   for (int k = 1; k <= n; ++k) {
-    std::string name = "alias " + std::string(k < 10 ? "00" : (k < 100 ? "0" : "")) +
-                       std::to_string(k);
+    std::string name =
+        "alias " + std::string(k < 10 ? "00" : (k < 100 ? "0" : "")) + std::to_string(k);
     builder.AliasFor(name, "stop");
   }
   return builder;
@@ -88,7 +88,7 @@ TEST(AliasEditorTest, PagesTurnWithTheKeysAndTheLabels) {
 
 TEST(AliasEditorTest, ChoosingAnAliasDeletesItAfterTheQuestion) {
   AliasList f(WithAliases(25));
-  f.platform.Ext(scan::kPgDn).Ext(scan::kPgDn);  // the third page
+  f.platform.Ext(scan::kPgDn).Ext(scan::kPgDn);           // the third page
   f.platform.Ext(scan::kDown).Key(key::kEnter).Key('y');  // alias 021
   f.platform.Ext(scan::kDown).Key(key::kEnter).Key('n');  // the first page again: alias 001 stays
   f.platform.Key(key::kEscape);

@@ -24,8 +24,8 @@ const char* const kSavedBases[] = {"general", "subway", "direct", "norton",
 // The compiled city as user system 1 of a fresh directory.
 struct BostonCopy : ManagerFixture {
   BostonCopy() {
-    for (const char* base : {"general", "subway", "direct", "three", "norton", "ralph", "alice",
-                             "cramdon"}) {
+    for (const char* base :
+         {"general", "subway", "direct", "three", "norton", "ralph", "alice", "cramdon"}) {
       std::filesystem::copy_file(std::string(QV_RUN_DIR) + "/" + base + ".trn",
                                  dir.File(std::string(base) + ".tr2"));
       before[base] = dir.ReadFile(std::string(base) + ".tr2");
@@ -52,8 +52,8 @@ TEST(BostonRoundTripTest, TheManagersScreensSaveTheCityAsItWas) {
   p.Ext(scan::kDown).Key(key::kEnter).Key(key::kEnter);  // Other colour: the same one
   for (int k = 2; k < 5; ++k) p.Ext(scan::kDown);
   p.Key(key::kEnter).Key(key::kEnter).Key(key::kEnter).Key(key::kEscape);  // numbers, twice
-  p.Key(key::kEscape).Key(key::kEscape).Key('y');  // back, Exit, save
-  ASSERT_TRUE(f.Returns([&] { RunManager(f.parts); }));
+  p.Key(key::kEscape).Key(key::kEscape).Key('y');                          // back, Exit, save
+  ASSERT_TRUE(Returns([&] { RunManager(f.parts); }));
   EXPECT_TRUE(p.ScriptDone());
   EXPECT_TRUE(f.messages.shown.empty());
   f.ExpectUnchanged("screens");

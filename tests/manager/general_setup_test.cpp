@@ -30,9 +30,7 @@ struct GeneralScreen : ManagerFixture {
     return Returns([&] { RunGeneralSetup(context); });
   }
   const GeneralSetup& general() const { return city.general; }
-  bool WorkFileHoldsTheRecord() const {
-    return FileBytes("general.out") == GeneralImage(city);
-  }
+  bool WorkFileHoldsTheRecord() const { return FileBytes("general.out") == GeneralImage(city); }
 };
 
 // Every question answered with a name: the summary's option panel waits.
@@ -94,21 +92,16 @@ TEST(GeneralSetupTest, AnEmptyAnswerOrEscapeEndsTheQuestionsKeepingTheAnswers) {
       {"Escape at a yes/no question",
        [](ScriptedPlatform& p) { p.Text("Salem\r").Key(key::kEscape); },
        [](const GeneralSetup& g) { EXPECT_EQ(g.systemName, "salem"); }},
-      {"blanks for a name",
-       [](ScriptedPlatform& p) { p.Text("Salem\r").Key('y').Text("   \r"); },
+      {"blanks for a name", [](ScriptedPlatform& p) { p.Text("Salem\r").Key('y').Text("   \r"); },
        [](const GeneralSetup& g) { EXPECT_TRUE(g.coreName.empty()); }},
       {"Escape at the special letter, which would be asked for ever",
-       [](ScriptedPlatform& p) {
-         p.Text("Salem\rnyBus\ryRail\r").Text("1\r").Key(key::kEscape);
-       },
+       [](ScriptedPlatform& p) { p.Text("Salem\rnyBus\ryRail\r").Text("1\r").Key(key::kEscape); },
        [](const GeneralSetup& g) {
          EXPECT_EQ(g.specialName, "rail");
          EXPECT_TRUE(g.specialLetter.empty());
        }},
       {"Alt-X at the second letter",
-       [](ScriptedPlatform& p) {
-         p.Text("Salem\rnyBus\ryRail\rc\ryFerry\r").Ext(scan::kAltX);
-       },
+       [](ScriptedPlatform& p) { p.Text("Salem\rnyBus\ryRail\rc\ryFerry\r").Ext(scan::kAltX); },
        [](const GeneralSetup& g) {
          EXPECT_EQ(g.special2Name, "ferry");
          EXPECT_EQ(g.special2Letter, 0);
@@ -170,18 +163,13 @@ TEST(GeneralSetupTest, TheOptionPanelLocksRefusesAndUndoes) {
     LockState lock;
   };
   const Case kCases[] = {
-      {"lock with a core",
-       [](GeneralSetup& g) { g.coreName = "metro"; },
+      {"lock with a core", [](GeneralSetup& g) { g.coreName = "metro"; },
        [](ScriptedPlatform& p) { p.Key('L').Key('y'); }, "", LockState::kLockedWithCore},
-      {"lock without a core, as after the questions",
-       [](GeneralSetup& g) { g.otherName = "bus"; },
+      {"lock without a core, as after the questions", [](GeneralSetup& g) { g.otherName = "bus"; },
        [](ScriptedPlatform& p) { p.Key('l').Key('y'); }, "", LockState::kLockedWithoutCore},
-      {"a click on <L>ock",
-       [](GeneralSetup& g) { g.otherName = "bus"; },
-       [](ScriptedPlatform& p) { p.Click(38, 20).Key('y'); }, "",
-       LockState::kLockedWithoutCore},
-      {"a special system without its letter",
-       [](GeneralSetup& g) { g.specialName = "rail"; },
+      {"a click on <L>ock", [](GeneralSetup& g) { g.otherName = "bus"; },
+       [](ScriptedPlatform& p) { p.Click(38, 20).Key('y'); }, "", LockState::kLockedWithoutCore},
+      {"a special system without its letter", [](GeneralSetup& g) { g.specialName = "rail"; },
        [](ScriptedPlatform& p) { p.Key('l'); }, "Special letter not filled in", LockState::kOpen},
       {"a second special system without its letter",
        [](GeneralSetup& g) {

@@ -13,6 +13,7 @@
 #include "shell/config_file.h"
 #include "support/city_builder.h"
 #include "support/recording_messages.h"
+#include "support/screen_runs.h"
 #include "support/screen_text.h"
 #include "support/temp_dir.h"
 
@@ -57,16 +58,6 @@ struct ManagerFixture {
   ManagerFixture(const ManagerFixture&) = delete;
   ManagerFixture& operator=(const ManagerFixture&) = delete;
 
-  // True when the screen returned, false when it waited for input the script lacks.
-  template <typename Screen>
-  bool Returns(Screen&& screen) {
-    try {
-      screen();
-      return true;
-    } catch (const ScriptExhausted&) {
-      return false;
-    }
-  }
   std::string Text(int column, int row, int length) const {
     return ScreenText(ui.cells, column, row, length);
   }
@@ -91,16 +82,5 @@ struct ManagerFixture {
   ScreenImage fullScreenSave;
   ManagerParts parts{context, state, host, fullScreenSave};
 };
-
-// The ProgramStop a call ends with, or nothing when it returns.
-template <typename Call>
-std::optional<ProgramStop> StopOf(Call call) {
-  try {
-    call();
-  } catch (const ProgramStop& stop) {
-    return stop;
-  }
-  return std::nullopt;
-}
 
 }  // namespace qv

@@ -134,8 +134,7 @@ TEST(RouteDisplayTest, HidingShowsHowTheDirectionsWillRead) {
 
   Display counts(WithSpecial());
   EXPECT_FALSE(counts.Run(SetStopCountHiding));
-  EXPECT_EQ(counts.Text(5, 6, 59),
-            "For example: \"Take the No. 10 River Bus to Boston\" (hidden)");
+  EXPECT_EQ(counts.Text(5, 6, 59), "For example: \"Take the No. 10 River Bus to Boston\" (hidden)");
   EXPECT_EQ(counts.Text(29, 15, 5), "FALSE");
   EXPECT_EQ(counts.Text(2, 15, 26), "Hide Other   Number Stops ");
 }

@@ -177,7 +177,11 @@ TEST(RunManagerTest, AltXUnwindsAsksOnceAndEndsTheProgram) {
        [](ScriptedPlatform& p) { p.Key(key::kEnter).Key('s').Text("Salem\r").Ext(scan::kAltX); },
        true},
       {"on the Alt-X label of the setup help",
-       [](ScriptedPlatform& p) { Choose(p, 1, 7); p.Click(75, 3); }, true},
+       [](ScriptedPlatform& p) {
+         Choose(p, 1, 7);
+         p.Click(75, 3);
+       },
+       true},
   };
   for (const Case& c : kCases) {
     Visit f;
@@ -208,8 +212,7 @@ TEST(RunManagerTest, CoreAndOtherNeedALockedSetupAndTheirSystem) {
       {"core editor", [](GeneralSetup&) {}, kCoreItem, "Not available"},
       {"other, setup open", [](GeneralSetup& g) { g.lockState = 1; }, kOtherItem,
        "Must do General Setup"},
-      {"other, none", [](GeneralSetup& g) { g.otherName = ""; }, kOtherItem,
-       "Other Not selected"},
+      {"other, none", [](GeneralSetup& g) { g.otherName = ""; }, kOtherItem, "Other Not selected"},
   };
   for (const Case& c : kCases) {
     Visit f;
@@ -280,14 +283,18 @@ TEST(RunManagerTest, AConfirmedRemovalErasesTheSystemOnlyWhenSaved) {
       {"yes, no", [](Visit& f) { Remove(f, 'y', 'n'); }, false},
       {"no", [](Visit& f) { Remove(f, 'n', 0); }, false},
       // A later removal answered No keeps the confirmed one.
-      {"yes, yes, then yes, no", [](Visit& f) {
+      {"yes, yes, then yes, no",
+       [](Visit& f) {
          Remove(f, 'y', 'y');
          Remove(f, 'y', 'n');
-       }, true},
-      {"yes, yes, then no", [](Visit& f) {
+       },
+       true},
+      {"yes, yes, then no",
+       [](Visit& f) {
          Remove(f, 'y', 'y');
          Remove(f, 'n', 0);
-       }, true},
+       },
+       true},
   };
   for (const Case& c : kCases) {
     Visit asking;
@@ -306,8 +313,8 @@ TEST(RunManagerTest, AConfirmedRemovalErasesTheSystemOnlyWhenSaved) {
     c.answers(f);
     f.platform.Key(key::kEscape).Key('y');
     EXPECT_FALSE(f.Run()) << c.what;
-    for (const char* base : {"general", "subway", "direct", "three", "norton", "ralph", "alice",
-                             "cramdon"}) {
+    for (const char* base :
+         {"general", "subway", "direct", "three", "norton", "ralph", "alice", "cramdon"}) {
       // The transfer cache goes on every leaving.
       const bool kept = !c.removed && std::string(base) != "three";
       EXPECT_EQ(f.Exists(std::string(base) + ".tr2"), kept) << c.what << " " << base;

@@ -74,8 +74,7 @@ TEST(FileLockTest, ReleasingOrMovingTheLockHandsItOn) {
   moved.Release();
   EXPECT_EQ(second.TryTake(files, "inuse.tr4"), LockOutcome::kTaken);
 
-  EXPECT_EQ(FileLock().TryTake(FileSystem(dir.File("missing")), "inuse.tr4"),
-            LockOutcome::kFailed);
+  EXPECT_EQ(FileLock().TryTake(FileSystem(dir.File("missing")), "inuse.tr4"), LockOutcome::kFailed);
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ void VisitOtherRoutes(ScriptedPlatform& p, int item,
 }
 
 struct Trip : ProgramRun {
-  explicit Trip(bool mono = false) : ProgramRun(mono ? std::vector<std::string>{"/m"}
-                                                      : std::vector<std::string>{}) {
+  explicit Trip(bool mono = false)
+      : ProgramRun(mono ? std::vector<std::string>{"/m"} : std::vector<std::string>{}) {
     BusCity().WriteFiles(platform.Files());
     platform.Key(key::kEnter);
   }
