@@ -56,7 +56,9 @@ TEST_F(SystemRefreshTest, TheFirstFailingCopyStopsTheRefreshAndIsNamed) {
     EXPECT_EQ(messages.shown, std::vector<std::string>{c.message}) << c.what;
     for (int k = 0; k < 8; ++k) {
       EXPECT_EQ(Pristine(kBases[k]), k < c.copied) << c.what << ": " << kBases[k];
-      if (k >= c.copied) EXPECT_EQ(dir.ReadFile(std::string(kBases[k]) + ".tr1"), "edited");
+      if (k >= c.copied) {
+        EXPECT_EQ(dir.ReadFile(std::string(kBases[k]) + ".tr1"), "edited");
+      }
     }
   }
 }

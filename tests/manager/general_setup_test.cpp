@@ -186,7 +186,9 @@ TEST(GeneralSetupTest, TheOptionPanelLocksRefusesAndUndoes) {
     c.keys(f.platform);
     const bool returned = f.Run();
     EXPECT_EQ(returned, *c.message == '\0') << c.what;
-    if (!returned) EXPECT_EQ(f.Message(), c.message) << c.what;
+    if (!returned) {
+      EXPECT_EQ(f.Message(), c.message) << c.what;
+    }
     EXPECT_EQ(f.general().lockState, static_cast<std::uint8_t>(c.lock)) << c.what;
     EXPECT_EQ(f.platform.Files().Exists("general.out"), c.lock != LockState::kOpen) << c.what;
   }

@@ -59,7 +59,9 @@ TEST(RouteDisplayTest, TheColourMenuStartsOnTheColourAndStoresTheChoice) {
     ASSERT_TRUE(f.Run([&](SystemContext& s) { ChooseRouteColour(s, c.kind); })) << c.what;
     EXPECT_EQ(f.city.lineOptions[c.record].spareColour, c.chosen ? c.chosen : c.colour) << c.what;
     EXPECT_EQ(f.platform.Files().Exists("direct.out"), c.chosen != 0) << c.what;
-    if (c.chosen) EXPECT_EQ(f.FileBytes("direct.out"), LineOptionsImage(f.city)) << c.what;
+    if (c.chosen) {
+      EXPECT_EQ(f.FileBytes("direct.out"), LineOptionsImage(f.city)) << c.what;
+    }
   }
 }
 
