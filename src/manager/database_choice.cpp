@@ -81,9 +81,10 @@ bool ConfigStored(ManagerParts& parts, SystemSlot system, bool hide) {
   return false;
 }
 
-// Another operator editing the system holds its lock; so does a refresh elsewhere.
-bool LockSystem(ManagerParts& parts, SystemSlot system, FileLock& lock) {
-  const LockOutcome outcome = lock.TryTake(parts.context.files, SystemLockFileName(system));
+// Another operator editing the system holds its lock, and one editing any system holds the
+// work files' lock; a refresh elsewhere holds the built-in city's.
+bool Lock(ManagerParts& parts, std::string_view name, FileLock& lock) {
+  const LockOutcome outcome = lock.TryTake(parts.context.files, name);
   if (outcome == LockOutcome::kTaken) return true;
   ShowMessage(parts.context.ui,
               outcome == LockOutcome::kHeldElsewhere ? "Database in use" : "could not lock");
@@ -94,7 +95,7 @@ void Refresh(ManagerParts& parts) {
   bool cancelled = false;
   if (!AskYesNo(parts.context.ui, "Refresh MBTA", cancelled)) return;
   FileLock lock;
-  if (!LockSystem(parts, SystemSlot::BuiltIn(), lock)) return;
+  if (!Lock(parts, SystemLockFileName(SystemSlot::BuiltIn()), lock)) return;
   RefreshBuiltInCity(parts.context.files, parts.context.messages);
 }
 
@@ -133,10 +134,15 @@ bool ChooseDatabase(ManagerParts& parts) {
         break;
       default: {
         const SystemSlot system = SystemOfItem(choice);
-        FileLock lock;
-        if (!LockSystem(parts, system, lock)) break;
+        FileLock systemLock;
+        FileLock workFilesLock;
+        if (!Lock(parts, SystemLockFileName(system), systemLock) ||
+            !Lock(parts, kWorkFilesLockName, workFilesLock)) {
+          break;
+        }
         if (!ConfigStored(parts, system, parts.host.HideUserCityChoice())) return true;
-        parts.state.systemLock = std::move(lock);
+        parts.state.systemLock = std::move(systemLock);
+        parts.state.workFilesLock = std::move(workFilesLock);
         return false;
       }
     }

@@ -10,8 +10,11 @@ namespace qv {
 // The name of the lock file beside a system's data files.
 std::string SystemLockFileName(SystemSlot system);
 
+// The lock file of the work files, which all systems share.
+inline constexpr std::string_view kWorkFilesLockName = "inuse.wrk";
+
 // Returns exitManager: true when the operator chose Exit or cfg.trn could not be written;
-// false when a system was chosen, locked and made the active one.
+// false when a system was chosen, it and the work files locked, and made the active one.
 bool ChooseDatabase(ManagerParts& parts);
 
 }  // namespace qv

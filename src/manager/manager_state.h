@@ -13,9 +13,10 @@ struct ManagerState {
   bool saveAnswer = false;       // that answer, true = save
   bool databaseRemoved = false;  // a removal was confirmed during this visit
   int menuChoice = 1;            // the main menu's item, kept between menu cycles
-  // The system being edited, locked against a second operator from its choice until the
-  // manager is left.
+  // The system being edited and the work files (one set serves every system), locked
+  // against a second operator from the choice until the manager is left.
   FileLock systemLock;
+  FileLock workFilesLock;
 };
 
 }  // namespace qv

@@ -140,6 +140,7 @@ void Leave(ManagerParts& parts) {
   ui.boxShadows = false;
   ui.managerActive = false;
   state.systemLock.Release();
+  state.workFilesLock.Release();
   if (quit || state.saveAsked) StopProgram(kExitChosen);
 }
 

@@ -16,7 +16,7 @@ struct ManagerParts {
   ScreenImage& fullScreenSave;
 };
 
-// One visit. On every return managerActive is false and the system's lock is released;
+// One visit. On every return managerActive is false and the locks are released;
 // after Alt-X the program ends once the save question is answered. The caller reloads the
 // system afterwards.
 void RunManager(ManagerParts& parts);

@@ -50,7 +50,7 @@ TEST(RunManagerTest, ExitAtTheChoiceReturnsWithTheManagerInactive) {
   EXPECT_FALSE(f.Run());
   EXPECT_FALSE(f.waiting);
   EXPECT_FALSE(f.ui.managerActive);
-  EXPECT_FALSE(f.state.systemLock.held());
+  EXPECT_FALSE(f.state.systemLock.held() || f.state.workFilesLock.held());
   EXPECT_EQ(f.host.reloads, 0);
   EXPECT_FALSE(f.Exists("cfg.trn"));
 }
@@ -90,7 +90,7 @@ TEST(RunManagerTest, LeavingAtOnceAsksNothingAndLeavesTheFilesAsTheyWere) {
   EXPECT_FALSE(f.AnyWorkFile());
   EXPECT_EQ(f.FileBytes("general.tr2"), general);
   EXPECT_FALSE(f.ui.managerActive);
-  EXPECT_FALSE(f.state.systemLock.held());
+  EXPECT_FALSE(f.state.systemLock.held() || f.state.workFilesLock.held());
 }
 
 TEST(RunManagerTest, TheMenuShowsTheSystemAndItsNames) {
@@ -107,7 +107,7 @@ TEST(RunManagerTest, TheMenuShowsTheSystemAndItsNames) {
   EXPECT_EQ(f.Text(56, 15, 24), " II  Core :Metro        ");
   EXPECT_EQ(f.Text(4, 24, 40), " *** See Important info in Menu Help ***");
   EXPECT_EQ(f.ui.helpTopic, 6);
-  EXPECT_TRUE(f.state.systemLock.held());
+  EXPECT_TRUE(f.state.systemLock.held() && f.state.workFilesLock.held());
 }
 
 TEST(RunManagerTest, ManagerMenuItemsCarryTheSystemsNames) {
@@ -193,7 +193,7 @@ TEST(RunManagerTest, AltXUnwindsAsksOnceAndEndsTheProgram) {
     EXPECT_EQ(stop->exitCode, kExitChosen) << c.what;
     EXPECT_EQ(f.platform.ScriptDone(), c.asks) << c.what;  // the 'y' was read by the question
     EXPECT_FALSE(f.ui.managerActive) << c.what;
-    EXPECT_FALSE(f.state.systemLock.held()) << c.what;
+    EXPECT_FALSE(f.state.systemLock.held() || f.state.workFilesLock.held()) << c.what;
     EXPECT_FALSE(f.AnyWorkFile()) << c.what;
   }
 }
@@ -322,24 +322,29 @@ TEST(RunManagerTest, AConfirmedRemovalErasesTheSystemOnlyWhenSaved) {
   }
 }
 
-TEST(RunManagerTest, ASystemInUseByAnotherOperatorIsRefused) {
-  Visit f;
-  FileLock other;  // another operator's visit: a lock taken through another open file
-  ASSERT_EQ(other.TryTake(f.platform.Files(), SystemLockFileName(*SystemSlot::User(1))),
-            LockOutcome::kTaken);
-  f.EnterUserSystem1();
-  EXPECT_FALSE(f.Run());
-  EXPECT_EQ(f.Message(), "Database in use");
+TEST(RunManagerTest, ASystemOrWorkFilesInUseByAnotherOperatorAreRefused) {
+  // Another operator's visit holds its locks through another open file. One editing another
+  // system holds the work files, which every system shares.
+  const std::string kHeld[] = {SystemLockFileName(*SystemSlot::User(1)),
+                               std::string(kWorkFilesLockName)};
+  for (const std::string& held : kHeld) {
+    Visit f;
+    FileLock other;
+    ASSERT_EQ(other.TryTake(f.platform.Files(), held), LockOutcome::kTaken);
+    f.EnterUserSystem1();
+    EXPECT_FALSE(f.Run()) << held;
+    EXPECT_EQ(f.Message(), "Database in use") << held;
 
-  Visit back;
-  ASSERT_EQ(other.TryTake(back.platform.Files(), SystemLockFileName(*SystemSlot::User(1))),
-            LockOutcome::kTaken);
-  back.EnterUserSystem1();
-  back.platform.Key(key::kEnter).Key(key::kEscape);  // the message, then Exit at the choice
-  EXPECT_FALSE(back.Run());
-  EXPECT_FALSE(back.waiting);
-  EXPECT_EQ(back.host.reloads, 0);
-  EXPECT_FALSE(back.Exists("cfg.trn"));
+    Visit back;
+    ASSERT_EQ(other.TryTake(back.platform.Files(), held), LockOutcome::kTaken);
+    back.EnterUserSystem1();
+    back.platform.Key(key::kEnter).Key(key::kEscape);  // the message, then Exit at the choice
+    EXPECT_FALSE(back.Run()) << held;
+    EXPECT_FALSE(back.waiting) << held;
+    EXPECT_EQ(back.host.reloads, 0) << held;
+    EXPECT_FALSE(back.Exists("cfg.trn")) << held;
+    EXPECT_FALSE(back.state.systemLock.held() || back.state.workFilesLock.held()) << held;
+  }
 }
 
 TEST(RunManagerTest, ACfgFileThatCannotBeWrittenLeavesTheManager) {
@@ -380,7 +385,7 @@ TEST(RunManagerTest, ACfgFileThatCannotBeWrittenLeavesTheManager) {
     EXPECT_TRUE(f.system.builtIn()) << c.what;
     EXPECT_FALSE(f.host.hide) << c.what;
     EXPECT_FALSE(f.ui.managerActive) << c.what;
-    EXPECT_FALSE(f.state.systemLock.held()) << c.what;
+    EXPECT_FALSE(f.state.systemLock.held() || f.state.workFilesLock.held()) << c.what;
   }
 }
 

@@ -1,6 +1,8 @@
 // The database manager in the real program: a new city set up from nothing, saved, and then
 // chosen by the traveller.
 
+#include <csignal>
+#include <memory>
 #include <string>
 
 #include "terminal/qvdir_screens.h"
@@ -32,6 +34,62 @@ class ManagerTest : public QvdirTest {
     qvdir_->SendKey(VTERM_KEY_ENTER);
   }
 };
+
+// Another program started in the same directory, as a second operator's, at its main screen.
+std::unique_ptr<VTermSession> SecondProgram(const Launch& launch) {
+  auto session = std::make_unique<VTermSession>(launch);
+  EXPECT_TRUE(session->WaitForText(34, 24, " ENTER "));
+  session->SendKey(VTERM_KEY_ENTER);
+  EXPECT_TRUE(session->WaitForText(6, 24, "Where starting: "));
+  return session;
+}
+
+// From the main screen: Database, then the item `steps` below (above, when negative) the one
+// the choice of database starts on, the active system's.
+void ChooseDatabase(VTermSession& session, int steps) {
+  session.SendKey(VTERM_KEY_PAGEUP);
+  ASSERT_TRUE(session.WaitForText(67, 7, " Database  "));
+  session.SendKey(VTERM_KEY_ENTER);
+  ASSERT_TRUE(session.WaitForText(55, 7, "  Choose Database  "));
+  for (int k = 0; k < -steps; ++k) session.SendKey(VTERM_KEY_UP);
+  for (int k = 0; k < steps; ++k) session.SendKey(VTERM_KEY_DOWN);
+  session.SendKey(VTERM_KEY_ENTER);
+}
+
+TEST_F(ManagerTest, ASecondOperatorWaitsWhileTheFirstEditsTheCity) {
+  ASSERT_NO_FATAL_FAILURE(StartAtTitle());
+  qvdir_->SendKey(VTERM_KEY_ENTER);
+  ASSERT_NO_FATAL_FAILURE(WaitForMainScreen());
+  ASSERT_NO_FATAL_FAILURE(ChooseDatabase(*qvdir_, -3));  // Your System 1
+  ASSERT_TRUE(Shows(65, 11, "MENU"));
+
+  // The second program starts on the system cfg.trn names now, user system 1.
+  std::unique_ptr<VTermSession> second = SecondProgram(InRunCopy());
+  ASSERT_NO_FATAL_FAILURE(ChooseDatabase(*second, 0));
+  ASSERT_TRUE(second->WaitForText(27, 11, "Database in use"));
+  second->SendKey(VTERM_KEY_ENTER);
+  ASSERT_TRUE(second->WaitForText(55, 7, "  Choose Database  "));
+  EXPECT_FALSE(run_.Exists("general.out"));  // the first visit's work files are untouched
+  EXPECT_TRUE(run_.Exists("ralph.out"));
+
+  // Another city is refused too: the work files the first visit uses serve every city.
+  second->SendKey(VTERM_KEY_UP);
+  second->SendKey(VTERM_KEY_ENTER);  // Exit
+  ASSERT_TRUE(second->WaitForText(6, 24, "Where starting: "));
+  ASSERT_NO_FATAL_FAILURE(ChooseDatabase(*second, 1));  // Your System 2
+  ASSERT_TRUE(second->WaitForText(27, 11, "Database in use"));
+  second->SendKey(VTERM_KEY_ENTER);
+  ASSERT_TRUE(second->WaitForText(55, 7, "  Choose Database  "));
+
+  // The first operator's program dies in the manager: the city is free again.
+  qvdir_->Signal(SIGKILL);
+  ASSERT_TRUE(qvdir_->WaitForExit());
+  second->SendKey(VTERM_KEY_ENTER);
+  EXPECT_TRUE(second->WaitForText(65, 11, "MENU"));
+  second->SendAlt('x');
+  ASSERT_TRUE(second->WaitForExit());
+  EXPECT_TRUE(second->ExitedWith(0));
+}
 
 TEST_F(ManagerTest, ANewCitySetUpAndSavedIsTheTravellersChoice) {
   ASSERT_NO_FATAL_FAILURE(StartAtTitle());
