@@ -99,10 +99,6 @@ int PurgeDeletedRecords(CityModel& model) {
   return removed;
 }
 
-}  // namespace qv
-
-namespace qv {
-
 std::vector<int> RouteStopList(const CityModel& model, std::string_view routeText) {
   std::vector<int> list;
   if (routeText == kDeletedRouteText) return list;

@@ -26,7 +26,8 @@ FileLock::~FileLock() {
 LockOutcome FileLock::TryTake(const FileSystem& files, std::string_view name) {
   Release();
   // flock belongs to the open file, not the process: a second open in this process
-  // conflicts as another process does, and a child started later does not inherit it.
+  // conflicts as another process does. Close-on-exec: a program started from here (the
+  // printer's command) does not keep the lock after this program ends.
   const int fd = ::open(files.Resolve(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return LockOutcome::kFailed;
   int result;
