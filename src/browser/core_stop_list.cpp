@@ -43,7 +43,7 @@ void DrawFrame(Ui& ui, const GeneralSetup& general, int pageUpColumn) {
   SetColours(console, ui.palette.panelText, kBlack);
   console.ClearWindow();
   if (ui.managerActive) {
-    WriteAt(console, 70, 1, "In Database");
+    WriteAt(console, kInDatabaseColumn, kInDatabaseRow, kInDatabaseTag);
     WriteAt(console, 25, 6, "Core Stop Names     ");
     console.WriteText("(");
     console.WriteText(general.coreName);

@@ -68,7 +68,7 @@ void DrawFrame(Ui& ui, const GeneralSetup& general) {
   SetColours(console, ui.palette.panelText, kBlack);
   console.ClearWindow();
 
-  if (manager) WriteAt(console, 70, 1, "In Database");
+  if (manager) WriteAt(console, kInDatabaseColumn, kInDatabaseRow, kInDatabaseTag);
   WriteAt(console, 1, 1, manager ? "Other: " : "");
   console.WriteText(general.otherName);
   if (!general.specialName.empty()) {

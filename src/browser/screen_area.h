@@ -12,6 +12,12 @@ namespace qv {
 // The label of F2 on the other list and on the route screens.
 inline constexpr std::string_view kNoteStopLabel = "F2=Note Stopname";
 
+// The stop lists' mark inside the manager, left of the command labels of rows 1-3 so that
+// they do not cover it.
+inline constexpr std::string_view kInDatabaseTag = "In Database";
+inline constexpr int kInDatabaseColumn = 58;
+inline constexpr int kInDatabaseRow = 3;
+
 // Blanks in `attribute` straight into the cells; the console is left alone.
 inline void FillArea(ScreenCells& cells, int left, int top, int right, int bottom,
                      std::uint8_t attribute) {

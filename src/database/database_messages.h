@@ -14,6 +14,10 @@ class DatabaseMessages {
   // A message box the operator acknowledges ("problem reading general").
   virtual void ShowMessage(std::string_view text) = 0;
 
+  // A message box that reports work done ("MBTA data refreshed") rather than a problem;
+  // where the App draws no notice style it is an ordinary message.
+  virtual void ShowNotice(std::string_view text) { ShowMessage(text); }
+
   // The message of an error that ends the program ("Out of disk space"); the database
   // stops the program right after it.
   virtual void ShowFatalMessage(std::string_view text) = 0;

@@ -67,7 +67,11 @@ bool LeaveManager(bool save, bool databaseRemoved, FileSystem& files, const std:
   files.Erase(DataFileName(kThreeFile, extension));
   bool saved = true;
   if (save) {
-    if (databaseRemoved) files.Erase(DataFileName(kCramdonFile, extension));
+    // After a removal the names go too, unless routes rebuilt in the same visit point into
+    // them: names no route uses are harmless, route stops naming nothing are not.
+    if (databaseRemoved && files.Size(WorkFileName(kRalphFile)).value_or(0) == 0) {
+      files.Erase(DataFileName(kCramdonFile, extension));
+    }
     for (std::string_view base : kWorkFileBases) {
       saved = SaveWorkFile(files, base, extension, messages);
       if (!saved) break;

@@ -21,10 +21,10 @@ void WriteManagerWorkFiles(const CityModel& model, FileSystem& files);
 
 // Leaving the manager. The transfer cache is erased (it may no longer match the lines).
 // With save, each work file replaces its data file atomically (an empty one erases it;
-// after a removal the name file is erased first), and the work files are removed once all
-// are copied; a failure stops the copying and says so.
-// Without save the work files are removed and empty data files erased. An empty name
-// file is erased in both cases. Returns false when a save failed (the work files stay).
+// after a removal the name file is erased first unless the saved route stops use it), and the work
+// files are removed once all are copied; a failure stops the copying and says so. Without save the
+// work files are removed and empty data files erased. An empty name file is erased in both cases.
+// Returns false when a save failed (the work files stay).
 bool LeaveManager(bool save, bool databaseRemoved, FileSystem& files, const std::string& extension,
                   DatabaseMessages& messages);
 

@@ -94,4 +94,32 @@ int PurgeDeletedRecords(CityModel& model) {
   return removed;
 }
 
+std::vector<int> RouteStopList(const CityModel& model, std::string_view routeText) {
+  std::vector<int> list;
+  if (routeText == kDeletedRouteText) return list;
+  for (int k = 1; k <= model.routeStopCount; ++k) {
+    if (model.routeStops[k].routeText == routeText) list.push_back(k);
+  }
+  std::stable_sort(list.begin(), list.end(), [&](int a, int b) {
+    return model.routeStops[a].place < model.routeStops[b].place;
+  });
+  return list;
+}
+
+std::vector<std::string> RouteTextsOfStops(const CityModel& model) {
+  std::vector<std::string> texts;
+  for (int k = 1; k <= model.routeStopCount; ++k) {
+    std::string text = model.routeStops[k].routeText.str();
+    if (text == kDeletedRouteText) continue;
+    if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+  }
+  return texts;
+}
+
+void MarkAllRouteEnds(CityModel& model) {
+  for (const std::string& text : RouteTextsOfStops(model)) {
+    MarkRouteEnds(model, RouteStopList(model, text));
+  }
+}
+
 }  // namespace qv

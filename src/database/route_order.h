@@ -3,6 +3,9 @@
 // (prevSameRoute), the terminal markers and the removal of deleted records.
 
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "database/city_model.h"
 
@@ -25,6 +28,17 @@ bool RouteRingsSound(const CityModel& model);
 // place and 'e' on the first with the highest; a route of one stop keeps 'm'.
 // Pre: every index of stopList lies in 1..routeStopCount.
 void MarkRouteEnds(CityModel& model, std::span<const int> stopList);
+
+// The route editor's stop list of a route: its records that are not marked deleted, in
+// table order, then by place, equal places keeping table order.
+std::vector<int> RouteStopList(const CityModel& model, std::string_view routeText);
+
+// The distinct route texts of the route-stop table, in the order first met, without the
+// deleted records' mark.
+std::vector<std::string> RouteTextsOfStops(const CityModel& model);
+
+// MarkRouteEnds along the stop list of every route of the route-stop table.
+void MarkAllRouteEnds(CityModel& model);
 
 // Removes the records marked deleted ("XXX"), keeping the order of the others; returns how
 // many were removed. Ring links are left to RebuildRouteRings.

@@ -1,7 +1,6 @@
 #include "database/work_files.h"
 
-#include <algorithm>
-
+#include "database/express_flags.h"
 #include "database/file_names.h"
 #include "database/route_order.h"
 #include "database/table_images.h"
@@ -75,13 +74,6 @@ bool WriteWorkFile(FileSystem& files, std::string_view base, const std::vector<s
   }
   messages.ShowMessage(outcome.message);
   return false;
-}
-
-void RecomputeExpressFlags(CityModel& model) {
-  for (LineOptions& options : model.lineOptions) {
-    options.hasExpress =
-        std::count(options.expressStop.begin(), options.expressStop.end(), true) >= 2;
-  }
 }
 
 }  // namespace

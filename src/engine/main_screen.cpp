@@ -49,12 +49,11 @@ void DrawDefinedSidebar(Engine& engine) {
   WriteInSidebar(console, 14, " Alt X   Quit ");
 }
 
-// The label of a user system that has no name yet; the built-in city always has one.
+}  // namespace
+
 std::string UnnamedSystemLabel(SystemSlot system) {
   return system.builtIn() ? "" : "   " + system.Label();
 }
-
-}  // namespace
 
 bool SystemUndefined(const GeneralSetup& general) {
   return general.coreName.empty() && general.otherName.empty();

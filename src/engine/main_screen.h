@@ -1,6 +1,8 @@
 #pragma once
 // The main screen's sidebar and the start-up panel that names the active system.
 
+#include <string>
+
 #include "engine/engine.h"
 
 namespace qv {
@@ -20,6 +22,9 @@ void DrawTravelSwitches(Engine& engine);
 // The sidebar at columns 64..80; clears sidebarPending, retryCore, sidebarFresh and
 // firstStart.
 void DrawSidebar(Engine& engine);
+
+// The label of a user system that has no name yet; the built-in city always has one.
+std::string UnnamedSystemLabel(SystemSlot system);
 
 // The box naming the active system and explaining Enter and Escape, then the sidebar.
 void ShowStartupPanel(Engine& engine);

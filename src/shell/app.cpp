@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "browser/route_lookup.h"
 #include "database/load_system.h"
 #include "engine/main_screen.h"
 #include "engine/name_text.h"
 #include "engine/query_driver.h"
+#include "manager/run_manager.h"
 #include "platform/program_stop.h"
 #include "shell/command_line.h"
 #include "shell/loading_banner.h"
@@ -133,12 +135,38 @@ MainMenuResult App::RunMainMenu() {
   return result;
 }
 
-// The database manager is not built yet. This is where the menu's Database item leads:
-// until the manager comes, the traveller is told so instead of entering an empty one.
+// The manager edits work files and saves them on leaving; the traveller then gets the
+// system as it is on disk.
 void App::RunManagerAndReload() {
   ui.helpTopic = 4;
-  ShowMessage("Not available");
+  ManagerParts parts{context, manager, *this, fullScreenSave};
+  RunManager(parts);
+  ui.helpTopic = 2;
+  ui.managerActive = false;
+  LoadSystem(true);
   ResetQuery(engine);
+}
+
+void App::ReloadSystem() {
+  LoadSystem(false);
+}
+
+void App::RunStopNames() {
+  bool leave = false;
+  RunStopBrowser(context, browser, leave);
+}
+
+bool App::HideUserCityChoice() const {
+  return config.hideUserCityChoice;
+}
+
+WriteResult App::StoreConfig(SystemSlot system, bool hideUserCityChoice) {
+  Config wanted = config;
+  wanted.system = system;
+  wanted.hideUserCityChoice = hideUserCityChoice;
+  const WriteResult result = WriteConfig(platform.Files(), wanted);
+  if (result.ok()) config = wanted;
+  return result;
 }
 
 void App::PrintDirections() {
@@ -147,6 +175,10 @@ void App::PrintDirections() {
 
 void App::ShowMessage(std::string_view text) {
   qv::ShowMessage(ui, text);
+}
+
+void App::ShowNotice(std::string_view text) {
+  qv::ShowMessage(ui, text, MessageStyle::kNotice);
 }
 
 void App::ShowFatalMessage(std::string_view text) {

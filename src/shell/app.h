@@ -12,6 +12,7 @@
 #include "database/database_messages.h"
 #include "database/travel_settings.h"
 #include "engine/engine.h"
+#include "manager/manager_host.h"
 #include "manager/manager_state.h"
 #include "platform/platform.h"
 #include "shell/config_file.h"
@@ -23,7 +24,7 @@ namespace qv {
 // The attribute in force when the program started; the exit procedure puts it back.
 inline constexpr std::uint8_t kStartAttribute = 0x07;
 
-class App : public DatabaseMessages, public DirectionsHost {
+class App : public DatabaseMessages, public DirectionsHost, public ManagerHost {
  public:
   // parameters: the command line without the program name.
   App(Platform& platform, std::vector<std::string> parameters);
@@ -44,10 +45,17 @@ class App : public DatabaseMessages, public DirectionsHost {
 
   // DatabaseMessages: the database's messages in the message box.
   void ShowMessage(std::string_view text) override;
+  void ShowNotice(std::string_view text) override;
   void ShowFatalMessage(std::string_view text) override;
   void ShowStatus(std::string_view text) override;
   void ShowStatusWithBlink(std::string_view text, std::string_view blinkingTail) override;
   void ReportNameFileError(int code) override;
+
+  // ManagerHost: what the database manager needs of the shell and the browser.
+  void ReloadSystem() override;
+  void RunStopNames() override;
+  bool HideUserCityChoice() const override;
+  WriteResult StoreConfig(SystemSlot system, bool hideUserCityChoice) override;
 
   Platform& platform;
   Ui ui;

@@ -7,6 +7,7 @@
 #include "browser/browser_state.h"
 #include "engine/city_engine.h"
 #include "platform/scripted_platform.h"
+#include "support/screen_runs.h"
 #include "support/screen_text.h"
 
 namespace qv {
@@ -16,17 +17,6 @@ struct BrowserCity : CityEngine {
   using CityEngine::CityEngine;
   BrowserState browser;
 };
-
-// True when the screen returned; false when it was left waiting for input.
-template <typename Screen>
-bool Returns(Screen&& screen) {
-  try {
-    screen();
-    return true;
-  } catch (const ScriptExhausted&) {
-    return false;
-  }
-}
 
 // The text of the message box on the screen, without its trailing blanks.
 inline std::string MessageText(const ScreenCells& cells) {

@@ -50,6 +50,21 @@ TEST(CoreStopListTest, ListsEachNameOnceByCharacterCode) {
   EXPECT_EQ(cells.Char(24, 13), 218);  // the box around the names
 }
 
+TEST(CoreStopListTest, InTheManagerTheTagStaysBesideTheCommandLabels) {
+  CityBuilder builder;
+  builder.Line("Red", {"park", "alewife"});
+  BrowserCity f(builder);
+  f.ui.managerActive = true;
+
+  EXPECT_FALSE(Returns([&] { ShowCoreStopNames(f.context, f.browser); }));
+
+  const ScreenCells& cells = f.ui.cells;
+  EXPECT_EQ(ScreenText(cells, 58, 3, 11), "In Database");
+  EXPECT_EQ(RectText(cells, 70, 1, 80, 3), "Escape=Exit\n    F1=Help\n  AltX=Quit\n");
+  EXPECT_EQ(ScreenText(cells, 25, 6, 28), "Core Stop Names     (Subway)");
+  EXPECT_EQ(ScreenText(cells, 25, 10, 15), " PgUp     PgDn ");
+}
+
 TEST(CoreStopListTest, PagesTurnOnlyWhereThereAreNamesToShow) {
   struct Case {
     const char* what;

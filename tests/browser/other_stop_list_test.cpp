@@ -97,7 +97,10 @@ TEST(OtherStopListTest, InTheManagerTheListNamesTheNetworkAndKnowsNoCoreName) {
   EXPECT_EQ(ScreenText(cells, 1, 1, 10), "Other: Bus");
   EXPECT_EQ(TrimmedText(cells, 1, 2, 69),
             "Stop Names    PgUp     PgDn  " + kCheck + " = is also core stop");
-  EXPECT_EQ(TrimmedText(cells, 1, 3, 69), "(Bus/Commuter Rail)");
+  EXPECT_EQ(TrimmedText(cells, 1, 3, 56), "(Bus/Commuter Rail)");
+  // The tag stays in sight beside the command labels, which it used to lie under.
+  EXPECT_EQ(ScreenText(cells, 58, 3, 11), "In Database");
+  EXPECT_EQ(RectText(cells, 70, 1, 80, 3), "Escape=Exit\n    F1=Help\n  AltX=Quit\n");
 }
 
 TEST(OtherStopListTest, AMissingNetworkIsReported) {

@@ -13,6 +13,7 @@
 #include "platform/program_stop.h"
 #include "support/city_builder.h"
 #include "support/recording_messages.h"
+#include "support/screen_runs.h"
 #include "support/temp_dir.h"
 
 namespace qv {
@@ -38,17 +39,6 @@ inline CityModel StandardModel() {
   model.transferCache.transferCount = 1;
   model.transferCache.entries[1] = {{1, 1, 3}, {2, 2, 3}, {2, 1, 2}};
   return model;
-}
-
-// The ProgramStop a call ends with, or nothing when it returns.
-template <typename Call>
-std::optional<ProgramStop> StopOf(Call call) {
-  try {
-    call();
-  } catch (const ProgramStop& stop) {
-    return stop;
-  }
-  return std::nullopt;
 }
 
 class DatabaseFixture : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "database/table_images.h"
 #include "database/work_files.h"
@@ -116,6 +117,49 @@ TEST_F(ManagerFilesTest, AFailedCopyLeavesTheDataFileWholeAndSaysSo) {
   WriteManagerWorkFiles(model, files);
   EXPECT_TRUE(LeaveManager(true, false, files, ".tr3", messages));
   for (const std::string& name : FilesInDirectory()) EXPECT_FALSE(name.ends_with(".tr3")) << name;
+}
+
+TEST_F(ManagerFilesTest, ARebuiltSystemKeepsTheNamesItsRouteStopsUse) {
+  WriteStandardCity(".tr2");
+  const std::vector<std::uint8_t> names = FileBytes("cramdon.tr2");
+  for (std::string_view base : {"ALICE", "GENERAL", "SUBWAY", "DIRECT", "NORTON"}) {
+    PutBytes(std::string(base) + ".out", {});
+  }
+  // Routes entered again after the removal name stops of the name file.
+  PutBytes("ralph.out", FileBytes("ralph.tr2"));
+  EXPECT_TRUE(LeaveManager(true, true, files, ".tr2", messages));
+  EXPECT_EQ(FileBytes("cramdon.tr2"), names);
+  EXPECT_TRUE(files.Exists("ralph.tr2"));
+  EXPECT_FALSE(files.Exists("general.tr2"));
+}
+
+// A save that fails at any one file leaves every data file whole: the old one or the new.
+TEST_F(ManagerFilesTest, ASaveInterruptedAtAnyWriteLeavesEachFileOldOrNew) {
+  const std::vector<std::string> bases{"alice", "ralph", "general", "subway", "direct", "norton"};
+  const WriteStage kStages[] = {WriteStage::kCreate, WriteStage::kWrite, WriteStage::kClose};
+  for (std::size_t failing = 0; failing < bases.size(); ++failing) {
+    for (WriteStage stage : kStages) {
+      TempDir here;
+      FileSystem disk(here.path());
+      WriteCityFiles(StandardModel(), disk, ".tr2");
+      std::map<std::string, std::vector<std::uint8_t>> before;
+      for (const std::string& base : bases) {
+        before[base] = disk.Read(base + ".tr2").bytes;
+        ASSERT_TRUE(disk.Replace(base + ".out", Bytes("new " + base)).ok());
+      }
+      const std::string failed = bases[failing] + ".tr2";
+      disk.InjectWriteFault(failed, stage, io::kWriteFault);
+      RecordingMessages shown;
+      EXPECT_FALSE(LeaveManager(true, false, disk, ".tr2", shown)) << failed;
+      for (std::size_t k = 0; k < bases.size(); ++k) {
+        const std::vector<std::uint8_t> now = disk.Read(bases[k] + ".tr2").bytes;
+        // Files before the failing one are saved; it and the rest keep their old bytes.
+        EXPECT_EQ(now, k < failing ? Bytes("new " + bases[k]) : before[bases[k]])
+            << failed << " failing, " << bases[k];
+      }
+      EXPECT_EQ(shown.shown, std::vector<std::string>{"Could not update disk"}) << failed;
+    }
+  }
 }
 
 }  // namespace

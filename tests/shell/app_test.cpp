@@ -10,6 +10,7 @@
 #include "shell/program_run.h"
 #include "support/city_builder.h"
 #include "support/screen_text.h"
+#include "ui/message_box.h"
 
 namespace qv {
 namespace {
@@ -235,6 +236,18 @@ TEST(DatabaseMessages, StatusRowsShowTheBlinkingTail) {
   EXPECT_EQ(run.app.ui.cells.Attr(41, 21), 143);
   EXPECT_EQ(run.app.ui.cells.Attr(40, 21), 15);
   EXPECT_EQ(run.app.ui.console.window(), WindowRect{});
+}
+
+TEST(DatabaseMessages, ANoticeHasTheNoticeBoxAndAMessageTheAlertBox) {
+  ProgramRun notice;
+  ProgramRun alert;
+  EXPECT_THROW(notice.app.ShowNotice("MBTA data refreshed"), ScriptExhausted);
+  EXPECT_THROW(alert.app.ShowMessage("MBTA data refreshed"), ScriptExhausted);
+  ProgramRun expected;
+  EXPECT_THROW(ShowMessage(expected.app.ui, "MBTA data refreshed", MessageStyle::kNotice),
+               ScriptExhausted);
+  EXPECT_EQ(notice.app.ui.cells.bytes, expected.app.ui.cells.bytes);
+  EXPECT_NE(alert.app.ui.cells.bytes, expected.app.ui.cells.bytes);
 }
 
 TEST(DatabaseMessages, ANameFileErrorIsShownAndEndsTheProgram) {

@@ -300,11 +300,12 @@ TEST(MainMenuTest, AboutShowsItsTextInTheDirectionsArea) {
   EXPECT_EQ(run.Text(65, 8, 14), " PgUp    Menu ");  // the sidebar is back
 }
 
-TEST(MainMenuTest, TheDatabaseItemAsksForTheManagerWhichIsNotAvailableYet) {
+TEST(MainMenuTest, TheDatabaseItemEntersTheManagerAtItsChoiceOfDatabase) {
   MenuRun run(SubwayAndBus());
   Choose(run.platform, kDatabase);
   run.Run();
-  EXPECT_EQ(run.Message(), "Not available               ");
+  EXPECT_EQ(run.Text(55, 7, 19), "  Choose Database  ");
+  EXPECT_TRUE(run.app.ui.managerActive);
   EXPECT_EQ(run.app.ui.helpTopic, 4);  // the manager's topic
 }
 

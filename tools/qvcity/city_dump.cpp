@@ -4,6 +4,7 @@
 
 #include "city_builder.h"
 #include "database/model_access.h"
+#include "database/route_order.h"
 #include "model_queries.h"
 #include "source_errors.h"
 #include "system_images.h"

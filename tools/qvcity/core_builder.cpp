@@ -2,10 +2,10 @@
 // screens enter.
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "builder_steps.h"
 #include "database/model_access.h"
+#include "database/range_order.h"
 #include "database/validation.h"
 #include "text_bytes.h"
 
@@ -75,11 +75,9 @@ void BuildRanges(const CoreLineSource& line, const std::vector<StopRange>& range
     built.push_back({RangeIndex(line, range.from, range.line, errors),
                      RangeIndex(line, range.to, range.line, errors), FixedString<30>(range.title)});
   }
-  std::stable_sort(built.begin(), built.end(), [](const RangeTitle& a, const RangeTitle& b) {
-    return std::abs(a.startIndex - a.endIndex) < std::abs(b.startIndex - b.endIndex);
-  });
   const std::size_t count = std::min<std::size_t>(built.size(), kRangesPerLine);
   std::copy_n(built.begin(), count, entries.all().begin());
+  OrderStopRanges(entries.all());
 }
 
 void BuildLine(const CoreLineSource& line, int k, CityModel& model, SourceErrors& errors) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "builder_steps.h"
+#include "database/alias_order.h"
 #include "database/model_access.h"
 #include "database/record_codec.h"
 #include "database/route_order.h"
@@ -75,12 +76,6 @@ void EnterRoutes(const CitySource& source, FileSystem& work, CityModel& model) {
   SetRouteStopCount(model, stopCount);
 }
 
-void MarkAllRouteEnds(CityModel& model) {
-  for (const std::string& text : RouteTextsOfStops(model)) {
-    MarkRouteEnds(model, RouteStopList(model, text));
-  }
-}
-
 void BuildAliases(const CitySource& source, CityModel& model, SourceErrors& errors) {
   std::vector<Alias> aliases;
   for (const AliasSource& alias : source.aliases) {
@@ -91,11 +86,9 @@ void BuildAliases(const CitySource& source, CityModel& model, SourceErrors& erro
     }
     aliases.push_back({alias.name, alias.stop});
   }
-  // The alias list's exchange sort swaps only a greater name forward: a stable sort by name.
-  std::stable_sort(aliases.begin(), aliases.end(),
-                   [](const Alias& a, const Alias& b) { return a.aliasName < b.aliasName.view(); });
   model.aliasCount = std::min<int>(static_cast<int>(aliases.size()), kMaxAliases);
   std::copy_n(aliases.begin(), model.aliasCount, model.aliases.all().begin());
+  SortAliases(model, model.aliasCount);
 }
 
 }  // namespace

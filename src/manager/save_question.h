@@ -1,0 +1,14 @@
+#pragma once
+// " Save changes to database? ": the question that decides, on leaving the manager,
+// whether the work files become the system's data files.
+
+#include "ui/ui.h"
+
+namespace qv {
+
+// True for Y or y (or a click on the Yes button), false for N or n (or the No button);
+// every other key and click is ignored. removalLines: the warning that a removed system
+// goes when the answer is yes.
+bool AskSaveChanges(Ui& ui, bool removalLines);
+
+}  // namespace qv
