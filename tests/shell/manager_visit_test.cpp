@@ -120,5 +120,19 @@ TEST(ManagerVisitTest, ANewAliasWorksInTheNextQuery) {
   EXPECT_NE(f.TakeLine().find("No. 35 Elm Bus"), std::string::npos) << f.TakeLine();
 }
 
+TEST(ManagerVisitTest, AfterTheReloadNothingOfTheDirectionsBeforeIsOnTheScreen) {
+  Trip f;
+  f.Search();
+  f.platform.Ext(scan::kPgUp).Key(key::kEnter).Key(key::kEnter);  // Database, Boston MBTA
+  f.platform.Key(key::kEscape);                                   // leave at once
+  f.Run();
+  ASSERT_FALSE(f.app.ui.managerActive);
+  const std::string screen = RectText(f.app.ui.cells, 1, 1, 63, 23);
+  EXPECT_EQ(screen.find("Take the"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("Maple"), std::string::npos) << screen;
+  EXPECT_EQ(RectText(f.app.screenSave.cells(), 1, 1, 63, 23).find("Take the"), std::string::npos);
+  EXPECT_TRUE(f.app.engine.directions.startFieldRoute.empty());
+}
+
 }  // namespace
 }  // namespace qv
