@@ -6,6 +6,7 @@ subway, direct, three, norton, ralph, alice, cramdon (0xFFFF: the file is missin
 files' bytes one after another.
 help_file: a little-endian 16-bit signed topic number, then tran.hlp.
 arguments: the arguments one after another, each ended by a zero byte.
+(gtfs_csv's seeds are plain feed files, written by hand: they are not made here.)
 
     fuzz/make_seeds.py build/run fuzz/seeds
 """
