@@ -11,6 +11,8 @@
 #include "database/database_fixture.h"
 #include "database/file_names.h"
 #include "database/manager_files.h"
+#include "database/system_refresh.h"
+#include "database/system_slot.h"
 #include "database/work_files.h"
 #include "shell/config_file.h"
 #include "support/forked_child.h"
@@ -24,18 +26,19 @@ using Snapshot = std::map<std::string, std::optional<Bytes>>;
 
 constexpr const char* kSystem = ".tr2";
 
-const std::vector<std::string> kWatched = [] {
+// cfg.trn and the data files of the system a save writes.
+std::vector<std::string> Watched(std::string_view system) {
   std::vector<std::string> names = {std::string(kConfigFileName)};
   for (std::string_view base : {kGeneralFile, kSubwayFile, kDirectFile, kThreeFile, kNortonFile,
                                 kRalphFile, kAliceFile, kCramdonFile}) {
-    names.push_back(DataFileName(base, kSystem));
+    names.push_back(DataFileName(base, system));
   }
   return names;
-}();
+}
 
-Snapshot Take(const FileSystem& files) {
+Snapshot Take(const FileSystem& files, std::string_view system) {
   Snapshot snapshot;
-  for (const std::string& name : kWatched) {
+  for (const std::string& name : Watched(system)) {
     const ReadResult read = files.Read(name);
     snapshot[name] = read.ok() ? std::optional<Bytes>(read.bytes) : std::nullopt;
   }
@@ -68,6 +71,7 @@ struct Save {
   std::function<void(FileSystem&)> prepare;
   // The save itself; it may end with a ProgramStop where the program would.
   std::function<void(FileSystem&)> run;
+  const char* system = kSystem;  // whose files it writes
 };
 
 const Save kSaves[] = {
@@ -109,6 +113,16 @@ const Save kSaves[] = {
        LoadSystemInto(city, files, kSystem);
        WriteManagerWorkFiles(city, files);
      }},
+    {"the refresh of the built-in city",
+     [](FileSystem& files) {
+       WriteCityFiles(OldCity(), files, ".tr1");
+       WriteCityFiles(NewCity(), files, std::string(kPristineExtension));
+     },
+     [](FileSystem& files) {
+       RecordingMessages messages;
+       RefreshBuiltInCity(files, messages);
+     },
+     ".tr1"},
 };
 
 void PrintTo(const Save& save, std::ostream* out) {
@@ -129,11 +143,11 @@ class WriteFaultTest : public ::testing::TestWithParam<Save> {
     TempDir dir;
     FileSystem files(dir.path());
     GetParam().prepare(files);
-    before = Take(files);
+    before = Take(files, GetParam().system);
     FileSystem counting(dir.path());
     GetParam().run(counting);
     steps = counting.writeSteps();
-    saved = Take(counting);
+    saved = Take(counting, GetParam().system);
     ASSERT_GT(steps, 0);
     RecordProperty("write_steps", steps);
     ASSERT_NE(before, saved);
@@ -153,12 +167,12 @@ TEST_P(WriteFaultTest, AFailureAtAnyWriteStepLeavesEachFileOldOrNew) {
     FileSystem failing(dir.path());
     failing.FailWriteStep(step, FaultEffect::kFail, io::kWriteFault);
     StopOf([&] { GetParam().run(failing); });
-    ExpectOldOrNew(Take(files), before, saved);
-    EXPECT_EQ(LoadMessages(files, kSystem), std::vector<std::string>{});
+    ExpectOldOrNew(Take(files, GetParam().system), before, saved);
+    EXPECT_EQ(LoadMessages(files, GetParam().system), std::vector<std::string>{});
     // The save done again once the disk works leaves the new files.
     FileSystem working(dir.path());
     StopOf([&] { GetParam().run(working); });
-    EXPECT_EQ(Take(files), saved);
+    EXPECT_EQ(Take(files, GetParam().system), saved);
   }
 }
 
@@ -176,11 +190,11 @@ TEST_P(WriteFaultTest, TheProcessEndedAtAnyWriteStepLeavesEachFileOldOrNew) {
     });
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kEndedAtFault)
         << DescribeStatus(status);
-    ExpectOldOrNew(Take(files), before, saved);
-    EXPECT_EQ(LoadMessages(files, kSystem), std::vector<std::string>{});
+    ExpectOldOrNew(Take(files, GetParam().system), before, saved);
+    EXPECT_EQ(LoadMessages(files, GetParam().system), std::vector<std::string>{});
     FileSystem working(dir.path());
     StopOf([&] { GetParam().run(working); });
-    EXPECT_EQ(Take(files), saved);
+    EXPECT_EQ(Take(files, GetParam().system), saved);
   }
 }
 
