@@ -19,6 +19,8 @@
 #include "database/database_fixture.h"
 #include "database/file_names.h"
 #include "database/manager_files.h"
+#include "database/system_refresh.h"
+#include "database/system_slot.h"
 #include "database/work_files.h"
 #include "shell/config_file.h"
 #include "system_files.h"
@@ -186,6 +188,19 @@ const FullDiskCase kCases[] = {
        return Said(messages, stop);
      },
      "Out of disk space; "},
+    {"the refresh of the built-in city",
+     [](FileSystem& files) {
+       PrepareCity(files);
+       WriteCityFiles(StandardModel(), files, ".tr1");
+       WriteCityFiles(EditedCity(), files, std::string(kPristineExtension));
+     },
+     [](FileSystem& files) {
+       RecordingMessages messages;
+       const auto stop = StopOf([&] { RefreshBuiltInCity(files, messages); });
+       std::erase(messages.shown, "MBTA data refreshed");  // done: nothing to report
+       return Said(messages, stop);
+     },
+     "Out of disk space (the program ends); "},
 };
 
 TEST(FullDisk, EachSaveOnAFullDiskSaysSoAndLosesNothing) {
