@@ -13,6 +13,7 @@
 #include "browser/stop_lists.h"
 #include "cli/command_mode.h"
 #include "engine/city_engine.h"
+#include "manager/alias_editor.h"
 #include "system_files.h"
 
 namespace qv {
@@ -185,6 +186,16 @@ TEST_F(LimitCityTest, EveryListShowsItsLastEntries) {
   f.platform.Text("600").Key(key::kEnter);
   EXPECT_FALSE(Returns([&] { ShowRouteStops(f.context, f.browser, 21); }));
   EXPECT_EQ(TrimmedText(f.ui.cells, 11, 6, 44), "hub 0");
+
+  // The manager's alias list, paged to its end: "alias 99" comes last in byte order.
+  f.ui.managerActive = true;
+  for (int page = 0; page < 20; ++page) f.platform.Ext(scan::kPgDn);
+  int aliasCount = 0;
+  EXPECT_FALSE(Returns([&] { EditAliases(f.context, aliasCount); }));
+  bool lastAlias = false;
+  for (int row = 12; row <= 23; ++row)
+    lastAlias |= ScreenText(f.ui.cells, 3, row, 9) == "alias 99 ";
+  EXPECT_TRUE(lastAlias) << RectText(f.ui.cells, 1, 9, 80, 23);
 }
 
 }  // namespace
