@@ -4,19 +4,12 @@
 
 #include "database/model_access.h"
 #include "database/work_files.h"
+#include "engine/core_lines.h"
 #include "engine/stop_matching.h"
 
 namespace qv {
 
 namespace {
-
-// The no-turn slots consulted are counted once for a search.
-bool IsNoTurnStopAmong(const GeneralSetup& general, int slotCount, const StopName& name) {
-  for (int slot = 1; slot <= slotCount; ++slot) {
-    if (general.noTurnStops[slot] == name) return true;
-  }
-  return false;
-}
 
 // What one search reads: the model, the two matched names and the legs it writes.
 struct CoreQuery {
@@ -27,7 +20,7 @@ struct CoreQuery {
   int noTurnSlots = NoTurnSlotCount(city.general);
 
   int lineCount() const { return city.general.lineCount; }
-  int StopCount(int line) const { return city.lineStopCounts[line]; }
+  int StopCount(int line) const { return LineStopsInUse(city, line); }
   const StopName& Name(int line, int index) const { return city.coreStopNames[line][index]; }
   // The first index of the name on the line, 0 when the line does not hold it.
   int FirstIndexOf(int line, const StopName& name) const {
@@ -106,35 +99,11 @@ bool SearchNearStops(CoreQuery& q) {
   return false;
 }
 
-// The cheapest change between a line holding the start and one holding the destination;
-// the loops run in ascending order and only a strictly cheaper trip replaces the best, so
-// among equal costs the first found stays.
 bool SearchTwoLines(CoreQuery& q) {
-  int best = kNoCost;
-  for (int j = 1; j <= q.lineCount(); ++j) {
-    for (int l = 1; l <= q.StopCount(j); ++l) {
-      if (q.Name(j, l) != q.start) continue;
-      for (int n = 1; n <= q.lineCount(); ++n) {
-        for (int m = 1; m <= q.StopCount(n); ++m) {
-          if (q.Name(n, m) != q.dest) continue;
-          for (int i = 1; i <= q.StopCount(j); ++i) {
-            const StopName& change = q.Name(j, i);
-            if (q.IsNoTurn(change)) continue;
-            for (int k = 1; k <= q.StopCount(n); ++k) {
-              if (q.Name(n, k) != change) continue;
-              const int cost = std::abs(l - i) + std::abs(m - k);
-              if (cost < best) {
-                best = cost;
-                q.it.coreLegs[kFirstLeg] = Leg(j, l, i);
-                q.it.coreLegs[kLastLeg] = Leg(n, k, m);
-              }
-            }
-          }
-        }
-      }
-    }
-  }
-  if (best == kNoCost) return false;
+  const OneChangeTrip trip = CheapestOneChange(q.city, q.start, q.dest);
+  if (trip.cost == kNoCost) return false;
+  q.it.coreLegs[kFirstLeg] = trip.first;
+  q.it.coreLegs[kLastLeg] = trip.last;
   q.it.coreKind = 2;
   return true;
 }
@@ -233,18 +202,6 @@ void RememberThreeLineRoute(Engine& engine) {
 }
 
 }  // namespace
-
-int NoTurnSlotCount(const GeneralSetup& general) {
-  int count = kNoTurnStops;
-  for (int slot = 1; slot <= kNoTurnStops; ++slot) {
-    if (general.noTurnStops[slot].empty()) count = slot - 1;
-  }
-  return count;
-}
-
-bool IsNoTurnStop(const GeneralSetup& general, const StopName& name) {
-  return IsNoTurnStopAmong(general, NoTurnSlotCount(general), name);
-}
 
 void SearchCore(Engine& engine, StopName& start, StopName& dest) {
   Itinerary& it = engine.it;

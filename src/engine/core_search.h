@@ -10,9 +10,4 @@ namespace qv {
 // three-line route is remembered in the transfer cache and "three" is written again.
 void SearchCore(Engine& engine, StopName& start, StopName& dest);
 
-// The number of no-turn slots consulted: 5 when none is empty, else the position of the
-// last empty slot minus 1.
-int NoTurnSlotCount(const GeneralSetup& general);
-bool IsNoTurnStop(const GeneralSetup& general, const StopName& name);
-
 }  // namespace qv

@@ -58,12 +58,29 @@ struct Itinerary {
   bool routeFound = false;
 };
 
-// The other search's working legs (pairs of boarding and alighting records):
-// ride 1 = (1, 2), ride 2 of four = (3, 4), middle ride of three = (5, 6),
-// ride 2 of two or ride 3 of four = (7, 8), last ride of three or four = (9, 10).
+// A ride on an other route between two route-stop records.
+struct OtherRideLeg {
+  int board = 0;
+  int alight = 0;
+  friend bool operator==(const OtherRideLeg&, const OtherRideLeg&) = default;
+};
+
+// The rides of a trip of two, three or four rides on the other network. A trip uses first,
+// then: of two rides secondOfTwoThirdOfFour; of three middleOfThree and last; of four
+// secondOfFour, secondOfTwoThirdOfFour and last.
+struct OtherTripRides {
+  OtherRideLeg first;
+  OtherRideLeg secondOfFour;
+  OtherRideLeg middleOfThree;
+  OtherRideLeg secondOfTwoThirdOfFour;
+  OtherRideLeg last;
+  friend bool operator==(const OtherTripRides&, const OtherTripRides&) = default;
+};
+
+// The other search's working rides and the best trip found.
 struct OtherSearchState {
-  OneBased<std::int16_t, 10> tripLegs;
-  OneBased<std::int16_t, 10> bestTripLegs;
+  OtherTripRides tripLegs;
+  OtherTripRides bestTripLegs;
   // A two-ride trip: boarding of ride 1, alighting of ride 1, alighting of ride 2,
   // boarding of ride 2 (the order of otherLegRecord 1..4).
   OneBased<std::int16_t, 4> bestOtherLegs;

@@ -1,11 +1,10 @@
 #include "engine/mixed_search.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "database/model_access.h"
 #include "engine/cancel_poll.h"
-#include "engine/core_search.h"
+#include "engine/core_lines.h"
 #include "engine/route_rules.h"
 #include "engine/route_walk.h"
 
@@ -17,13 +16,8 @@ constexpr int kStartSide = 1;
 constexpr int kDestSide = 3;
 constexpr int kFeederOffset = 4;  // entries side+4, side+5: the feeder ride of that side
 
-// Places on the other network weigh 4/3 of a core stop.
 int RideCost(const CityModel& city, int a, int b) {
-  return std::abs(city.routeStops[a].place - city.routeStops[b].place) * 4 / 3;
-}
-
-bool SameRoute(const CityModel& city, int a, int b) {
-  return city.routeStops[a].routeText == city.routeStops[b].routeText.view();
+  return PlacesCost(Places(city, a, b));
 }
 
 void PollForCancel(Engine& engine) {
@@ -71,7 +65,7 @@ bool FeederSearch(Engine& engine, int R, int side) {
       continue;
     int best = kNoCost;
     for (int i = 1; i <= city.routeStopCount; ++i) {
-      const int places = std::abs(city.routeStops[a].place - city.routeStops[i].place);
+      const int places = Places(city, a, i);
       // CoreReach last: it is the costly test.
       if (SameRoute(city, i, a) && places < best && !RideRefused(city, a, i) &&
           CoreReach(city, i)) {
@@ -167,43 +161,14 @@ struct MixedWalk {
   }
 };
 
-int StopsOn(const CityModel& city, int line) {
-  return std::min<int>(city.lineStopCounts[line], kMaxLineStops);
-}
-
 bool FirstLineIndex(const CityModel& city, int line, const StopName& name, int& index) {
-  for (int k = 1; k <= StopsOn(city, line); ++k) {
+  for (int k = 1; k <= LineStopsInUse(city, line); ++k) {
     if (city.coreStopNames[line][k] == name.view()) {
       index = k;
       return true;
     }
   }
   return false;
-}
-
-// The cheapest change between some stop of a on one line and some stop of b on another.
-int OneChangeCost(const CityModel& city, const StopName& a, const StopName& b) {
-  const int lines = city.general.lineCount;
-  int best = kNoCost;
-  for (int j = 1; j <= lines; ++j) {
-    for (int l = 1; l <= StopsOn(city, j); ++l) {
-      if (city.coreStopNames[j][l] != a.view()) continue;
-      for (int n = 1; n <= lines; ++n) {
-        for (int m = 1; m <= StopsOn(city, n); ++m) {
-          if (city.coreStopNames[n][m] != b.view()) continue;
-          for (int i = 1; i <= StopsOn(city, j); ++i) {
-            const StopName& change = city.coreStopNames[j][i];
-            if (IsNoTurnStop(city.general, change)) continue;
-            for (int t = 1; t <= StopsOn(city, n); ++t) {
-              if (city.coreStopNames[n][t] != change.view()) continue;
-              best = std::min(best, std::abs(l - i) + std::abs(m - t));
-            }
-          }
-        }
-      }
-    }
-  }
-  return best;
 }
 
 }  // namespace
@@ -255,7 +220,7 @@ int CoreCost(const CityModel& city, const StopName& a, const StopName& b) {
     if (FirstLineIndex(city, j, a, l) && FirstLineIndex(city, j, b, m)) return std::abs(l - m);
   }
   if (lines > 1) {
-    const int best = OneChangeCost(city, a, b);
+    const int best = CheapestOneChange(city, a, b).cost;
     if (best < kNoCost) return best;
   }
   return kImpossibleCost;

@@ -75,14 +75,14 @@ void KeepRide(Engine& engine, int board) {
 }
 
 std::vector<OtherRideLeg> RidesOfPass(const OtherSearchState& other, int pass) {
-  const auto& legs = other.bestTripLegs;
+  const OtherTripRides& rides = other.bestTripLegs;
   switch (pass) {
     case 2:
-      return {{legs[1], legs[2]}, {legs[7], legs[8]}};
+      return {rides.first, rides.secondOfTwoThirdOfFour};
     case 3:
-      return {{legs[1], legs[2]}, {legs[5], legs[6]}, {legs[9], legs[10]}};
+      return {rides.first, rides.middleOfThree, rides.last};
     default:
-      return {{legs[1], legs[2]}, {legs[3], legs[4]}, {legs[7], legs[8]}, {legs[9], legs[10]}};
+      return {rides.first, rides.secondOfFour, rides.secondOfTwoThirdOfFour, rides.last};
   }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/other_search.h"
 
-#include <cstdlib>
+#include <optional>
 
 #include "database/model_access.h"
 #include "database/stop_names.h"
@@ -15,13 +15,12 @@ namespace qv {
 
 namespace {
 
-constexpr int kPrintingPass = 1;
 constexpr int kLastPass = 4;
 constexpr int kGoodThreeRideCost = 10;  // pass 3 stops at the first trip below this
 constexpr int kGoodFourRideCost = 20;   // pass 4 stops at the first trip below this
 constexpr std::uint8_t kSearchMarker = 255;
 
-// One pass of the transfer search; best is shared by both levels of the recursion.
+// One pass of the transfer search; best is shared by both levels of the four-ride pass.
 struct TransferPass {
   Engine& engine;
   OtherSearchRules rules;
@@ -29,17 +28,9 @@ struct TransferPass {
   int best = kNoCost;
 };
 
-int Places(const CityModel& city, int a, int b) {
-  return std::abs(city.routeStops[a].place - city.routeStops[b].place);
-}
-
-bool SameRoute(const CityModel& city, int a, int b) {
-  return city.routeStops[a].routeText == city.routeStops[b].routeText.view();
-}
-
-// Pass 1 prints the ride it finds; pass 3 asks it for the middle ride. Ties go to the first
-// pair in table order.
-void DirectRide(Engine& engine, int A, int B, int pass, int& cost, bool& found) {
+// The first ride on one route from a record of A's run to one of B's, in table order; it
+// becomes the working middle ride. Pass 1 prints it; pass 3 weighs it as the middle ride.
+std::optional<OtherRideLeg> DirectRide(Engine& engine, int A, int B) {
   const CityModel& city = engine.context.city;
   for (int a = RunFirst(city, A); a != 0; a = NextInRun(city, a)) {
     engine.it.otherRouteShown = false;
@@ -48,122 +39,198 @@ void DirectRide(Engine& engine, int A, int B, int pass, int& cost, bool& found) 
           RideRefused(city, a, b)) {
         continue;
       }
-      found = true;
-      cost += Places(city, a, b);
-      engine.other.tripLegs[5] = static_cast<std::int16_t>(a);
-      engine.other.tripLegs[6] = static_cast<std::int16_t>(b);
-      if (pass == kPrintingPass) PrintSingleRide(engine, a, b);
-      return;
+      engine.other.tripLegs.middleOfThree = {a, b};
+      return OtherRideLeg{a, b};
     }
   }
+  return std::nullopt;
 }
 
-// Rides on j's route from j to x and on i's route from y to i, for every j serving A, i
-// serving B and every x, y on their rings. Pass 2 joins x and y at one stop, pass 3 by a
-// direct ride, pass 4 by the same search one level down (depth 2), which joins its x and y
-// at one stop. accumulated: the cost of the enclosing level's rides; a level 2 that found a
-// good enough trip sets it to 0 to end the search.
-void TransferSearch(TransferPass& search, int A, int B, int callerDepth, int& accumulated,
-                    bool& found) {
+// One candidate of a level: a ride on j's route from j to x and one on i's route from y to
+// i, and their cost with the enclosing level's rides.
+struct RidePair {
+  int j = 0;
+  int x = 0;
+  int i = 0;
+  int y = 0;
+  int cost = 0;
+};
+
+enum class Step { kNext, kFinish, kCancel };
+enum class LevelEnd { kExhausted, kFinished, kCancelled };
+
+// The inner level of the four-ride pass leaves out the outer level's first boarding and
+// last alighting records.
+struct LevelExclusions {
+  int firstBoard = 0;
+  int lastAlight = 0;
+};
+
+// Every candidate of one level in the search's order: i of B's run, j of A's run (not on
+// i's route), y round i's ring, x round j's ring; each is a cancellation point. The first
+// and the last ride are tested here; a middle ride is tested where it is chosen. visit
+// returns whether the level goes on.
+template <typename Visit>
+LevelEnd ForEachRidePair(TransferPass& search, int A, int B, int accumulated,
+                         LevelExclusions exclude, Visit visit) {
   Engine& engine = search.engine;
   const CityModel& city = engine.context.city;
   Itinerary& it = engine.it;
-  OneBased<std::int16_t, 10>& legs = engine.other.tripLegs;
-  const int pass = search.pass;
-  const int depth = callerDepth + 1;
-  if (!search.rules.force && !(it.startInOther && it.destInOther)) return;
-  if (pass > 3 && depth > 1) {
-    A = RunFirst(city, A);
-    B = RunFirst(city, B);
-  }
-
-  int levelBest[4] = {};  // this level's best (j, x, i, y)
-  bool finished = false;
-  for (int i = B; i != 0 && !finished; i = NextInRun(city, i)) {
+  if (!search.rules.force && !(it.startInOther && it.destInOther)) return LevelEnd::kExhausted;
+  for (int i = B; i != 0; i = NextInRun(city, i)) {
     if (RouteStopName(city, A) == RouteStopName(city, i) ||
-        !RouteUsable(city, engine.context.travel, i) || (depth == 2 && i == legs[10])) {
+        !RouteUsable(city, engine.context.travel, i) || i == exclude.lastAlight) {
       continue;
     }
-    for (int j = A; j != 0 && !finished; j = NextInRun(city, j)) {
-      if (!RouteUsable(city, engine.context.travel, j) || (depth == 2 && j == legs[1]) ||
+    for (int j = A; j != 0; j = NextInRun(city, j)) {
+      if (!RouteUsable(city, engine.context.travel, j) || j == exclude.firstBoard ||
           SameRoute(city, j, i)) {
         continue;
       }
-      for (RingWalk yWalk(city, i); !yWalk.done() && !finished; yWalk.Advance()) {
+      for (RingWalk yWalk(city, i); !yWalk.done(); yWalk.Advance()) {
         const int y = yWalk.current();
-        for (RingWalk xWalk(city, j); !xWalk.done() && !finished; xWalk.Advance()) {
+        for (RingWalk xWalk(city, j); !xWalk.done(); xWalk.Advance()) {
           const int x = xWalk.current();
           if (PollCancel(engine.context.ui)) {
             it.cancelled = true;
-            found = false;
-            return;
+            return LevelEnd::kCancelled;
           }
-          // The first and the last ride are the ones tested here; a middle ride is tested
-          // where it is chosen.
           if (RideRefused(city, j, x) || RideRefused(city, y, i)) continue;
-          int cost = Places(city, j, x) + accumulated + Places(city, i, y);
-          if (depth == 1 && pass > 2) {
-            legs[1] = static_cast<std::int16_t>(j);
-            legs[2] = static_cast<std::int16_t>(x);
-            legs[9] = static_cast<std::int16_t>(y);
-            legs[10] = static_cast<std::int16_t>(i);
-          }
-          if (depth == 1 && pass == 4) {
-            bool middleFound = false;
-            TransferSearch(search, x, y, depth, cost, middleFound);
-            if (it.cancelled) return;
-            if (middleFound) {
-              found = true;
-              if (cost == 0) finished = true;
-            }
-          } else if (depth == 1 && pass == 3) {
-            bool middleFound = false;
-            DirectRide(engine, x, y, 3, cost, middleFound);
-            if (middleFound && cost < search.best) {
-              found = true;
-              search.best = cost;
-              // The copy keeps the middle ride DirectRide chose; x and y go to the working legs.
-              engine.other.bestTripLegs = legs;
-              legs[5] = static_cast<std::int16_t>(x);
-              legs[6] = static_cast<std::int16_t>(y);
-              if (cost < kGoodThreeRideCost) finished = true;
-            }
-          } else if (pass == 2 * depth) {
-            if (SameStop(city, x, y) && cost < search.best) {
-              found = true;
-              levelBest[0] = j;
-              levelBest[1] = x;
-              levelBest[2] = i;
-              levelBest[3] = y;
-              if (pass == 2) {
-                legs[1] = static_cast<std::int16_t>(j);
-                legs[2] = static_cast<std::int16_t>(x);
-              }
-              legs[3] = static_cast<std::int16_t>(j);
-              legs[4] = static_cast<std::int16_t>(x);
-              legs[7] = static_cast<std::int16_t>(y);
-              legs[8] = static_cast<std::int16_t>(i);
-              search.best = cost;
-              if (depth == 2 && search.best < kGoodFourRideCost) {
-                accumulated = 0;
-                finished = true;
-              }
-            }
+          const RidePair pair{j, x, i, y, Places(city, j, x) + accumulated + Places(city, i, y)};
+          switch (visit(pair)) {
+            case Step::kNext:
+              break;
+            case Step::kFinish:
+              return LevelEnd::kFinished;
+            case Step::kCancel:
+              return LevelEnd::kCancelled;
           }
         }
       }
     }
   }
+  return LevelEnd::kExhausted;
+}
 
-  if (found && ((depth == 1 && pass == 2) || (depth == 2 && pass == 4))) {
-    OtherSearchState& other = engine.other;
-    for (int k = 1; k <= 4; ++k) {
-      other.bestOtherLegs[k] = static_cast<std::int16_t>(levelBest[k - 1]);
-    }
-    other.bestTripLegs = legs;
-    it.otherBestCost = search.best * 4 / 3;
-    other.otherTripPending = true;
-    if (search.rules.coreLeftOut) it.otherShown = true;
+// Two rides that meet at one stop and beat the best so far. Only a strictly cheaper trip
+// replaces the best, so among equal costs the first in the search's order stays.
+bool MeetsAndBeats(const TransferPass& search, const RidePair& pair) {
+  return SameStop(search.engine.context.city, pair.x, pair.y) && pair.cost < search.best;
+}
+
+// A trip whose rides meet at one stop (two rides, or the inner two of four) is kept for
+// the mixed search to beat, and shown when the core is left out.
+void KeepMeetingTrip(TransferPass& search, const RidePair& meeting) {
+  Engine& engine = search.engine;
+  OtherSearchState& other = engine.other;
+  other.bestOtherLegs[1] = static_cast<std::int16_t>(meeting.j);
+  other.bestOtherLegs[2] = static_cast<std::int16_t>(meeting.x);
+  other.bestOtherLegs[3] = static_cast<std::int16_t>(meeting.i);
+  other.bestOtherLegs[4] = static_cast<std::int16_t>(meeting.y);
+  other.bestTripLegs = other.tripLegs;
+  engine.it.otherBestCost = PlacesCost(search.best);
+  other.otherTripPending = true;
+  if (search.rules.coreLeftOut) engine.it.otherShown = true;
+}
+
+// A level whose two rides meet at one stop (pass 2, the inner level of pass 4): each
+// better trip becomes the working inner rides, and improved says whether the level goes on.
+// The best is kept for the mixed search.
+template <typename Improved>
+bool MeetingLevel(TransferPass& search, int A, int B, int accumulated, LevelExclusions exclude,
+                  Improved improved) {
+  OtherTripRides& legs = search.engine.other.tripLegs;
+  std::optional<RidePair> best;
+  const LevelEnd end =
+      ForEachRidePair(search, A, B, accumulated, exclude, [&](const RidePair& pair) {
+        if (!MeetsAndBeats(search, pair)) return Step::kNext;
+        best = pair;
+        legs.secondOfFour = {pair.j, pair.x};
+        legs.secondOfTwoThirdOfFour = {pair.y, pair.i};
+        search.best = pair.cost;
+        return improved(pair);
+      });
+  if (end == LevelEnd::kCancelled || !best) return false;
+  KeepMeetingTrip(search, *best);
+  return true;
+}
+
+// The outer level of passes 3 and 4: each candidate's rides become the working first and
+// last rides, and join weighs the rides from x to y (setting found) and says whether the
+// level goes on.
+template <typename Join>
+bool OuterLevel(TransferPass& search, int A, int B, Join join) {
+  OtherTripRides& legs = search.engine.other.tripLegs;
+  bool found = false;
+  const LevelEnd end = ForEachRidePair(search, A, B, 0, {}, [&](const RidePair& pair) {
+    legs.first = {pair.j, pair.x};
+    legs.last = {pair.y, pair.i};
+    return join(pair, found);
+  });
+  return end != LevelEnd::kCancelled && found;
+}
+
+// Pass 2: a ride from the start's run and one to the destination's, meeting at one stop.
+bool TwoRidePass(TransferPass& search, int A, int B) {
+  return MeetingLevel(search, A, B, 0, {}, [&](const RidePair& pair) {
+    search.engine.other.tripLegs.first = {pair.j, pair.x};
+    return Step::kNext;
+  });
+}
+
+// Pass 3: the first and the last ride joined by a direct middle ride; ends at the first
+// trip cheaper than kGoodThreeRideCost.
+bool ThreeRidePass(TransferPass& search, int A, int B) {
+  Engine& engine = search.engine;
+  return OuterLevel(search, A, B, [&](const RidePair& pair, bool& found) {
+    const std::optional<OtherRideLeg> middle = DirectRide(engine, pair.x, pair.y);
+    if (!middle) return Step::kNext;
+    const int cost = pair.cost + Places(engine.context.city, middle->board, middle->alight);
+    if (cost >= search.best) return Step::kNext;
+    found = true;
+    search.best = cost;
+    // The copy keeps the middle ride DirectRide chose; x and y go to the working rides.
+    engine.other.bestTripLegs = engine.other.tripLegs;
+    engine.other.tripLegs.middleOfThree = {pair.x, pair.y};
+    return cost < kGoodThreeRideCost ? Step::kFinish : Step::kNext;
+  });
+}
+
+// The inner level of pass 4: from x's run to y's run by two rides meeting at one stop.
+// accumulated: the outer rides' cost; set to 0 when a trip cheaper than kGoodFourRideCost
+// ends the whole search.
+bool FourRideMiddle(TransferPass& search, int x, int y, int& accumulated) {
+  const CityModel& city = search.engine.context.city;
+  const OtherTripRides& legs = search.engine.other.tripLegs;
+  const LevelExclusions exclude{legs.first.board, legs.last.alight};
+  return MeetingLevel(search, RunFirst(city, x), RunFirst(city, y), accumulated, exclude,
+                      [&](const RidePair&) {
+                        if (search.best >= kGoodFourRideCost) return Step::kNext;
+                        accumulated = 0;
+                        return Step::kFinish;
+                      });
+}
+
+// Pass 4: the first and the last ride joined by two rides meeting at one stop.
+bool FourRidePass(TransferPass& search, int A, int B) {
+  return OuterLevel(search, A, B, [&](const RidePair& pair, bool& found) {
+    int cost = pair.cost;
+    const bool middleFound = FourRideMiddle(search, pair.x, pair.y, cost);
+    if (search.engine.it.cancelled) return Step::kCancel;
+    if (!middleFound) return Step::kNext;
+    found = true;
+    return cost == 0 ? Step::kFinish : Step::kNext;
+  });
+}
+
+bool TransferSearch(TransferPass& search, int A, int B) {
+  switch (search.pass) {
+    case 2:
+      return TwoRidePass(search, A, B);
+    case 3:
+      return ThreeRidePass(search, A, B);
+    default:
+      return FourRidePass(search, A, B);
   }
 }
 
@@ -208,25 +275,25 @@ void OtherSearch(Engine& engine, const StopName& start, const StopName& dest,
   }
   if (RouteStopName(city, it.startOtherRecord) == RouteStopName(city, it.destOtherRecord)) return;
 
-  int cost = 0;
-  bool found = false;
-  DirectRide(engine, it.startOtherRecord, it.destOtherRecord, kPrintingPass, cost, found);
-  if (found) return;
+  if (const std::optional<OtherRideLeg> ride =
+          DirectRide(engine, it.startOtherRecord, it.destOtherRecord)) {
+    PrintSingleRide(engine, ride->board, ride->alight);
+    return;
+  }
   // Trips that touch the core belong to the core and mixed searches.
   if ((IsCoreStopName(city, start) || IsCoreStopName(city, dest)) && !rules.coreLeftOut) {
     return;
   }
 
   TransferPass search{engine, rules, 2};
+  bool found = false;
   for (;; ++search.pass) {
     if (search.pass == kLastPass) ShowEscapeCancel(engine.context.ui.console);
     // The search polls for a while: what it shows must be on the screen meanwhile.
     Present(engine.context.ui);
     search.best = kNoCost;
-    found = false;
-    int accumulated = 0;
     it.startOtherRecord = static_cast<std::int16_t>(RunFirst(city, it.startOtherRecord));
-    TransferSearch(search, it.startOtherRecord, it.destOtherRecord, 0, accumulated, found);
+    found = TransferSearch(search, it.startOtherRecord, it.destOtherRecord);
     if (search.pass == kLastPass || !rules.coreLeftOut || found || it.cancelled) break;
   }
   if (rules.coreLeftOut && found && !it.cancelled) {

@@ -18,13 +18,6 @@ enum class QueryOutcome {
   kCancelled,  // a key or button stopped the search
 };
 
-// A ride on an other route between two route-stop records.
-struct OtherRideLeg {
-  int board = 0;
-  int alight = 0;
-  friend bool operator==(const OtherRideLeg&, const OtherRideLeg&) = default;
-};
-
 using TripLeg = std::variant<CoreLeg, OtherRideLeg>;
 
 // One panel of the directions area (rows top..bottom) and the legs written in it.

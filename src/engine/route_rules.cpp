@@ -1,5 +1,7 @@
 #include "engine/route_rules.h"
 
+#include <cstdlib>
+
 namespace qv {
 
 namespace {
@@ -39,6 +41,14 @@ bool LimitedBlocked(const CityModel& city, int a, int b) {
 
 bool RideRefused(const CityModel& city, int board, int alight) {
   return board != alight && LimitedBlocked(city, board, alight);
+}
+
+bool SameRoute(const CityModel& city, int a, int b) {
+  return city.routeStops[a].routeText == city.routeStops[b].routeText.view();
+}
+
+int Places(const CityModel& city, int a, int b) {
+  return std::abs(city.routeStops[a].place - city.routeStops[b].place);
 }
 
 }  // namespace qv

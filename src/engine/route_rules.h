@@ -1,5 +1,6 @@
 #pragma once
-// Whether a route may be ridden now: day/night, weekend, limited ranges.
+// Whether a route may be ridden now (day/night, weekend, limited ranges), and what a ride
+// on it costs.
 
 #include "database/city_model.h"
 #include "database/travel_settings.h"
@@ -15,5 +16,16 @@ bool LimitedBlocked(const CityModel& city, int a, int b);
 // The limited-range test of one ride actually taken, boarding and alighting on one route.
 // Getting off where one got on rides no places and is never refused.
 bool RideRefused(const CityModel& city, int board, int alight);
+
+// True when route stops a and b carry one route text.
+bool SameRoute(const CityModel& city, int a, int b);
+
+// The places ridden between route stops a and b.
+int Places(const CityModel& city, int a, int b);
+
+// Places on the common cost scale: a place weighs 4/3 of a core stop.
+inline int PlacesCost(int places) {
+  return places * 4 / 3;
+}
 
 }  // namespace qv

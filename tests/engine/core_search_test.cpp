@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/city_engine.h"
+#include "engine/core_lines.h"
 #include "engine/query_driver.h"
 
 namespace qv {

@@ -199,10 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
 // both kinds alike and never numbers or counts a second-special ride.
 TEST_F(OtherDirectionsTest, MultiRidePanelWritesEachRideUnderItsHeading) {
   auto& legs = engine.other.bestTripLegs;
-  legs[1] = static_cast<std::int16_t>(Record("elm street", "77"));
-  legs[2] = static_cast<std::int16_t>(Record("oak square", "77"));
-  legs[7] = static_cast<std::int16_t>(Record("oak square", "T5"));
-  legs[8] = static_cast<std::int16_t>(Record("pine hill", "T5"));
+  legs.first = {Record("elm street", "77"), Record("oak square", "77")};
+  legs.secondOfTwoThirdOfFour = {Record("oak square", "T5"), Record("pine hill", "T5")};
   PrintMultiRide(engine, 2, "elm street", "pine hill");
 
   EXPECT_EQ(PanelLines(1, 10),
@@ -268,8 +266,8 @@ TEST_F(OtherDirectionsTest, RidesThatGoNowhereAreLeftOut) {
 TEST_F(OtherDirectionsTest, AHeadingShorterThanTheLabelLeavesTheLabelsTail) {
   city.general.otherName = "Metropolitan Buses";
   auto& legs = engine.other.bestTripLegs;
-  legs[1] = legs[7] = static_cast<std::int16_t>(Record("elm street", "77"));
-  legs[2] = legs[8] = static_cast<std::int16_t>(Record("oak square", "77"));
+  legs.first =
+      legs.secondOfTwoThirdOfFour = {Record("elm street", "77"), Record("oak square", "77")};
   PrintMultiRide(engine, 2, "a", "b");
   EXPECT_EQ(PanelLine(1), "A to B:litan Buses:");
 }

@@ -112,8 +112,8 @@ TEST_F(OtherSearchTest, OneRideGoesToTheFirstRouteInTableOrderWhateverTheCore) {
           .Route("5", {{"elm street", 0}, {"pine hill", 9}}));
   Search("elm street", "pine hill");
   EXPECT_EQ(PanelLine(3), " Take the No. 5 Pine Hill Bus");
-  EXPECT_EQ(engine.other.tripLegs[5], Record("elm street", "5"));
-  EXPECT_EQ(engine.other.tripLegs[6], Record("pine hill", "5"));
+  EXPECT_EQ(engine.other.tripLegs.middleOfThree.board, Record("elm street", "5"));
+  EXPECT_EQ(engine.other.tripLegs.middleOfThree.alight, Record("pine hill", "5"));
 }
 
 TEST_F(OtherSearchTest, TwoRidesAreLeftForTheMixedSearchWhileTheCoreIsInUse) {
@@ -125,7 +125,9 @@ TEST_F(OtherSearchTest, TwoRidesAreLeftForTheMixedSearchWhileTheCoreIsInUse) {
   EXPECT_TRUE(engine.other.otherTripPending);
   EXPECT_EQ(PendingLegs(), (Lines{"elm street/1", "hub square/1", "pine hill/2", "hub square/2"}));
   const auto& best = engine.other.bestTripLegs;
-  EXPECT_EQ(Lines({StopOf(best[1]), StopOf(best[2]), StopOf(best[7]), StopOf(best[8])}),
+  EXPECT_EQ(Lines({StopOf(best.first.board), StopOf(best.first.alight),
+                   StopOf(best.secondOfTwoThirdOfFour.board),
+                   StopOf(best.secondOfTwoThirdOfFour.alight)}),
             (Lines{"elm street", "hub square", "hub square", "pine hill"}));
   EXPECT_FALSE(engine.it.otherShown);
   EXPECT_FALSE(engine.it.otherRouteShown);
