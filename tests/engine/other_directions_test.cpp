@@ -223,13 +223,13 @@ TEST_F(OtherDirectionsTest, MultiRidePanelWritesEachRideUnderItsHeading) {
 // The search may get off where it got on; such a ride is left out, wherever it stands,
 // and "Go to" names the first ride written.
 TEST_F(OtherDirectionsTest, RidesThatGoNowhereAreLeftOut) {
-  const auto elm = static_cast<std::int16_t>(Record("elm street", "77"));
-  const auto oak = static_cast<std::int16_t>(Record("oak square", "77"));
-  const auto oakTrain = static_cast<std::int16_t>(Record("oak square", "T5"));
-  const auto pine = static_cast<std::int16_t>(Record("pine hill", "T5"));
+  const int elm = Record("elm street", "77");
+  const int oak = Record("oak square", "77");
+  const int oakTrain = Record("oak square", "T5");
+  const int pine = Record("pine hill", "T5");
   struct Case {
     const char* what;
-    std::array<std::int16_t, 4> legs;  // slots 1, 2, 7, 8
+    std::array<int, 4> legs;  // the two rides' boarding and alighting records
     Lines panel;
     std::vector<std::string> trips;
   };
@@ -248,10 +248,8 @@ TEST_F(OtherDirectionsTest, RidesThatGoNowhereAreLeftOut) {
   for (const Case& c : cases) {
     engine.shown.Clear();
     auto& legs = engine.other.bestTripLegs;
-    legs[1] = c.legs[0];
-    legs[2] = c.legs[1];
-    legs[7] = c.legs[2];
-    legs[8] = c.legs[3];
+    legs.first = {c.legs[0], c.legs[1]};
+    legs.secondOfTwoThirdOfFour = {c.legs[2], c.legs[3]};
     const std::string from = RouteStopName(city, c.legs[0]).str();
     const std::string to = RouteStopName(city, c.legs[3]).str();
     PrintMultiRide(engine, 2, StopName(from), StopName(to));
