@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "browser/screen_area.h"
-#include "database/file_names.h"
+#include "database/system_names.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
@@ -19,7 +19,6 @@ constexpr int kUserSystems = SystemSlot::kUserSystems;
 constexpr int kBuiltInItem = 4;
 constexpr int kExitItem = 5;
 constexpr std::size_t kItemWidth = 26;
-constexpr std::size_t kNameRecordBytes = 25;  // systemName: a length byte and 24 characters
 constexpr std::uint8_t kUpperHalfBlock = 223;
 constexpr std::uint8_t kLowerHalfBlock = 220;
 
@@ -29,23 +28,20 @@ SystemSlot ItemSystem(int item) {
 }
 
 struct Choices {
-  std::vector<std::string> items{"-----------", "-----------", "-----------", "Boston MBTA",
-                                 "Exit"};
+  std::vector<std::string> items{"-----------", "-----------", "-----------",
+                                 SystemSlot::BuiltIn().Label(), "Exit"};
   std::array<bool, kUserSystems> available{};
 };
 
-// A user system counts when its general file names it with 2 to 24 characters; a file that
-// cannot be read leaves it out without a word.
+// A user system counts when its general file names it; a file that cannot be read leaves it
+// out without a word.
 Choices FindUserSystems(const FileSystem& files) {
   Choices choices;
   for (int slot = 0; slot < kUserSystems; ++slot) {
-    const ReadResult read =
-        files.Read(DataFileName(kGeneralFile, ItemSystem(slot + 1).Extension()), kNameRecordBytes);
-    if (!read.ok() || read.bytes.size() < kNameRecordBytes) continue;
-    const std::size_t length = read.bytes[0];
-    if (length < 2 || length > kNameRecordBytes - 1) continue;
-    choices.items[slot].assign(read.bytes.begin() + 1, read.bytes.begin() + 1 + length);
-    choices.available[slot] = true;
+    if (const std::optional<std::string> name = StoredSystemName(files, ItemSystem(slot + 1))) {
+      choices.items[static_cast<std::size_t>(slot)] = *name;
+      choices.available[static_cast<std::size_t>(slot)] = true;
+    }
   }
   return choices;
 }

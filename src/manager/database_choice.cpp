@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "browser/screen_area.h"
-#include "database/file_names.h"
+#include "database/system_names.h"
 #include "database/system_refresh.h"
 #include "platform/program_stop.h"
 #include "ui/draw_box.h"
@@ -17,28 +17,22 @@ namespace {
 
 enum Item { kUser1 = 1, kUser2, kUser3, kBoston, kRefresh, kHideChoice, kExit };
 
-constexpr std::size_t kNameLength = 25;  // the length byte and 24 characters
+constexpr std::size_t kItemWidth = 25;
 constexpr std::uint8_t kCheckMark = 251;
 constexpr std::uint8_t kRule = 196;
 
-// The user systems' items carry their names when the general files give one of 2 to 24
-// characters; every item is padded to 25 and led by a blank.
+// The user systems' items carry their names where their general files give one; every
+// item is padded to 25 and led by a blank.
 std::vector<std::string> ChoiceItems(const FileSystem& files) {
-  std::vector<std::string> items{"Your System 1", "Your System 2", "Your System 3",
-                                 "Boston MBTA",   "Mbta Refresh",  "Disable User Choice",
-                                 "Exit        "};
+  std::vector<std::string> items;
   for (int user = 1; user <= SystemSlot::kUserSystems; ++user) {
-    const std::string extension = SystemSlot::User(user)->Extension();
-    const ReadResult read = files.Read(DataFileName(kGeneralFile, extension), kNameLength);
-    if (!read.ok() || read.bytes.size() < kNameLength) continue;
-    const std::size_t length = read.bytes[0];
-    if (length >= 2 && length <= 24) {
-      items[static_cast<std::size_t>(user - 1)].assign(read.bytes.begin() + 1,
-                                                       read.bytes.begin() + 1 + length);
-    }
+    const SystemSlot system = *SystemSlot::User(user);
+    items.push_back(StoredSystemName(files, system).value_or(system.Label()));
   }
+  items.insert(items.end(), {SystemSlot::BuiltIn().Label(), "Mbta Refresh", "Disable User Choice",
+                             "Exit        "});
   for (std::string& item : items) {
-    if (item.size() <= 24) item.resize(kNameLength, ' ');
+    if (item.size() <= 24) item.resize(kItemWidth, ' ');
     item.insert(item.begin(), ' ');
   }
   return items;
