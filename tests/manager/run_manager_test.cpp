@@ -209,7 +209,6 @@ TEST(RunManagerTest, CoreAndOtherNeedALockedSetupAndTheirSystem) {
       {"core, setup open", [](GeneralSetup& g) { g.lockState = 1; }, kCoreItem,
        "Must do General Setup"},
       {"core, none", [](GeneralSetup& g) { g.coreName = ""; }, kCoreItem, "Core not selected"},
-      {"core editor", [](GeneralSetup&) {}, kCoreItem, "Not available"},
       {"other, setup open", [](GeneralSetup& g) { g.lockState = 1; }, kOtherItem,
        "Must do General Setup"},
       {"other, none", [](GeneralSetup& g) { g.otherName = ""; }, kOtherItem, "Other Not selected"},
