@@ -100,7 +100,8 @@ TEST_F(CoreLinesTest, DeletingLineTwoOfFourMovesTheLaterLinesAndTheirRouteStops)
   ExpectReferencesSound();
   for (int k = 1; k <= model.routeStopCount; ++k) {
     const RouteStop& stop = model.routeStops[k];
-    if (stop.stopLine == 2) EXPECT_EQ(RouteStopName(model, k), CoreStopName(model, 2, stop.stopIndex));
+    if (stop.stopLine == 2)
+      EXPECT_EQ(RouteStopName(model, k), CoreStopName(model, 2, stop.stopIndex));
     EXPECT_LE(stop.stopLine, model.general.lineCount + 1);
   }
   EXPECT_EQ(model.otherStopNames.names,
@@ -155,8 +156,8 @@ TEST_F(CoreLinesTest, DeletingStopFiveOfTenMovesTheLaterStopsDown) {
   EXPECT_EQ(LineStops(1),
             (std::vector<std::string>{"s1", "s2", "s3", "s4", "s6", "s7", "s8", "s9", "s10"}));
   const auto& express = model.lineOptions[1].expressStop;
-  EXPECT_TRUE(express[5]);   // s6
-  EXPECT_TRUE(express[9]);   // s10
+  EXPECT_TRUE(express[5]);    // s6
+  EXPECT_TRUE(express[9]);    // s10
   EXPECT_FALSE(express[10]);  // the last flag is cleared
   EXPECT_EQ(model.lineStopCounts[1], 9);
   ExpectReferencesSound();  // "s5" off the core
