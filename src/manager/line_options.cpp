@@ -102,8 +102,9 @@ class LineOptionTasks {
       std::vector<std::string> items{RangeItem("New")};
       for (int k = 1; k <= filled; ++k) {
         const RangeTitle& entry = entries[k];
+        // The title after the second rule, so that the rule does not cover its first letter.
         items.push_back(RangeItem(Padded(StopNameAt(entry.startIndex), kNameWidth) + " " +
-                                  Padded(StopNameAt(entry.endIndex), 61 - kNameWidth - 1) +
+                                  Padded(StopNameAt(entry.endIndex), kNameWidth) + " " +
                                   entry.title.str()));
       }
       items.push_back(RangeItem("Exit"));
