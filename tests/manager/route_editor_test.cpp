@@ -275,7 +275,7 @@ TEST(RouteEditorTest, EditRenamesAndReplacesAStop) {
   f.Route("5").Choose(kEdit);
   f.platform.Text("4\r");
   for (int k = 0; k < 4; ++k) f.platform.Key(key::kBackspace);
-  f.platform.Text("Harvard\r");  // a core stop now
+  f.platform.Text("The Harvard\r");  // a core stop now, found as typed names are
   f.Replace("1").Choose(kLeave);
   EXPECT_TRUE(f.Run());
   EXPECT_EQ(f.Stops("5"),

@@ -93,6 +93,11 @@ TEST(RouteTableTest, NewRoutesGoInTextOrderAndTheFirstMatchCounts) {
   EXPECT_EQ(model.otherRoutes[3].weekendCode, kNewRouteWeekendCode);
   EXPECT_EQ(FindOtherRoute(model, "c1"), 3);
   EXPECT_EQ(FindOtherRoute(model, "1"), 0);
+  model.otherRoutes[4] = model.otherRoutes[3];  // a second record of C1: the first counts
+  model.otherRoutes[4].dayCode = kDayOnly;
+  model.otherRouteCount = 4;
+  EXPECT_EQ(FindOtherRoute(model, "C1"), 3);
+  model.otherRouteCount = 3;
   RemoveOtherRoute(model, 1);
   EXPECT_EQ(model.otherRouteCount, 2);
   EXPECT_EQ(model.otherRoutes[1].routeText, "9");

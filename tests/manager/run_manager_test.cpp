@@ -225,6 +225,31 @@ TEST(RunManagerTest, CoreAndOtherNeedALockedSetupAndTheirSystem) {
   }
 }
 
+TEST(RunManagerTest, AltXInTheRouteEditorAsksThereAndTheManagerKeepsThatAnswer) {
+  for (const char answer : {'n', 'y'}) {
+    Visit f;
+    CityBuilder city;
+    city.Route("5", {{"elm", 1}, {"oak", 2}});
+    city.WriteFiles(f.platform.Files(), ".tr2");
+    const auto ralph = f.FileBytes("ralph.tr2");
+    f.EnterUserSystem1();
+    Choose(f.platform, 1, kOtherItem);
+    f.platform.Key(key::kEnter).Text("5\r");                        // Edit Route 5
+    f.platform.Ext(scan::kDown).Ext(scan::kDown).Key(key::kEnter);  // Delete Stop
+    f.platform.Text("1\r").Key('y').Ext(scan::kAltX).Key(answer);
+    const std::optional<ProgramStop> stop = f.Run();
+    ASSERT_TRUE(stop) << answer;
+    EXPECT_EQ(stop->exitCode, kExitChosen);
+    EXPECT_TRUE(f.platform.ScriptDone()) << answer;  // asked once, in the editor
+    EXPECT_FALSE(f.AnyWorkFile()) << answer;
+    if (answer == 'n') {
+      EXPECT_EQ(f.FileBytes("ralph.tr2"), ralph);
+    } else {
+      EXPECT_EQ(f.FileBytes("ralph.tr2").size(), RouteStop::kBytes);
+    }
+  }
+}
+
 TEST(RunManagerTest, StopNamesOpenTheBrowsersManagerMenu) {
   Visit f;
   f.EnterUserSystem1();
