@@ -80,6 +80,7 @@ class StopTasks {
     const int index = AskCoreStopNumber(context_, line_, 23, "Index of stop to EDIT: ");
     if (index == 0) return;
     MarkCoreStop(ui_, index, true);
+    ClearPrompts(ui_);
     WritePrompt(ui_, 23, "Edit stop:                 ");
     const std::string name = AskStopNameField(ui_, city_.coreStopNames[line_][index].str());
     MarkCoreStop(ui_, index, false);

@@ -136,7 +136,11 @@ void AskHideCount(SystemContext& context) {
 
 void WriteWorkFiles(SystemContext& context, const CoreEdits& edits) {
   WriteGeneralWork(context.city, context.files, context.messages);
-  if (edits.routeStopsChanged) WriteRouteStopsWork(context.city, context.files, context.messages);
+  if (edits.routeStopsChanged) {
+    // The runs of one stop now carry its new reference.
+    ComputeStopGroupFirst(context.city);
+    WriteRouteStopsWork(context.city, context.files, context.messages);
+  }
   if (edits.coreLinesChanged) WriteCoreLinesWork(context.city, context.files, context.messages);
 }
 

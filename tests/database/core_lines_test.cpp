@@ -100,8 +100,9 @@ TEST_F(CoreLinesTest, DeletingLineTwoOfFourMovesTheLaterLinesAndTheirRouteStops)
   ExpectReferencesSound();
   for (int k = 1; k <= model.routeStopCount; ++k) {
     const RouteStop& stop = model.routeStops[k];
-    if (stop.stopLine == 2)
+    if (stop.stopLine == 2) {
       EXPECT_EQ(RouteStopName(model, k), CoreStopName(model, 2, stop.stopIndex));
+    }
     EXPECT_LE(stop.stopLine, model.general.lineCount + 1);
   }
   EXPECT_EQ(model.otherStopNames.names,

@@ -91,8 +91,9 @@ TEST(CoreMenuTest, AddLineTakesBothTitlesAsTyped) {
   EXPECT_EQ(f.city.general.lineTitle[3], "Orange Line");
   EXPECT_EQ(f.city.general.lineShortTitle[3], "Orange");
   for (int k = 1; k <= f.city.routeStopCount; ++k) {
-    if (RouteStopName(f.city, k) == "elm")
+    if (RouteStopName(f.city, k) == "elm") {
       EXPECT_EQ(f.city.routeStops[k].stopLine, 4);  // off the core
+    }
   }
   EXPECT_TRUE(f.platform.Files().Exists("ralph.out"));
 
@@ -266,7 +267,9 @@ TEST(CoreLineEditorTest, StopTasksAndTheirRefusals) {
     f.platform.Text(c.keys);
     if (!c.message) f.Pick(c.item, kExitEditor).platform.Key(key::kEscape).Key(key::kEscape);
     EXPECT_EQ(f.Run(), c.message == nullptr) << c.what;
-    if (c.message) EXPECT_EQ(f.Message(), c.message) << c.what;
+    if (c.message) {
+      EXPECT_EQ(f.Message(), c.message) << c.what;
+    }
     EXPECT_EQ(f.Stops(1), c.stops) << c.what;
   }
 }

@@ -231,7 +231,9 @@ TEST(RouteEditorTest, PlaceAdjustShiftsTheLaterStopsOrRefuses) {
     f.platform.Text(c.keys);
     if (!c.message) f.Choose(kLeave);
     EXPECT_EQ(f.Run(), c.message == nullptr) << c.what;
-    if (c.message) EXPECT_EQ(f.Message(), c.message) << c.what;
+    if (c.message) {
+      EXPECT_EQ(f.Message(), c.message) << c.what;
+    }
     EXPECT_EQ(f.Stops("5"), c.stops) << c.what;
   }
 }
