@@ -38,6 +38,7 @@ struct RangeKind {
   std::string_view readUp;
   std::string_view titlePrompt;
   int titleWidth;
+  bool escapeMark;  // "[Esc]" beside the list's title
 };
 
 constexpr RangeKind kSigns{
@@ -52,7 +53,8 @@ constexpr RangeKind kSigns{
     "Car SIGN          (Read down)  ",
     "Car SIGN         (Read up)     ",
     "Title for Car SIGN:                    ",
-    18};
+    18,
+    true};
 constexpr RangeKind kDirections{
     21,
     {"Direction is the direction of travel", "That the user expects displayed on the vehicle",
@@ -65,7 +67,8 @@ constexpr RangeKind kDirections{
     "Car direction         (Read down)",
     "Car direction         (Read up)",
     "Title for Car direction:               ",
-    15};
+    15,
+    false};
 
 std::string Padded(std::string text, std::size_t width) {
   text.resize(width, ' ');
@@ -188,7 +191,7 @@ class LineOptionTasks {
     console.SetAttribute(kBlackOnGrey);
     WriteAt(console, 4, 7, kind.listTitle);
     console.WriteText(kind.maxText);
-    if (&kind == &kSigns) {
+    if (kind.escapeMark) {
       SetColours(console, kWhite, ui_.palette.signBack);
       WriteAt(console, 60, 7, "[Esc]");
     }

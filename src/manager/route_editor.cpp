@@ -140,7 +140,7 @@ class RouteEditor {
   int Count() const { return static_cast<int>(stops_.size()); }
   int RecordOf(int index) const { return stops_[static_cast<std::size_t>(index - 1)]; }
 
-  // Typed at (column, row) with the prompt in `attribute`.
+  // The prompt at the prompt column of `row` in `attribute`, then the entry, normalised.
   std::string Ask(int row, std::string_view prompt, std::uint8_t attribute, int limit,
                   std::string text = {}, int pickCount = 0) {
     TextConsole& console = ui_.console;
