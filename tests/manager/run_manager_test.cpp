@@ -250,6 +250,24 @@ TEST(RunManagerTest, AltXInTheRouteEditorAsksThereAndTheManagerKeepsThatAnswer) 
   }
 }
 
+TEST(RunManagerTest, AltXInTheCoreLineEditorKeepsTheEditsForTheSaveQuestion) {
+  Visit f;
+  CityBuilder city;
+  city.Line("Red Line", {"alewife"});
+  city.WriteFiles(f.platform.Files(), ".tr2");
+  f.EnterUserSystem1();
+  Choose(f.platform, 1, kCoreItem);
+  f.platform.Key(key::kEnter).Key(key::kEnter);           // Edit Line, the Red Line
+  f.platform.Key(key::kEnter).Text("Davis\r");            // Add stop
+  f.platform.Key(key::kEnter).Ext(scan::kAltX).Key('y');  // Add stop again, then quit
+  const std::optional<ProgramStop> stop = f.Run();
+  ASSERT_TRUE(stop);
+  EXPECT_TRUE(f.platform.ScriptDone());
+  const std::vector<std::uint8_t> subway = f.FileBytes("subway.tr2");
+  ASSERT_EQ(subway.size(), 10230u);
+  EXPECT_EQ(std::string(subway.begin() + 31, subway.begin() + 37), std::string("\x05") + "davis");
+}
+
 TEST(RunManagerTest, StopNamesOpenTheBrowsersManagerMenu) {
   Visit f;
   f.EnterUserSystem1();
