@@ -5,7 +5,7 @@
 
 #include "browser/route_lookup.h"
 #include "browser/screen_area.h"
-#include "database/core_lines.h"
+#include "database/core_line_edits.h"
 #include "manager/core_line_prompts.h"
 #include "manager/line_options.h"
 #include "ui/menu.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "browser/screen_area.h"
-#include "database/core_lines.h"
+#include "database/core_line_edits.h"
 #include "database/work_files.h"
 #include "manager/core_line_editor.h"
 #include "manager/entry_fields.h"

@@ -1,6 +1,6 @@
 // Editing the core lines keeps every route stop on the stop of its name.
 
-#include "database/core_lines.h"
+#include "database/core_line_edits.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 namespace qv {
 namespace {
 
-class CoreLinesTest : public DatabaseFixture {
+class CoreLineEditsTest : public DatabaseFixture {
  protected:
   void Use(const CityBuilder& builder) {
     model = builder.Build(".tr2");
@@ -66,7 +66,7 @@ CityBuilder FourLines() {
   return city;
 }
 
-TEST_F(CoreLinesTest, DeletingLineTwoOfFourMovesTheLaterLinesAndTheirRouteStops) {
+TEST_F(CoreLineEditsTest, DeletingLineTwoOfFourMovesTheLaterLinesAndTheirRouteStops) {
   CityBuilder city = FourLines();
   city.Express(3, {1, 3});
   Use(city);
@@ -109,7 +109,7 @@ TEST_F(CoreLinesTest, DeletingLineTwoOfFourMovesTheLaterLinesAndTheirRouteStops)
             (std::vector<StopName>{"elm", "oak", "b3", "b1"}));  // from the last stop; b3 once
 }
 
-TEST_F(CoreLinesTest, DeletingTheOnlyLineTakesEveryRouteStopOffTheCore) {
+TEST_F(CoreLineEditsTest, DeletingTheOnlyLineTakesEveryRouteStopOffTheCore) {
   Use(CityBuilder().Line("one", {"a", "b", "c"}).Route("7", {{"a", 1}, {"b", 2}, {"c", 3}}));
   EXPECT_TRUE(DeleteCoreLine(model, files, 1));
   ExpectReferencesSound();
@@ -119,7 +119,7 @@ TEST_F(CoreLinesTest, DeletingTheOnlyLineTakesEveryRouteStopOffTheCore) {
   }
 }
 
-TEST_F(CoreLinesTest, AddingALineKeepsTheStopsOffTheCoreAboveIt) {
+TEST_F(CoreLineEditsTest, AddingALineKeepsTheStopsOffTheCoreAboveIt) {
   Use(CityBuilder().Line("one", {"a"}).Route("7", {{"a", 1}, {"x", 2}}));
   model.lineOptions[2].expressStop[1] = true;  // left over: a new line starts clear
   model.coreStopNames[2][1] = "stale";
@@ -133,7 +133,7 @@ TEST_F(CoreLinesTest, AddingALineKeepsTheStopsOffTheCoreAboveIt) {
   EXPECT_EQ(model.routeStops[2].stopLine, 3);  // "x"
 }
 
-TEST_F(CoreLinesTest, InsertingBeforeStopOneShiftsNamesExpressFlagsAndRouteStops) {
+TEST_F(CoreLineEditsTest, InsertingBeforeStopOneShiftsNamesExpressFlagsAndRouteStops) {
   CityBuilder city;
   city.Line("one", {"a", "b", "c"}).Express(1, {1, 3}).Route("7", {{"a", 1}, {"c", 2}, {"new", 3}});
   Use(city);
@@ -147,7 +147,7 @@ TEST_F(CoreLinesTest, InsertingBeforeStopOneShiftsNamesExpressFlagsAndRouteStops
   ExpectReferencesSound();  // "new" became core stop 1, "a" and "c" moved up
 }
 
-TEST_F(CoreLinesTest, DeletingStopFiveOfTenMovesTheLaterStopsDown) {
+TEST_F(CoreLineEditsTest, DeletingStopFiveOfTenMovesTheLaterStopsDown) {
   CityBuilder city;
   city.Line("one", {"s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9", "s10"})
       .Express(1, {5, 6, 10})
@@ -164,7 +164,7 @@ TEST_F(CoreLinesTest, DeletingStopFiveOfTenMovesTheLaterStopsDown) {
   ExpectReferencesSound();  // "s5" off the core
 }
 
-TEST_F(CoreLinesTest, ShiftsRunWhenNoRouteServesTheStopEdited) {
+TEST_F(CoreLineEditsTest, ShiftsRunWhenNoRouteServesTheStopEdited) {
   Use(CityBuilder().Line("one", {"a", "b", "c"}).Route("7", {{"c", 1}, {"x", 2}}));
   EXPECT_TRUE(InsertLineStop(model, 1, 2, "unused"));
   ExpectReferencesSound();
@@ -173,7 +173,7 @@ TEST_F(CoreLinesTest, ShiftsRunWhenNoRouteServesTheStopEdited) {
   EXPECT_EQ(model.otherStopNames.names, std::vector<StopName>{"x"});  // nothing appended
 }
 
-TEST_F(CoreLinesTest, AStopNameOnTwoLinesPointsAtTheFirst) {
+TEST_F(CoreLineEditsTest, AStopNameOnTwoLinesPointsAtTheFirst) {
   Use(CityBuilder()
           .Line("one", {"a"})
           .Line("two", {"hub"})
@@ -195,14 +195,14 @@ TEST_F(CoreLinesTest, AStopNameOnTwoLinesPointsAtTheFirst) {
   EXPECT_EQ(model.routeStops[1].ref(), (StopRef{1, 2}));
 }
 
-TEST_F(CoreLinesTest, AddingACoreStopNamedLikeAStopOffTheCoreMakesItACoreStop) {
+TEST_F(CoreLineEditsTest, AddingACoreStopNamedLikeAStopOffTheCoreMakesItACoreStop) {
   Use(CityBuilder().Line("one", {"a"}).Route("7", {{"a", 1}, {"elm", 2}}).Route("8", {{"elm", 1}}));
   EXPECT_TRUE(AddLineStop(model, 1, "elm"));
   ExpectReferencesSound();
   for (int k = 1; k <= model.routeStopCount; ++k) EXPECT_TRUE(model.routeStops[k].isCore);
 }
 
-TEST_F(CoreLinesTest, AStopEditEmptiesTheLinesRanges) {
+TEST_F(CoreLineEditsTest, AStopEditEmptiesTheLinesRanges) {
   Use(CityBuilder().Line("one", {"a", "b"}).Line("two", {"c", "d"}));
   model.lineOptions[1].carSigns[1] = {1, 2, "Sign"};
   model.lineOptions[1].carDirections[2] = {2, 1, "Dir"};

@@ -1,4 +1,4 @@
-#include "database/core_lines.h"
+#include "database/core_line_edits.h"
 
 #include "database/core_stop_upkeep.h"
 
