@@ -310,6 +310,16 @@ TEST(CoreLineEditorTest, RangesAreSortedAndKeepTheirCapitals) {
   EXPECT_EQ(f.Text(1, 13, 31), "park street                   \xb3");
   EXPECT_EQ(f.Text(63, 13, 9), "Braintree");
 
+  // The header says which way the range reads while its title is asked.
+  Core reading;
+  reading.EditorItem(1, kOptions).Pick(1, kDirection);
+  reading.platform.Key(key::kEnter);
+  reading.Type("2").Type("2");
+  EXPECT_FALSE(reading.Run());
+  EXPECT_EQ(reading.Text(25, 22, 31), "Car direction         (Read up)");
+  EXPECT_EQ(reading.Text(25, 25, 24), "Title for Car direction:");
+  EXPECT_EQ(reading.ui.coreStopPickLine, 0);
+
   CityBuilder seven = TwoLines();
   Core full(seven);
   for (int k = 1; k <= kRangesPerLine; ++k) full.city.lineOptions[1].carDirections[k] = {1, 2, "x"};
