@@ -8,6 +8,7 @@
 #include "database/work_files.h"
 #include "manager/core_line_editor.h"
 #include "manager/entry_fields.h"
+#include "manager/list_items.h"
 #include "manager/near_stops.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
@@ -26,11 +27,6 @@ constexpr std::uint8_t kCheckMark = 251;
 constexpr int kPanelLeft = 54;
 constexpr int kMenuTop = 11;
 constexpr std::size_t kLineItemWidth = 30;
-
-std::string Padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
 
 void DrawScreen(SystemContext& context) {
   Ui& ui = context.ui;
@@ -155,10 +151,10 @@ int ChooseCoreLine(SystemContext& context, int& selected) {
   }
   std::vector<std::string> items;
   for (int line = 1; line <= general.lineCount; ++line) {
-    items.push_back(Padded(std::string(general.lineTitle[line].view().substr(0, kLineItemWidth)),
-                           kLineItemWidth));
+    items.push_back(PaddedItem(
+        std::string(general.lineTitle[line].view().substr(0, kLineItemWidth)), kLineItemWidth));
   }
-  items.push_back(Padded("Exit         ", kLineItemWidth));
+  items.push_back(PaddedItem("Exit         ", kLineItemWidth));
   SetCursorVisible(ui, false);
 
   TextConsole& console = ui.console;

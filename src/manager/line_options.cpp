@@ -10,6 +10,7 @@
 #include "database/range_order.h"
 #include "manager/core_line_prompts.h"
 #include "manager/entry_fields.h"
+#include "manager/list_items.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
@@ -70,11 +71,6 @@ constexpr RangeKind kDirections{
     15,
     false};
 
-std::string Padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
 int FilledRanges(const OneBased<RangeTitle, kRangesPerLine>& entries) {
   int count = 0;
   while (count < kRangesPerLine && entries[count + 1].startIndex != 0) ++count;
@@ -82,7 +78,7 @@ int FilledRanges(const OneBased<RangeTitle, kRangesPerLine>& entries) {
 }
 
 std::string RangeItem(std::string text) {
-  text = Padded(std::move(text), kRangeItemWidth);
+  text = PaddedItem(std::move(text), kRangeItemWidth);
   text[30] = static_cast<char>(kVerticalLine);
   text[61] = static_cast<char>(kVerticalLine);
   return text;
@@ -106,8 +102,8 @@ class LineOptionTasks {
       for (int k = 1; k <= filled; ++k) {
         const RangeTitle& entry = entries[k];
         // The title after the second rule, so that the rule does not cover its first letter.
-        items.push_back(RangeItem(Padded(StopNameAt(entry.startIndex), kNameWidth) + " " +
-                                  Padded(StopNameAt(entry.endIndex), kNameWidth) + " " +
+        items.push_back(RangeItem(PaddedItem(StopNameAt(entry.startIndex), kNameWidth) + " " +
+                                  PaddedItem(StopNameAt(entry.endIndex), kNameWidth) + " " +
                                   entry.title.str()));
       }
       items.push_back(RangeItem("Exit"));

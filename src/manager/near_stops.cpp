@@ -5,6 +5,7 @@
 
 #include "browser/screen_area.h"
 #include "manager/entry_fields.h"
+#include "manager/list_items.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
@@ -16,11 +17,6 @@ namespace {
 constexpr int kNameWidth = 30;
 constexpr std::size_t kNearItemWidth = 62;
 constexpr std::size_t kNoTurnItemWidth = 30;
-
-std::string Padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
 
 void WriteLegend(Ui& ui, const std::vector<std::string_view>& lines) {
   TextConsole& console = ui.console;
@@ -123,13 +119,13 @@ void EditNearStops(SystemContext& context) {
     WriteAt(ui.console, 4, 11, "(max. 10)");
 
     const int pairs = NearPairCount(general);
-    std::vector<std::string> items{Padded("New", kNearItemWidth)};
+    std::vector<std::string> items{PaddedItem("New", kNearItemWidth)};
     for (int p = 1; p <= pairs; ++p) {
-      items.push_back(Padded(Padded(general.nearStops[2 * p - 1].str(), kNameWidth) + " - " +
-                                 general.nearStops[2 * p].str(),
-                             kNearItemWidth));
+      items.push_back(PaddedItem(PaddedItem(general.nearStops[2 * p - 1].str(), kNameWidth) +
+                                     " - " + general.nearStops[2 * p].str(),
+                                 kNearItemWidth));
     }
-    items.push_back(Padded("Exit", kNearItemWidth));
+    items.push_back(PaddedItem("Exit", kNearItemWidth));
     int selected = 1;
     int pageStart = 1;
     ShowPickList(ui, 15, 3, 12, items, selected, pageStart, kMaxNearPairs);
@@ -157,10 +153,10 @@ void EditNoTurnStops(SystemContext& context, int& selected) {
     DrawNoTurnBox(ui);
     WriteAt(ui.console, 4, 11, "No Turn [New] or select item to delete    [Esc]");
     const int stops = NoTurnCount(general);
-    std::vector<std::string> items{Padded("New", kNoTurnItemWidth)};
+    std::vector<std::string> items{PaddedItem("New", kNoTurnItemWidth)};
     for (int k = 1; k <= stops; ++k)
-      items.push_back(Padded(general.noTurnStops[k].str(), kNoTurnItemWidth));
-    items.push_back(Padded("Exit", kNoTurnItemWidth));
+      items.push_back(PaddedItem(general.noTurnStops[k].str(), kNoTurnItemWidth));
+    items.push_back(PaddedItem("Exit", kNoTurnItemWidth));
     const int count = static_cast<int>(items.size());
     DrawBox(ui, 15, 3, 12, 34, count + 13, false);
     ShowMenu(ui, 15, 4, 13, items, selected);
