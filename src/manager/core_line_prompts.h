@@ -12,8 +12,9 @@ namespace qv {
 inline constexpr int kPromptColumn = 25;
 inline constexpr int kNameFieldWidth = 30;
 
-// Clears the prompt rows 22-25 under the list and writes `text` at the prompt column of `row`.
+// Clears the prompt rows 22-25 under the list.
 void ClearPrompts(Ui& ui);
+// Writes `text` at the prompt column of `row`, white on black.
 void WritePrompt(Ui& ui, int row, std::string_view text);
 
 // Writes the question on `row` and asks for a stop number of the line until it is 1 to the

@@ -1,6 +1,6 @@
 #pragma once
-// The typed entries of the manager's editors: a field of blanks in a colour, the line
-// editor on it, and the number entries that ask again until the answer is in range.
+// The typed entries of the manager's editors: a field of blanks in a colour with the line
+// editor on it, and what a typed title or number is taken to be.
 
 #include <optional>
 #include <string>
