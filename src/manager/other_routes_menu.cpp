@@ -6,9 +6,9 @@
 #include "browser/screen_area.h"
 #include "manager/number_hiding.h"
 #include "manager/route_colour.h"
+#include "manager/route_editor.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
-#include "ui/message_box.h"
 
 namespace qv {
 
@@ -91,7 +91,7 @@ void ShowOtherRoutesMenu(SystemContext& context, int& choice) {
   console.SetWindow(55, 1, kScreenColumns, kScreenRows);
 }
 
-void RunOtherRoutesLoop(SystemContext& context) {
+void RunOtherRoutesLoop(SystemContext& context, ManagerState& state) {
   Ui& ui = context.ui;
   int choice = 1;
   bool done = false;
@@ -105,8 +105,8 @@ void RunOtherRoutesLoop(SystemContext& context) {
     ui.console.SetWholeScreen();
     if (choice >= kOtherColour && choice <= kSpecial2Colour) ui.helpTopic = 28;
     switch (choice) {
-      case kEditRoute:  // the route editor comes with the core lines menu
-        ShowMessage(ui, "Not available");
+      case kEditRoute:
+        RunRouteEditor(context, state);
         break;
       case kOtherColour:
         ChooseRouteColour(context, RouteKind::kOther);

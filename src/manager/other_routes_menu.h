@@ -2,6 +2,7 @@
 // "III. Other Routes": the menu of the other network's editor, route colours and hiding.
 
 #include "context/system_context.h"
+#include "manager/manager_state.h"
 
 namespace qv {
 
@@ -10,6 +11,6 @@ namespace qv {
 void ShowOtherRoutesMenu(SystemContext& context, int& choice);
 
 // The menu again after each item until "Back to main menu" or a quit.
-void RunOtherRoutesLoop(SystemContext& context);
+void RunOtherRoutesLoop(SystemContext& context, ManagerState& state);
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include "database/manager_files.h"
 #include "database/work_files.h"
 #include "manager/alias_editor.h"
+#include "manager/core_menu.h"
 #include "manager/database_choice.h"
 #include "manager/enter_manager.h"
 #include "manager/general_setup.h"
@@ -41,13 +42,13 @@ void RunCoreItem(ManagerParts& parts) {
   const GeneralSetup& general = parts.context.city.general;
   Ui& ui = parts.context.ui;
   if (Refused(ui, general, general.coreName.view(), "Core not selected")) return;
-  ShowMessage(ui, "Not available");  // the core lines menu is not built yet
+  RunCoreMenu(parts.context);
 }
 
 void RunOtherItem(ManagerParts& parts) {
   const GeneralSetup& general = parts.context.city.general;
   if (Refused(parts.context.ui, general, general.otherName.view(), "Other Not selected")) return;
-  RunOtherRoutesLoop(parts.context);
+  RunOtherRoutesLoop(parts.context, parts.state);
 }
 
 void RunAliasItem(SystemContext& context) {

@@ -65,4 +65,14 @@ bool AskSaveChanges(Ui& ui, bool removalLines) {
   }
 }
 
+void AskSaveOnQuit(Ui& ui, ManagerState& state) {
+  state.saveAnswer = false;
+  if (ui.input.quitRequested) {
+    state.saveAsked = true;
+    ui.input.quitRequested = false;  // so that the answer can be read
+    state.saveAnswer = AskSaveChanges(ui, false);
+  }
+  ui.input.quitRequested = true;
+}
+
 }  // namespace qv

@@ -2,6 +2,7 @@
 // " Save changes to database? ": the question that decides, on leaving the manager,
 // whether the work files become the system's data files.
 
+#include "manager/manager_state.h"
 #include "ui/ui.h"
 
 namespace qv {
@@ -10,5 +11,10 @@ namespace qv {
 // every other key and click is ignored. removalLines: the warning that a removed system
 // goes when the answer is yes.
 bool AskSaveChanges(Ui& ui, bool removalLines);
+
+// The same question asked where Alt-X was pressed inside a screen that must settle its own
+// edits first (the route editor): the answer goes to state.saveAsked and state.saveAnswer,
+// and the quit request stays so that the screens go on unwinding.
+void AskSaveOnQuit(Ui& ui, ManagerState& state);
 
 }  // namespace qv

@@ -155,15 +155,17 @@ TEST(RouteDisplayTest, TheOtherRoutesMenuNamesTheSystemsAndCountsTheRecords) {
   EXPECT_EQ(f.Text(57, 10, 5), "[Bus]");
   EXPECT_EQ(f.Text(56, 16, 22), " Hide \"number stops\"  ");
 
-  Display refused(builder);
-  refused.platform.Key(key::kEnter);
-  EXPECT_FALSE(refused.Run(RunOtherRoutesLoop));
-  EXPECT_EQ(refused.Message(), "Not available");  // the route editor is not here yet
-  EXPECT_EQ(refused.ui.helpTopic, 27);
+  Display editing(builder);
+  ManagerState state;
+  auto loop = [&](SystemContext& s) { RunOtherRoutesLoop(s, state); };
+  editing.platform.Key(key::kEnter);
+  EXPECT_FALSE(editing.Run(loop));
+  EXPECT_EQ(editing.Text(54, 23, 20), " Route No. to Edit? ");
+  EXPECT_EQ(editing.ui.helpTopic, 31);
 
   Display back(builder);
   back.platform.Key(key::kEscape);
-  EXPECT_TRUE(back.Run(RunOtherRoutesLoop));
+  EXPECT_TRUE(back.Run(loop));
 }
 
 }  // namespace

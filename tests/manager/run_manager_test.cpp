@@ -209,7 +209,6 @@ TEST(RunManagerTest, CoreAndOtherNeedALockedSetupAndTheirSystem) {
       {"core, setup open", [](GeneralSetup& g) { g.lockState = 1; }, kCoreItem,
        "Must do General Setup"},
       {"core, none", [](GeneralSetup& g) { g.coreName = ""; }, kCoreItem, "Core not selected"},
-      {"core editor", [](GeneralSetup&) {}, kCoreItem, "Not available"},
       {"other, setup open", [](GeneralSetup& g) { g.lockState = 1; }, kOtherItem,
        "Must do General Setup"},
       {"other, none", [](GeneralSetup& g) { g.otherName = ""; }, kOtherItem, "Other Not selected"},
@@ -224,6 +223,49 @@ TEST(RunManagerTest, CoreAndOtherNeedALockedSetupAndTheirSystem) {
     EXPECT_FALSE(f.Run()) << c.what;
     EXPECT_EQ(f.Message(), c.message) << c.what;
   }
+}
+
+TEST(RunManagerTest, AltXInTheRouteEditorAsksThereAndTheManagerKeepsThatAnswer) {
+  for (const char answer : {'n', 'y'}) {
+    Visit f;
+    CityBuilder city;
+    city.Route("5", {{"elm", 1}, {"oak", 2}});
+    city.WriteFiles(f.platform.Files(), ".tr2");
+    const auto ralph = f.FileBytes("ralph.tr2");
+    f.EnterUserSystem1();
+    Choose(f.platform, 1, kOtherItem);
+    f.platform.Key(key::kEnter).Text("5\r");                        // Edit Route 5
+    f.platform.Ext(scan::kDown).Ext(scan::kDown).Key(key::kEnter);  // Delete Stop
+    f.platform.Text("1\r").Key('y').Ext(scan::kAltX).Key(answer);
+    const std::optional<ProgramStop> stop = f.Run();
+    ASSERT_TRUE(stop) << answer;
+    EXPECT_EQ(stop->exitCode, kExitChosen);
+    EXPECT_TRUE(f.platform.ScriptDone()) << answer;  // asked once, in the editor
+    EXPECT_FALSE(f.AnyWorkFile()) << answer;
+    if (answer == 'n') {
+      EXPECT_EQ(f.FileBytes("ralph.tr2"), ralph);
+    } else {
+      EXPECT_EQ(f.FileBytes("ralph.tr2").size(), RouteStop::kBytes);
+    }
+  }
+}
+
+TEST(RunManagerTest, AltXInTheCoreLineEditorKeepsTheEditsForTheSaveQuestion) {
+  Visit f;
+  CityBuilder city;
+  city.Line("Red Line", {"alewife"});
+  city.WriteFiles(f.platform.Files(), ".tr2");
+  f.EnterUserSystem1();
+  Choose(f.platform, 1, kCoreItem);
+  f.platform.Key(key::kEnter).Key(key::kEnter);           // Edit Line, the Red Line
+  f.platform.Key(key::kEnter).Text("Davis\r");            // Add stop
+  f.platform.Key(key::kEnter).Ext(scan::kAltX).Key('y');  // Add stop again, then quit
+  const std::optional<ProgramStop> stop = f.Run();
+  ASSERT_TRUE(stop);
+  EXPECT_TRUE(f.platform.ScriptDone());
+  const std::vector<std::uint8_t> subway = f.FileBytes("subway.tr2");
+  ASSERT_EQ(subway.size(), 10230u);
+  EXPECT_EQ(std::string(subway.begin() + 31, subway.begin() + 37), std::string("\x05") + "davis");
 }
 
 TEST(RunManagerTest, StopNamesOpenTheBrowsersManagerMenu) {

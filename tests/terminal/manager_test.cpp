@@ -160,5 +160,108 @@ TEST_F(ManagerTest, ANewCitySetUpAndSavedIsTheTravellersChoice) {
   EXPECT_TRUE(qvdir_->ExitedWith(0));
 }
 
+TEST_F(ManagerTest, ACoreLineAndABusRouteBuiltInTheManagerGiveMixedDirections) {
+  ASSERT_NO_FATAL_FAILURE(StartAtTitle());
+  qvdir_->SendKey(VTERM_KEY_ENTER);
+  ASSERT_NO_FATAL_FAILURE(WaitForMainScreen());
+  ASSERT_NO_FATAL_FAILURE(ChooseDatabase(*qvdir_, -3));  // Your System 1
+  ASSERT_TRUE(Shows(65, 11, "MENU"));
+
+  qvdir_->SendKey(VTERM_KEY_ENTER);  // I General
+  ASSERT_TRUE(Shows(55, 3, "[ Open ]"));
+  qvdir_->SendText("s");
+  ASSERT_TRUE(Shows(4, 2, "System name: "));
+  Type("Salem");
+  ASSERT_TRUE(Shows(4, 4, "Have a Core system?"));
+  qvdir_->SendText("y");
+  Type("Metro");
+  ASSERT_TRUE(Shows(4, 8, "Have Other system?"));
+  qvdir_->SendText("y");
+  Type("Bus");
+  ASSERT_TRUE(Shows(4, 12, "Have a Special system?"));
+  qvdir_->SendText("n");
+  ASSERT_TRUE(Shows(24, 20, "             <L>ock        [Escape]"));
+  qvdir_->SendText("l");
+  ASSERT_TRUE(Shows(27, 16, "Are you sure?"));
+  qvdir_->SendText("y");
+
+  ASSERT_TRUE(Shows(65, 11, "MENU"));
+  Down(1);
+  qvdir_->SendKey(VTERM_KEY_ENTER);  // II Core
+  ASSERT_TRUE(Shows(6, 9, "II. The Core"));
+  Down(1);
+  qvdir_->SendKey(VTERM_KEY_ENTER);  // Add Line
+  ASSERT_TRUE(Shows(5, 7, "New line title [long title]:"));
+  Type("Red Line");
+  ASSERT_TRUE(Shows(5, 7, "New line display title [short title]:"));
+  Type("Red");
+  ASSERT_TRUE(Shows(6, 9, "II. The Core"));
+  Up(1);
+  qvdir_->SendKey(VTERM_KEY_ENTER);  // Edit Line
+  ASSERT_TRUE(Shows(21, 5, "Choose Core Line"));
+  qvdir_->SendKey(VTERM_KEY_ENTER);  // Red Line
+  for (const char* stop : {"Alpha", "Beta", "Gamma"}) {
+    ASSERT_TRUE(Shows(72, 13, "Add stop "));
+    qvdir_->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(Shows(25, 23, "Add stop name:"));
+    Type(stop);
+  }
+  ASSERT_TRUE(Shows(2, 5, " 3 gamma"));
+  Down(5);
+  qvdir_->SendKey(VTERM_KEY_ENTER);  // Exit
+  ASSERT_TRUE(Shows(21, 5, "Choose Core Line"));
+  qvdir_->SendKey(VTERM_KEY_ESCAPE);  // the line list
+  ASSERT_TRUE(Shows(6, 9, "II. The Core"));
+  qvdir_->SendKey(VTERM_KEY_ESCAPE);  // Exit to Main Menu
+
+  ASSERT_TRUE(Shows(65, 11, "MENU"));
+  Down(1);
+  qvdir_->SendKey(VTERM_KEY_ENTER);  // III Other
+  ASSERT_TRUE(Shows(5, 9, "III. Other Routes"));
+  qvdir_->SendKey(VTERM_KEY_ENTER);  // Edit Route
+  ASSERT_TRUE(Shows(54, 23, " Route No. to Edit? "));
+  Type("12");
+  ASSERT_TRUE(Shows(55, 10, "Edit Route: 12"));
+  qvdir_->SendKey(VTERM_KEY_ENTER);  // Add Stop
+  ASSERT_TRUE(Shows(2, 23, "Name of stop: "));
+  Type("Mill Road");
+  ASSERT_TRUE(Shows(2, 24, "Bus Place? (1-256) 1"));
+  qvdir_->SendKey(VTERM_KEY_ENTER);
+  ASSERT_TRUE(Shows(2, 4, "1. mill road"));
+  qvdir_->SendKey(VTERM_KEY_ENTER);  // Add Stop
+  ASSERT_TRUE(Shows(2, 23, "Name of stop: "));
+  Type("Gamma");
+  ASSERT_TRUE(Shows(2, 24, "Bus Place? (1-256) 2"));
+  qvdir_->SendKey(VTERM_KEY_BACKSPACE);
+  Type("6");
+  ASSERT_TRUE(Shows(2, 5, "2. gamma"));
+  EXPECT_TRUE(Shows(39, 5, "Y"));
+  qvdir_->SendKey(VTERM_KEY_ESCAPE);  // Leave
+  ASSERT_TRUE(Shows(5, 9, "III. Other Routes"));
+  qvdir_->SendKey(VTERM_KEY_ESCAPE);  // Back to main menu
+  ASSERT_TRUE(Shows(65, 11, "MENU"));
+  qvdir_->SendKey(VTERM_KEY_ESCAPE);  // Exit
+  ASSERT_TRUE(Shows(26, 15, " Save changes to database? "));
+  qvdir_->SendText("y");
+  ASSERT_NO_FATAL_FAILURE(WaitForMainScreen());
+  EXPECT_TRUE(run_.Exists("subway.tr2"));
+  EXPECT_TRUE(run_.Exists("ralph.tr2"));
+
+  Type("Mill Road");
+  Type("Alpha");
+  // The bus to the line's end, then the line back: mixed directions over the new network.
+  EXPECT_TRUE(Shows(1, 1, "\u250c MILL ROAD to ALPHA: "));
+  EXPECT_TRUE(Shows(2, 2, "Go to Mill Road bus stop,"));
+  EXPECT_TRUE(Shows(2, 3, "Take the No.12 Gamma bus"));
+  EXPECT_TRUE(Shows(2, 4, "1 stop To Gamma"));
+  EXPECT_TRUE(Shows(2, 6, "Take the Red"));
+  EXPECT_TRUE(Shows(2, 7, "( Alpha metro )"));
+  EXPECT_TRUE(Shows(2, 8, "2 stops to Alpha"));
+
+  qvdir_->SendAlt('x');
+  ASSERT_TRUE(qvdir_->WaitForExit());
+  EXPECT_TRUE(qvdir_->ExitedWith(0));
+}
+
 }  // namespace
 }  // namespace qv::term

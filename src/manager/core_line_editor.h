@@ -1,0 +1,12 @@
+#pragma once
+// The editor of one core line: its stops (add, rename, insert, delete) and its options.
+
+#include "context/system_context.h"
+#include "manager/core_menu.h"
+
+namespace qv {
+
+// Pre: 1 <= line <= lineCount.
+void EditCoreLine(SystemContext& context, CoreEdits& edits, int line);
+
+}  // namespace qv

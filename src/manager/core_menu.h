@@ -1,0 +1,21 @@
+#pragma once
+// "II. The Core": the menu of the core lines, the choice of a line, adding and deleting
+// lines, the near-stop pairs, the no-turn stops and "Hide Stop # Display?".
+
+#include "context/system_context.h"
+
+namespace qv {
+
+// What the core menu's tasks changed; leaving the menu writes the work files they name.
+struct CoreEdits {
+  bool coreLinesChanged = false;   // "subway.out" and "direct.out"
+  bool routeStopsChanged = false;  // "ralph.out": route stops were re-pointed or renumbered
+};
+
+// Runs until Exit (or Escape); then writes "general.out" and the work files of the edits.
+void RunCoreMenu(SystemContext& context);
+
+// The line list: a line number, or 0 for Exit, Escape and "No lines yet".
+int ChooseCoreLine(SystemContext& context, int& selected);
+
+}  // namespace qv
