@@ -10,4 +10,8 @@ void SaveDirectionsScreen(Engine& engine) {
   engine.screenSave.Save(copy);
 }
 
+void RebuildSearchIndex(Engine& engine) {
+  engine.index = BuildSearchIndex(engine.context.city);
+}
+
 }  // namespace qv

@@ -252,6 +252,7 @@ void ResetQuery(Engine& engine) {
 }
 
 void ResetAfterLoad(Engine& engine) {
+  RebuildSearchIndex(engine);
   engine.express.Clear();
   engine.directions.coreLegCount = 0;
   engine.directions.notedStopName = StopName();

@@ -8,7 +8,8 @@ namespace qv {
 // Clears the query state before every query.
 void ResetQuery(Engine& engine);
 
-// Resets what a load of the system invalidates (express table, legs, records).
+// Resets what a load of the system invalidates (express table, legs, records) and builds
+// the search index of the loaded model.
 void ResetAfterLoad(Engine& engine);
 
 // One whole query: the names, the passes, the outcome. The driver's loop repeats it.

@@ -20,6 +20,7 @@ struct BostonEngine : CityEngine {
     }
     const LoadReport report = LoadSystemFiles(city, platform.Files(), ".tr1", messages);
     travel = TravelSettings{.ignoreCore = !report.coreUsable};
+    ResetAfterLoad(engine);
   }
 
   // One query as the entry fields hand it on, and the cache saved as the driver saves it.

@@ -1,0 +1,190 @@
+#include "engine/search_index.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "database/model_access.h"
+#include "engine/core_lines.h"
+#include "engine/route_rules.h"
+#include "engine/route_walk.h"
+
+namespace qv {
+
+namespace {
+
+std::size_t Slot(int k) {
+  return static_cast<std::size_t>(k);
+}
+
+void IndexCoreNames(const CityModel& city, CoreNameIndex& core) {
+  const int noTurnSlots = NoTurnSlotCount(city.general);
+  std::vector<StopName> names(1);  // id 0: no name
+  for (int line = 1; line <= city.general.lineCount; ++line) {
+    const int stops = LineStopsInUse(city, line);
+    for (int index = stops; index >= 1; --index) {
+      const StopName& name = city.coreStopNames[line][index];
+      int id = core.IdOf(name.view());
+      if (id == 0) {
+        id = static_cast<int>(names.size());
+        names.push_back(name);
+        const auto at = std::lower_bound(
+            core.byName.begin(), core.byName.end(), name,
+            [](const auto& entry, const StopName& wanted) { return entry.first < wanted.view(); });
+        core.byName.insert(at, {name, static_cast<std::int16_t>(id)});
+        core.firstIndex.emplace_back();
+        core.lineMask.push_back(0);
+        core.noTurn.push_back(IsNoTurnStopAmong(city.general, noTurnSlots, name));
+      }
+      // Walking the line backwards leaves the first index last.
+      auto& first = core.firstIndex[Slot(id - 1)][Slot(line)];
+      core.nextOnLine[line][index] = first;
+      first = static_cast<std::int8_t>(index);
+      core.idAt[line][index] = static_cast<std::int16_t>(id);
+      core.lineMask[Slot(id - 1)] |= static_cast<std::uint16_t>(1U << (line - 1));
+    }
+  }
+  // Slot 0 of the per-name tables stands for id 0, the name no line holds.
+  core.firstIndex.insert(core.firstIndex.begin(), std::array<std::int8_t, kMaxLines + 1>{});
+  core.lineMask.insert(core.lineMask.begin(), 0);
+  core.noTurn.insert(core.noTurn.begin(), false);
+}
+
+// Numbers the distinct keys of records 1..count; recordsOf holds each number's records in
+// ascending order.
+template <typename Key>
+void NumberRecords(int count, Key key, std::vector<std::int16_t>& numberOf,
+                   GroupedLists<std::int16_t>& recordsOf) {
+  std::vector<std::pair<std::uint64_t, std::int16_t>> order;
+  order.reserve(Slot(count));
+  for (int k = 1; k <= count; ++k) order.emplace_back(key(k), static_cast<std::int16_t>(k));
+  std::sort(order.begin(), order.end());
+  numberOf.assign(Slot(count + 1), 0);
+  recordsOf = {};
+  recordsOf.items.reserve(order.size());
+  for (std::size_t n = 0; n < order.size(); ++n) {
+    if (n == 0 || order[n - 1].first != order[n].first) recordsOf.StartList();
+    recordsOf.push_back(order[n].second);
+    numberOf[Slot(order[n].second)] = static_cast<std::int16_t>(recordsOf.count());
+  }
+}
+
+// Keys equal exactly when the route texts are equal.
+std::uint64_t RouteTextKey(const RouteStop& stop) {
+  const std::string_view text = stop.routeText.view();
+  std::uint64_t key = text.size();
+  for (const char c : text) key = key << 8 | static_cast<unsigned char>(c);
+  return key;
+}
+
+std::uint64_t StopKey(const RouteStop& stop) {
+  return static_cast<std::uint64_t>(static_cast<std::uint16_t>(stop.stopLine)) << 16 |
+         static_cast<std::uint16_t>(stop.stopIndex);
+}
+
+// Follows every chain of prevSameRoute links once; the records on a cycle form a ring.
+void IndexRings(const CityModel& city, RouteStopIndex& routes) {
+  const int count = city.routeStopCount;
+  routes.ring.assign(Slot(count + 1), 0);
+  routes.ringPos.assign(Slot(count + 1), 0);
+  routes.ringLength.assign(1, 0);
+  std::vector<int> walkOf(Slot(count + 1), 0);  // the walk that reached a record first
+  std::vector<int> path;
+  for (int start = 1; start <= count; ++start) {
+    if (walkOf[Slot(start)] != 0) continue;
+    path.clear();
+    int k = start;
+    while (k != 0 && walkOf[Slot(k)] == 0) {
+      walkOf[Slot(k)] = start;
+      path.push_back(k);
+      k = RingPrev(city, k);
+    }
+    if (k == 0 || walkOf[Slot(k)] != start) continue;  // ends outside, or in an older walk
+    const auto cycle = std::find(path.begin(), path.end(), k);
+    const int ring = static_cast<int>(routes.ringLength.size());
+    routes.ringLength.push_back(static_cast<std::int16_t>(path.end() - cycle));
+    for (auto at = cycle; at != path.end(); ++at) {
+      routes.ring[Slot(*at)] = static_cast<std::int16_t>(ring);
+      routes.ringPos[Slot(*at)] = static_cast<std::int16_t>(at - cycle);
+    }
+  }
+}
+
+void IndexRouteStops(const CityModel& city, const CoreNameIndex& core, RouteStopIndex& routes) {
+  const int count = city.routeStopCount;
+  NumberRecords(
+      count, [&](int k) { return RouteTextKey(city.routeStops[k]); }, routes.routeOf,
+      routes.recordsOfRoute);
+  GroupedLists<std::int16_t> recordsAtStop;
+  NumberRecords(
+      count, [&](int k) { return StopKey(city.routeStops[k]); }, routes.stopOf, recordsAtStop);
+
+  // What a route or a stop is known by is worked out once for it, not for every record.
+  const int routeCount = routes.recordsOfRoute.count();
+  std::vector<std::int16_t> routeEntry(Slot(routeCount + 1), 0);
+  std::vector<bool> routeHasCore(Slot(routeCount + 1), false);
+  for (int route = 1; route <= routeCount; ++route) {
+    const auto records = routes.recordsOfRoute[route];
+    routeEntry[route] = static_cast<std::int16_t>(RouteTableEntry(city, records.front()));
+    for (const int k : records)
+      routeHasCore[route] = routeHasCore[route] || city.routeStops[k].isCore;
+  }
+  std::vector<bool> coreName(Slot(recordsAtStop.count() + 1), false);
+  for (int stop = 1; stop <= recordsAtStop.count(); ++stop) {
+    coreName[Slot(stop)] = core.IdOf(RouteStopName(city, recordsAtStop[stop].front()).view()) != 0;
+  }
+  std::vector<std::int8_t> runReach(Slot(count + 1), -1);  // by the run's first record
+  routes.routeEntry.assign(Slot(count + 1), 0);
+  routes.coreReach.assign(Slot(count + 1), false);
+  for (int k = 1; k <= count; ++k) {
+    routes.routeEntry[Slot(k)] = routeEntry[Slot(routes.routeOf[Slot(k)])];
+    const int first = RunFirst(city, k);
+    if (runReach[Slot(first)] < 0) {
+      bool reach = false;
+      for (int a = first; a != 0 && !reach; a = NextInRun(city, a)) {
+        reach = routeHasCore[Slot(routes.routeOf[Slot(a)])];
+      }
+      runReach[Slot(first)] = reach;
+    }
+    routes.coreReach[Slot(k)] = coreName[Slot(routes.stopOf[Slot(k)])] || runReach[Slot(first)];
+  }
+  IndexRings(city, routes);
+  std::vector<std::tuple<std::int16_t, std::int16_t, std::int16_t>> members;  // ring, stop, k
+  for (int k = 1; k <= count; ++k) {
+    const std::int16_t ring = routes.ring[Slot(k)];
+    if (ring != 0) members.emplace_back(ring, routes.stopOf[Slot(k)], static_cast<std::int16_t>(k));
+  }
+  std::sort(members.begin(), members.end());
+  routes.ringByStop = {};
+  routes.ringByStop.items.reserve(members.size());
+  auto member = members.begin();
+  for (int ring = 1; ring < static_cast<int>(routes.ringLength.size()); ++ring) {
+    routes.ringByStop.StartList();
+    for (; member != members.end() && std::get<0>(*member) == ring; ++member) {
+      routes.ringByStop.push_back({std::get<1>(*member), std::get<2>(*member)});
+    }
+  }
+}
+
+}  // namespace
+
+int CoreNameIndex::IdOf(std::string_view name) const {
+  const std::string_view wanted = name.substr(0, StopName::kCapacity);
+  const auto at =
+      std::lower_bound(byName.begin(), byName.end(), wanted,
+                       [](const auto& entry, std::string_view text) { return entry.first < text; });
+  return at != byName.end() && at->first == wanted ? at->second : 0;
+}
+
+SearchIndex BuildSearchIndex(const CityModel& city) {
+  SearchIndex index;
+  IndexCoreNames(city, index.core);
+  IndexRouteStops(city, index.core, index.routes);
+  return index;
+}
+
+bool RouteUsableIndexed(const SearchIndex& index, const CityModel& city,
+                        const TravelSettings& travel, int k) {
+  return RouteEntryUsable(city, travel, index.routes.routeEntry[Slot(k)]);
+}
+
+}  // namespace qv
