@@ -1,10 +1,14 @@
 #pragma once
 // An Engine over a city built in code, with the program's other parts real and the test's
-// own data directory (a search that remembers a route writes "three" there).
+// own data directory (a search that remembers a route writes "three" there). The keys come
+// from a script (CityEngine), or every wait for one is answered at once as on the command
+// line (HeadlessCityEngine).
 
 #include <string>
+#include <utility>
 
 #include "engine/engine.h"
+#include "platform/headless_platform.h"
 #include "platform/scripted_platform.h"
 #include "support/city_builder.h"
 #include "support/recording_messages.h"
@@ -14,13 +18,16 @@
 
 namespace qv {
 
-struct CityEngine {
-  explicit CityEngine(const CityBuilder& builder) : city(builder.Build(system.Extension())) {}
-  CityEngine(const CityEngine&) = delete;
-  CityEngine& operator=(const CityEngine&) = delete;
+template <typename PlatformType>
+struct BasicCityEngine {
+  explicit BasicCityEngine(const CityBuilder& builder) : city(builder.Build(system.Extension())) {}
+  // A model loaded or edited elsewhere.
+  explicit BasicCityEngine(CityModel model) : city(std::move(model)) {}
+  BasicCityEngine(const BasicCityEngine&) = delete;
+  BasicCityEngine& operator=(const BasicCityEngine&) = delete;
 
   TempDir dir;
-  ScriptedPlatform platform{dir.path()};
+  PlatformType platform{dir.path()};
   Ui ui{platform};
   SystemSlot system;
   CityModel city;
@@ -30,5 +37,8 @@ struct CityEngine {
   ScreenImage screenSave;
   Engine engine{context, screenSave};
 };
+
+using CityEngine = BasicCityEngine<ScriptedPlatform>;
+using HeadlessCityEngine = BasicCityEngine<HeadlessPlatform>;
 
 }  // namespace qv
