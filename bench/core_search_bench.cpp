@@ -1,5 +1,6 @@
 // The core search on a city at every limit: 10 lines of 33 stops and all five no-turn
 // slots in use (none of them a stop, so every change is allowed and every check is made).
+// Each layout runs in the indexed form (/0) and in the plain loops (/1).
 
 #include <benchmark/benchmark.h>
 
@@ -33,13 +34,16 @@ std::vector<std::string> LineStops(int line,
 
 using LineNames = std::vector<std::pair<int, std::string>>;
 
-std::unique_ptr<CityEngine> LimitCity(const std::vector<LineNames>& lines) {
+std::unique_ptr<CityEngine> LimitCity(const std::vector<LineNames>& lines,
+                                      const benchmark::State& state) {
   CityBuilder city;
   for (int line = 1; line <= kMaxLines; ++line) {
     city.Line(Numbered("line", line), LineStops(line, lines[static_cast<std::size_t>(line - 1)]));
   }
   for (int slot = 1; slot <= kNoTurnStops; ++slot) city.NoTurn(Numbered("no turn ", slot));
-  return std::make_unique<CityEngine>(city);
+  auto e = std::make_unique<CityEngine>(city);
+  e->engine.searchForm = state.range(0) == 0 ? SearchForm::kIndexed : SearchForm::kPlain;
+  return e;
 }
 
 void Search(CityEngine& e, const char* start, const char* dest) {
@@ -59,11 +63,11 @@ void BM_TwoLines(benchmark::State& state) {
     named.emplace_back(line <= 5 ? 1 : 33, line <= 5 ? "start" : "dest");
     lines.push_back(named);
   }
-  auto e = LimitCity(lines);
+  auto e = LimitCity(lines, state);
   for (auto _ : state) Search(*e, "start", "dest");
   if (e->engine.it.coreKind != 2) state.SkipWithError("no two-line trip");
 }
-BENCHMARK(BM_TwoLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TwoLines)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The start on lines 1-4 (with "x" at their last stop), the destination on lines 6-9 (with
 // "y" before it), and line 5 the only middle line, joining "x" and "y" at its far end:
@@ -76,14 +80,14 @@ void BM_ThreeLinesFound(benchmark::State& state) {
   lines.push_back({{32, "x"}, {33, "y"}});
   for (int line = 6; line <= 9; ++line) lines.push_back({{32, "y"}, {33, "dest"}});
   lines.push_back({});
-  auto e = LimitCity(lines);
+  auto e = LimitCity(lines, state);
   for (auto _ : state) {
     e->city.transferCache = TransferCache{};
     Search(*e, "start", "dest");
   }
   if (e->engine.it.coreKind != 3) state.SkipWithError("no three-line trip");
 }
-BENCHMARK(BM_ThreeLinesFound)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThreeLinesFound)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The start on lines 1-5 and the destination on lines 6-10 with no stop in common: no trip
 // of three lines, so every combination is examined to the end.
@@ -92,11 +96,11 @@ void BM_ThreeLinesNoTrip(benchmark::State& state) {
   for (int line = 1; line <= kMaxLines; ++line) {
     lines.push_back({{line <= 5 ? 1 : 33, line <= 5 ? "start" : "dest"}});
   }
-  auto e = LimitCity(lines);
+  auto e = LimitCity(lines, state);
   for (auto _ : state) Search(*e, "start", "dest");
   if (e->engine.it.coreKind != 0) state.SkipWithError("a trip was found");
 }
-BENCHMARK(BM_ThreeLinesNoTrip)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThreeLinesNoTrip)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qv

@@ -6,7 +6,8 @@
 // Ten routes of 17 stops leave "start" and ten leave "dest" (places 0, 10, .., 160).
 // 290 two-stop routes join the 160 other stops of the start routes to 145 hubs, and 290
 // more join hubs to the stops of the destination routes: with shared hubs a four-ride trip
-// exists, with separate hubs there is none.
+// exists, with separate hubs there is none. Each runs in the indexed form (/0) and in the
+// plain loops (/1).
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +41,7 @@ std::string SideStop(std::string_view side, int k) {
   return Numbered(Numbered(side, k / kStopsAfterEnd + 1) + " ", k % kStopsAfterEnd + 1);
 }
 
-std::unique_ptr<CityEngine> LimitCity(bool sharedHubs) {
+std::unique_ptr<CityEngine> LimitCity(bool sharedHubs, const benchmark::State& state) {
   CityBuilder city;
   for (int route = 1; route <= kLongRoutes; ++route) {
     std::vector<StopAtPlace> fromStart = {{"start", 0}};
@@ -62,7 +63,8 @@ std::unique_ptr<CityEngine> LimitCity(bool sharedHubs) {
   }
   auto e = std::make_unique<CityEngine>(city);
   e->travel.ignoreCore = true;
-  e->ui.input.mousePresent = 2;  // every candidate polls the keyboard and the buttons
+  e->ui.input.mousePresent = 2;  // every poll reads the keyboard and the buttons
+  e->engine.searchForm = state.range(0) == 0 ? SearchForm::kIndexed : SearchForm::kPlain;
   return e;
 }
 
@@ -85,20 +87,20 @@ void CheckLimits(benchmark::State& state, const CityEngine& e) {
 }
 
 void BM_FourRidesFound(benchmark::State& state) {
-  auto e = LimitCity(true);
+  auto e = LimitCity(true, state);
   CheckLimits(state, *e);
   for (auto _ : state) Search(*e);
   if (!e->engine.it.otherShown) state.SkipWithError("no four-ride trip");
 }
-BENCHMARK(BM_FourRidesFound)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FourRidesFound)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_FourRidesNoTrip(benchmark::State& state) {
-  auto e = LimitCity(false);
+  auto e = LimitCity(false, state);
   CheckLimits(state, *e);
   for (auto _ : state) Search(*e);
   if (e->engine.it.otherShown) state.SkipWithError("a trip was found");
 }
-BENCHMARK(BM_FourRidesNoTrip)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FourRidesNoTrip)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qv

@@ -69,7 +69,7 @@ OneChangeTrip CheapestOneChange(const CityModel& city, const StopName& from, con
 }
 
 // The loops of the plain form in their order, each scan for a name replaced by the chain
-// of its indexes on the line.
+// of its indexes on the line, and the scan for changes by the list of them.
 OneChangeTrip CheapestOneChange(const CityModel& city, const CoreNameIndex& core, int fromId,
                                 int toId) {
   const int lines = city.general.lineCount;
@@ -81,13 +81,7 @@ OneChangeTrip CheapestOneChange(const CityModel& city, const CoreNameIndex& core
     for (int l = first(fromId, j); l != 0; l = core.nextOnLine[j][l]) {
       for (int n = 1; n <= lines; ++n) {
         for (int m = first(toId, n); m != 0; m = core.nextOnLine[n][m]) {
-          for (int i = 1; i <= LineStopsInUse(city, j); ++i) {
-            const int change = core.idAt[j][i];
-            if (core.noTurn[static_cast<std::size_t>(change)]) continue;
-            for (int k = first(change, n); k != 0; k = core.nextOnLine[n][k]) {
-              Weigh(best, j, l, i, n, k, m);
-            }
-          }
+          for (const auto& [i, k] : core.Changes(j, n)) Weigh(best, j, l, i, n, k, m);
         }
       }
     }

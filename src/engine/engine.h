@@ -53,6 +53,9 @@ struct Engine {
   const SearchIndex* Index() const { return searchForm == SearchForm::kIndexed ? &index : nullptr; }
 };
 
+// IsCoreStopName, looked up in the index when the indexed form runs.
+bool IsCoreName(const Engine& engine, std::string_view name);
+
 // Builds engine.index again from the city model: after every load and every save of the
 // database manager, before the next search.
 void RebuildSearchIndex(Engine& engine);

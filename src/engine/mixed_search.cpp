@@ -33,17 +33,6 @@ bool ReachesCore(const Engine& engine, int k) {
                : CoreReach(engine.context.city, k);
 }
 
-bool IsCoreName(const Engine& engine, const StopName& name) {
-  const SearchIndex* index = engine.Index();
-  return index ? index->core.IdOf(name.view()) != 0 : IsCoreStopName(engine.context.city, name);
-}
-
-int CoreCostOf(const Engine& engine, const StopName& a, const StopName& b) {
-  const SearchIndex* index = engine.Index();
-  return index ? CoreCost(engine.context.city, index->core, a, b)
-               : CoreCost(engine.context.city, a, b);
-}
-
 void PollForCancel(Engine& engine) {
   if (PollCancel(engine.context.ui)) engine.it.cancelled = true;
 }
@@ -136,7 +125,25 @@ struct MixedWalk {
   bool destCore;
   bool improved = false;
 
+  const SearchIndex* index = engine.Index();
+  // The ends' names are numbered once; a name of a route stop is numbered in the index.
+  int startId = index ? index->core.IdOf(start.view()) : 0;
+  int destId = index ? index->core.IdOf(dest.view()) : 0;
+
   bool Done() const { return engine.it.otherBestCost == 0 || engine.it.cancelled; }
+
+  // The core cost from enter to leave, each the name of its route stop record, or of its
+  // end when the record is 0.
+  int CoreCostOf(const StopName& enter, int enterRecord, const StopName& leave,
+                 int leaveRecord) const {
+    const CityModel& city = engine.context.city;
+    if (!index) return CoreCost(city, enter, leave);
+    auto idOf = [&](int record, int endId) {
+      return record != 0 ? index->routes.coreNameId[static_cast<std::size_t>(record)] : endId;
+    };
+    return CoreCost(city, index->core, enter, idOf(enterRecord, startId), leave,
+                    idOf(leaveRecord, destId));
+  }
 
   // Rides towards the core (entries 1, 2) and away from it (entries 4, 3) with the core
   // part between; only a strictly cheaper trip replaces the best.
@@ -148,11 +155,14 @@ struct MixedWalk {
         (!destCore && RideRefused(city, legs[4], legs[3]))) {
       return;
     }
-    const StopName enter = startCore ? start : RouteStopName(city, legs[2]);
-    const StopName leave = destCore ? dest : RouteStopName(city, legs[4]);
     const int towards = startCore ? 0 : RideCost(city, legs[1], legs[2]);
     const int away = destCore ? 0 : RideCost(city, legs[3], legs[4]);
-    int core = CoreCostOf(engine, enter, leave);
+    // The core part costs nothing at best: the indexed form weighs no trip whose rides alone
+    // cannot beat the best.
+    if (index && towards + away >= it.otherBestCost) return;
+    const StopName enter = startCore ? start : RouteStopName(city, legs[2]);
+    const StopName leave = destCore ? dest : RouteStopName(city, legs[4]);
+    int core = CoreCostOf(enter, startCore ? 0 : legs[2], leave, destCore ? 0 : legs[4]);
     if (engine.context.travel.ignoreCore && core != 0) core = kImpossibleCost;
     const int cost = core + towards + away;
     if (cost < it.otherBestCost && (startCore || destCore || !SameRoute(city, legs[1], legs[3]))) {
@@ -273,10 +283,8 @@ int CoreCost(const CityModel& city, const StopName& a, const StopName& b) {
       [&] { return CheapestOneChange(city, a, b).cost; });
 }
 
-int CoreCost(const CityModel& city, const CoreNameIndex& core, const StopName& a,
-             const StopName& b) {
-  const int aId = core.IdOf(a.view());
-  const int bId = core.IdOf(b.view());
+int CoreCost(const CityModel& city, const CoreNameIndex& core, const StopName& a, int aId,
+             const StopName& b, int bId) {
   return CoreCostBy(
       city, a, b,
       [&](int line, bool ofB) {

@@ -255,7 +255,7 @@ void OtherSearch(Engine& engine, const StopName& start, const StopName& dest,
     return;
   }
   // Trips that touch the core belong to the core and mixed searches.
-  if ((IsCoreStopName(city, start) || IsCoreStopName(city, dest)) && !rules.coreLeftOut) {
+  if ((IsCoreName(engine, start) || IsCoreName(engine, dest)) && !rules.coreLeftOut) {
     return;
   }
 

@@ -18,22 +18,18 @@ std::size_t Slot(int k) {
 
 void IndexCoreNames(const CityModel& city, CoreNameIndex& core) {
   const int noTurnSlots = NoTurnSlotCount(city.general);
-  std::vector<StopName> names(1);  // id 0: no name
+  int names = 0;
   for (int line = 1; line <= city.general.lineCount; ++line) {
     const int stops = LineStopsInUse(city, line);
     for (int index = stops; index >= 1; --index) {
       const StopName& name = city.coreStopNames[line][index];
       int id = core.IdOf(name.view());
       if (id == 0) {
-        id = static_cast<int>(names.size());
-        names.push_back(name);
-        const auto at = std::lower_bound(
-            core.byName.begin(), core.byName.end(), name,
-            [](const auto& entry, const StopName& wanted) { return entry.first < wanted.view(); });
-        core.byName.insert(at, {name, static_cast<std::int16_t>(id)});
+        id = ++names;
+        core.byName.emplace(name.str(), static_cast<std::int16_t>(id));
         core.firstIndex.emplace_back();
         core.lineMask.push_back(0);
-        core.noTurn.push_back(IsNoTurnStopAmong(city.general, noTurnSlots, name));
+        core.noTurn.push_back(IsNoTurnStopAmong(city.general, noTurnSlots, name) ? 1 : 0);
       }
       // Walking the line backwards leaves the first index last.
       auto& first = core.firstIndex[Slot(id - 1)][Slot(line)];
@@ -46,7 +42,21 @@ void IndexCoreNames(const CityModel& city, CoreNameIndex& core) {
   // Slot 0 of the per-name tables stands for id 0, the name no line holds.
   core.firstIndex.insert(core.firstIndex.begin(), std::array<std::int8_t, kMaxLines + 1>{});
   core.lineMask.insert(core.lineMask.begin(), 0);
-  core.noTurn.insert(core.noTurn.begin(), false);
+  core.noTurn.insert(core.noTurn.begin(), 0);
+
+  for (int j = 1; j <= kMaxLines; ++j) {
+    for (int n = 1; n <= kMaxLines; ++n) {
+      core.changes.StartList();
+      if (j > city.general.lineCount || n > city.general.lineCount) continue;
+      for (int i = 1; i <= LineStopsInUse(city, j); ++i) {
+        const int change = core.idAt[j][i];
+        if (core.noTurn[Slot(change)]) continue;
+        for (int k = core.firstIndex[Slot(change)][Slot(n)]; k != 0; k = core.nextOnLine[n][k]) {
+          core.changes.push_back({static_cast<std::int8_t>(i), static_cast<std::int8_t>(k)});
+        }
+      }
+    }
+  }
 }
 
 // Numbers the distinct keys of records 1..count; recordsOf holds each number's records in
@@ -128,13 +138,15 @@ void IndexRouteStops(const CityModel& city, const CoreNameIndex& core, RouteStop
     for (const int k : records)
       routeHasCore[route] = routeHasCore[route] || city.routeStops[k].isCore;
   }
-  std::vector<bool> coreName(Slot(recordsAtStop.count() + 1), false);
+  std::vector<std::int16_t> coreNameId(Slot(recordsAtStop.count() + 1), 0);
   for (int stop = 1; stop <= recordsAtStop.count(); ++stop) {
-    coreName[Slot(stop)] = core.IdOf(RouteStopName(city, recordsAtStop[stop].front()).view()) != 0;
+    coreNameId[Slot(stop)] = static_cast<std::int16_t>(
+        core.IdOf(RouteStopName(city, recordsAtStop[stop].front()).view()));
   }
   std::vector<std::int8_t> runReach(Slot(count + 1), -1);  // by the run's first record
   routes.routeEntry.assign(Slot(count + 1), 0);
   routes.coreReach.assign(Slot(count + 1), false);
+  routes.coreNameId.assign(Slot(count + 1), 0);
   for (int k = 1; k <= count; ++k) {
     routes.routeEntry[Slot(k)] = routeEntry[Slot(routes.routeOf[Slot(k)])];
     const int first = RunFirst(city, k);
@@ -145,7 +157,8 @@ void IndexRouteStops(const CityModel& city, const CoreNameIndex& core, RouteStop
       }
       runReach[Slot(first)] = reach;
     }
-    routes.coreReach[Slot(k)] = coreName[Slot(routes.stopOf[Slot(k)])] || runReach[Slot(first)];
+    routes.coreNameId[Slot(k)] = coreNameId[Slot(routes.stopOf[Slot(k)])];
+    routes.coreReach[Slot(k)] = routes.coreNameId[Slot(k)] != 0 || runReach[Slot(first)] != 0;
   }
   IndexRings(city, routes);
   std::vector<std::tuple<std::int16_t, std::int16_t, std::int16_t>> members;  // ring, stop, k
@@ -168,11 +181,8 @@ void IndexRouteStops(const CityModel& city, const CoreNameIndex& core, RouteStop
 }  // namespace
 
 int CoreNameIndex::IdOf(std::string_view name) const {
-  const std::string_view wanted = name.substr(0, StopName::kCapacity);
-  const auto at =
-      std::lower_bound(byName.begin(), byName.end(), wanted,
-                       [](const auto& entry, std::string_view text) { return entry.first < text; });
-  return at != byName.end() && at->first == wanted ? at->second : 0;
+  const auto found = byName.find(name.substr(0, StopName::kCapacity));
+  return found != byName.end() ? found->second : 0;
 }
 
 SearchIndex BuildSearchIndex(const CityModel& city) {

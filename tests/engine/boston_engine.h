@@ -8,8 +8,25 @@
 #include "database/load_system.h"
 #include "engine/city_engine.h"
 #include "engine/query_driver.h"
+#include "engine/whole_query.h"
+#include "support/recording_messages.h"
+#include "support/temp_dir.h"
 
 namespace qv {
+
+// The run directory's Boston as the program loads it, for engines of their own.
+inline CityModel LoadBostonCity() {
+  TempDir copy;
+  for (const auto& entry : std::filesystem::directory_iterator(QV_RUN_DIR)) {
+    if (entry.path().extension() == ".tr1") {
+      std::filesystem::copy_file(entry.path(), copy.File(entry.path().filename().string()));
+    }
+  }
+  CityModel city;
+  RecordingMessages messages;
+  LoadSystemFiles(city, FileSystem(copy.path()), ".tr1", messages);
+  return city;
+}
 
 struct BostonEngine : CityEngine {
   BostonEngine() : CityEngine(CityBuilder()) {
@@ -23,15 +40,7 @@ struct BostonEngine : CityEngine {
     ResetAfterLoad(engine);
   }
 
-  // One query as the entry fields hand it on, and the cache saved as the driver saves it.
-  QueryResult Query(const char* start, const char* dest) {
-    ResetQuery(engine);
-    engine.it.queryStart = start;
-    engine.it.queryDest = dest;
-    QueryResult result = SearchQuery(engine);
-    SaveGrownTransferCache(engine);
-    return result;
-  }
+  QueryResult Query(const char* start, const char* dest) { return WholeQuery(*this, start, dest); }
 };
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "platform/headless_platform.h"
+#include "platform/key_event.h"
 #include "platform/scripted_platform.h"
 #include "support/city_builder.h"
 #include "support/recording_messages.h"
@@ -38,7 +39,15 @@ struct BasicCityEngine {
   Engine engine{context, screenSave};
 };
 
+// The command line's platform for any number of queries: every wait for a key is answered
+// with Escape, with no limit on how many.
+class AnsweringPlatform : public HeadlessPlatform {
+ public:
+  using HeadlessPlatform::HeadlessPlatform;
+  KeyEvent ReadKey() override { return Ordinary(key::kEscape); }
+};
+
 using CityEngine = BasicCityEngine<ScriptedPlatform>;
-using HeadlessCityEngine = BasicCityEngine<HeadlessPlatform>;
+using HeadlessCityEngine = BasicCityEngine<AnsweringPlatform>;
 
 }  // namespace qv

@@ -22,8 +22,11 @@
 
 #include "database/load_system.h"
 #include "database/model_access.h"
+#include "engine/boston_engine.h"
 #include "engine/city_engine.h"
 #include "engine/query_driver.h"
+#include "engine/whole_query.h"
+#include "platform/program_stop.h"
 #include "support/city_builder.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
@@ -58,18 +61,13 @@ std::string ReadAll(const std::string& path) {
   return bytes.str();
 }
 
-// One query as the entry fields hand it on, the cache saved as the driver saves it.
+// One whole query under the switches.
 QueryResult Ask(HeadlessCityEngine& e, const std::string& start, const std::string& dest,
                 const Switches& switches) {
   e.travel.dayTravel = !switches.night;
   e.travel.weekdayTravel = !switches.weekend;
   e.travel.ignoreCore = switches.ignoreCore;
-  ResetQuery(e.engine);
-  e.engine.it.queryStart = StopName(start);
-  e.engine.it.queryDest = StopName(dest);
-  QueryResult result = SearchQuery(e.engine);
-  SaveGrownTransferCache(e.engine);
-  return result;
+  return WholeQuery(e, start, dest);
 }
 
 // The first part in which the two engines differ after a query, empty when none does.
@@ -104,13 +102,15 @@ struct FormPair {
   // Both forms answer; a difference is reported with what reproduces it.
   void Compare(const std::string& city, const std::string& start, const std::string& dest,
                const Switches& switches) {
-    const QueryResult a = Ask(*indexed, start, dest, switches);
-    const QueryResult b = Ask(*plain, start, dest, switches);
-    const std::string difference = Difference(*indexed, a, *plain, b);
+    const std::string query = city + ": \"" + start + "\" to \"" + dest + "\"" + Describe(switches);
     ++queries;
-    if (!difference.empty()) {
-      ADD_FAILURE() << city << ": \"" << start << "\" to \"" << dest << "\"" << Describe(switches)
-                    << ": the forms differ in the " << difference;
+    try {
+      const QueryResult a = Ask(*indexed, start, dest, switches);
+      const QueryResult b = Ask(*plain, start, dest, switches);
+      const std::string difference = Difference(*indexed, a, *plain, b);
+      if (!difference.empty()) ADD_FAILURE() << query << ": the forms differ in the " << difference;
+    } catch (const ProgramStop& stop) {
+      ADD_FAILURE() << query << ": the program stopped: " << stop.report;
     }
   }
 
@@ -139,23 +139,8 @@ std::vector<std::string> StopNamesOf(const CityModel& city, bool withOtherStops 
 
 class BostonFormsTest : public ::testing::TestWithParam<int> {};
 
-// The run directory's Boston, as the program loads it.
-CityModel LoadBoston() {
-  TempDir copy;
-  for (const auto& entry : std::filesystem::directory_iterator(QV_RUN_DIR)) {
-    if (entry.path().extension() == ".tr1") {
-      std::filesystem::copy_file(entry.path(), copy.File(entry.path().filename().string()));
-    }
-  }
-  CityModel city;
-  RecordingMessages messages;
-  const FileSystem files(copy.path());
-  LoadSystemFiles(city, files, ".tr1", messages);
-  return city;
-}
-
 TEST_P(BostonFormsTest, AnswerAlike) {
-  FormPair boston(LoadBoston());
+  FormPair boston(LoadBostonCity());
   const std::vector<std::string> names = StopNamesOf(boston.indexed->city);
   ASSERT_GT(names.size(), 400U);
   const Switches switches = SwitchesOf(GetParam());

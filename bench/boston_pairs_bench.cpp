@@ -1,0 +1,69 @@
+// Every ordered pair of Boston stops as a whole query, one switch combination a run (night,
+// weekend, ignore-core as bits 1, 2, 4 of the first argument), in the indexed form (second
+// argument 0) and the plain loops (1). Each query is timed on its own; the counters give
+// the median, the 99th percentile and the slowest in microseconds.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "database/model_access.h"
+#include "engine/boston_engine.h"
+#include "engine/whole_query.h"
+
+namespace qv {
+namespace {
+
+std::vector<std::string> StopNames(const CityModel& city) {
+  std::vector<std::string> names;
+  for (int line = 1; line <= city.general.lineCount; ++line) {
+    for (int index = 1; index <= city.lineStopCounts[line]; ++index) {
+      names.push_back(city.coreStopNames[line][index].str());
+    }
+  }
+  for (int k = 1; k <= city.routeStopCount; ++k) names.push_back(RouteStopName(city, k).str());
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+void BM_AllPairs(benchmark::State& state) {
+  const int combination = static_cast<int>(state.range(0));
+  HeadlessCityEngine e(LoadBostonCity());
+  e.engine.searchForm = state.range(1) == 0 ? SearchForm::kIndexed : SearchForm::kPlain;
+  e.travel = {.dayTravel = (combination & 1) == 0,
+              .weekdayTravel = (combination & 2) == 0,
+              .ignoreCore = (combination & 4) != 0};
+  const std::vector<std::string> names = StopNames(e.city);
+  std::vector<double> micros;
+  for (auto _ : state) {
+    micros.clear();
+    for (const std::string& start : names) {
+      for (const std::string& dest : names) {
+        const auto begin = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(WholeQuery(e, start, dest));
+        const std::chrono::duration<double, std::micro> took =
+            std::chrono::steady_clock::now() - begin;
+        micros.push_back(took.count());
+      }
+    }
+  }
+  std::sort(micros.begin(), micros.end());
+  auto at = [&](double share) {
+    return micros[static_cast<std::size_t>(share * static_cast<double>(micros.size() - 1))];
+  };
+  state.counters["p50_us"] = at(0.5);
+  state.counters["p99_us"] = at(0.99);
+  state.counters["max_us"] = micros.back();
+  state.counters["queries"] = static_cast<double>(micros.size());
+}
+BENCHMARK(BM_AllPairs)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace qv
