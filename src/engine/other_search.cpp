@@ -19,7 +19,8 @@ constexpr std::uint8_t kSearchMarker = 255;
 
 // One pass of the transfer search; best is shared by both levels of the four-ride pass.
 struct TransferPass {
-  TransferPass(Engine& e, OtherSearchRules r) : engine(e), rules(r), routes(e), pairs(e, routes) {}
+  TransferPass(Engine& e, OtherSearchRules r)
+      : engine(e), rules(r), routes(e, true), pairs(e, routes) {}
 
   Engine& engine;
   OtherSearchRules rules;
@@ -60,8 +61,7 @@ LevelEnd ForEachRidePair(TransferPass& search, int A, int B, int accumulated,
   const Itinerary& it = search.engine.it;
   if (!search.rules.force && !(it.startInOther && it.destInOther)) return LevelEnd::kExhausted;
   for (int i = B; i != 0; i = NextInRun(city, i)) {
-    if (RouteStopName(city, A) == RouteStopName(city, i) || !search.routes.Usable(i) ||
-        i == exclude.lastAlight) {
+    if (search.routes.SameName(A, i) || !search.routes.Usable(i) || i == exclude.lastAlight) {
       continue;
     }
     for (int j = A; j != 0; j = NextInRun(city, j)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 
 #include "database/model_access.h"
 #include "engine/core_lines.h"
@@ -139,14 +140,19 @@ void IndexRouteStops(const CityModel& city, const CoreNameIndex& core, RouteStop
       routeHasCore[route] = routeHasCore[route] || city.routeStops[k].isCore;
   }
   std::vector<std::int16_t> coreNameId(Slot(recordsAtStop.count() + 1), 0);
+  std::vector<std::int16_t> nameOfStop(Slot(recordsAtStop.count() + 1), 0);
+  std::unordered_map<std::string_view, std::int16_t> names;  // views into the model
   for (int stop = 1; stop <= recordsAtStop.count(); ++stop) {
-    coreNameId[Slot(stop)] = static_cast<std::int16_t>(
-        core.IdOf(RouteStopName(city, recordsAtStop[stop].front()).view()));
+    const StopName& name = RouteStopName(city, recordsAtStop[stop].front());
+    coreNameId[Slot(stop)] = static_cast<std::int16_t>(core.IdOf(name.view()));
+    nameOfStop[Slot(stop)] =
+        names.emplace(name.view(), static_cast<std::int16_t>(names.size() + 1)).first->second;
   }
   std::vector<std::int8_t> runReach(Slot(count + 1), -1);  // by the run's first record
   routes.routeEntry.assign(Slot(count + 1), 0);
   routes.coreReach.assign(Slot(count + 1), false);
   routes.coreNameId.assign(Slot(count + 1), 0);
+  routes.nameOf.assign(Slot(count + 1), 0);
   for (int k = 1; k <= count; ++k) {
     routes.routeEntry[Slot(k)] = routeEntry[Slot(routes.routeOf[Slot(k)])];
     const int first = RunFirst(city, k);
@@ -158,6 +164,7 @@ void IndexRouteStops(const CityModel& city, const CoreNameIndex& core, RouteStop
       runReach[Slot(first)] = reach;
     }
     routes.coreNameId[Slot(k)] = coreNameId[Slot(routes.stopOf[Slot(k)])];
+    routes.nameOf[Slot(k)] = nameOfStop[Slot(routes.stopOf[Slot(k)])];
     routes.coreReach[Slot(k)] = routes.coreNameId[Slot(k)] != 0 || runReach[Slot(first)] != 0;
   }
   IndexRings(city, routes);

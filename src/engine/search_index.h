@@ -74,6 +74,7 @@ struct RouteStopIndex {
   std::vector<std::int16_t> routeEntry;       // [record]: its otherRoutes entry, 0 none
   std::vector<bool> coreReach;                // [record]: CoreReach
   std::vector<std::int16_t> coreNameId;       // [record]: CoreNameIndex id of its name
+  std::vector<std::int16_t> nameOf;           // [record]: number of its name's text
   // A closed ring is a cycle of prevSameRoute links; ringPos counts the links from the
   // ring's first record. ring 0: the record's walk does not go round a closed ring.
   std::vector<std::int16_t> ring;

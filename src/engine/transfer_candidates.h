@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "database/model_access.h"
 #include "engine/cancel_poll.h"
 #include "engine/engine.h"
 #include "engine/route_rules.h"
@@ -18,22 +20,39 @@
 namespace qv {
 
 // The route tests of the other search: by number with an index, else by text.
-struct RouteTests {
-  const CityModel& city;
-  const TravelSettings& travel;
-  const SearchIndex* index;  // null: the plain form
-
-  explicit RouteTests(const Engine& engine)
-      : city(engine.context.city), travel(engine.context.travel), index(engine.Index()) {}
+class RouteTests {
+ public:
+  // With usableOnce the indexed form works out once which records' routes may be ridden
+  // now, for a search that asks about them again and again.
+  explicit RouteTests(const Engine& engine, bool usableOnce = false)
+      : city(engine.context.city), travel(engine.context.travel), index(engine.Index()) {
+    if (!index || !usableOnce) return;
+    usable_.assign(Slot(city.routeStopCount + 1), 0);
+    for (int k = 1; k <= city.routeStopCount; ++k) {
+      usable_[Slot(k)] = RouteUsableIndexed(*index, city, travel, k) ? 1 : 0;
+    }
+  }
 
   bool Usable(int k) const {
+    if (!usable_.empty()) return usable_[Slot(k)] != 0;
     return index ? RouteUsableIndexed(*index, city, travel, k) : RouteUsable(city, travel, k);
   }
   bool OnOneRoute(int a, int b) const {
     return index ? Routes().routeOf[Slot(a)] == Routes().routeOf[Slot(b)] : SameRoute(city, a, b);
   }
+  bool SameName(int a, int b) const {
+    return index ? Routes().nameOf[Slot(a)] == Routes().nameOf[Slot(b)]
+                 : RouteStopName(city, a) == RouteStopName(city, b);
+  }
   const RouteStopIndex& Routes() const { return index->routes; }
   static std::size_t Slot(int k) { return static_cast<std::size_t>(k); }
+
+  const CityModel& city;
+  const TravelSettings& travel;
+  const SearchIndex* index;  // null: the plain form
+
+ private:
+  std::vector<std::uint8_t> usable_;  // [record], when worked out once
 };
 
 // One candidate: the two rides and their cost with the enclosing level's rides.
@@ -124,8 +143,16 @@ class RingPairs {
       const int length = index.ringLength[Slot(index.ring[Slot(start)])];
       return (index.ringPos[Slot(k)] - index.ringPos[Slot(start)] + length) % length;
     };
-    const auto ys = index.ringByStop[index.ring[Slot(i)]];
-    const auto xs = index.ringByStop[index.ring[Slot(j)]];
+    const int yRing = index.ring[Slot(i)];
+    const int xRing = index.ring[Slot(j)];
+    // Most pairs of rings never meet; what a search found out about a pair it keeps.
+    const std::size_t rings = index.ringLength.size();
+    if (apart_.empty()) apart_.assign(rings * rings / 64 + 1, 0);
+    const std::size_t ringPair = Slot(yRing) * rings + Slot(xRing);
+    const std::uint64_t bit = std::uint64_t{1} << (ringPair % 64);
+    if ((apart_[ringPair / 64] & bit) != 0) return LevelEnd::kExhausted;
+    const auto ys = index.ringByStop[yRing];
+    const auto xs = index.ringByStop[xRing];
     meetings_.clear();
     for (auto y = ys.begin(), x = xs.begin(); y != ys.end() && x != xs.end();) {
       if (y->first != x->first) {
@@ -145,6 +172,7 @@ class RingPairs {
       y = yEnd;
       x = xEnd;
     }
+    if (meetings_.empty()) apart_[ringPair / 64] |= bit;
     std::sort(meetings_.begin(), meetings_.end());
     for (const auto& [ySteps, xSteps, y, x] : meetings_) {
       const LevelEnd end = Weigh(j, x, i, y, accumulated, visit, false);
@@ -160,6 +188,7 @@ class RingPairs {
   // (the inner level of the four-ride pass is reached from the outer one, which weighs
   // every pair).
   std::vector<std::array<int, 4>> meetings_;  // (steps round i's ring, round j's, y, x)
+  std::vector<std::uint64_t> apart_;          // bit y ring * rings + x ring: the rings do not meet
 };
 
 }  // namespace qv
