@@ -1,11 +1,11 @@
-// Loading the city at every limit (limit_city.h) from its files, and building its search
+// Loading the city at every limit (support/bench_cities.h) from its files, and building its search
 // index, as every load of the program does both.
 
 #include <benchmark/benchmark.h>
 
 #include "database/load_system.h"
 #include "engine/search_index.h"
-#include "limit_city.h"
+#include "support/bench_cities.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 

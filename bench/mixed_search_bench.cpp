@@ -1,11 +1,11 @@
 // Whole queries of mixed trips on the city at every limit with feeders on both sides
-// (limit_city.h), in the indexed form (/0) and the plain loops (/1).
+// (support/bench_cities.h), in the indexed form (/0) and the plain loops (/1).
 
 #include <benchmark/benchmark.h>
 
 #include "engine/city_engine.h"
 #include "engine/whole_query.h"
-#include "limit_city.h"
+#include "support/bench_cities.h"
 
 namespace qv {
 namespace {

@@ -4,8 +4,8 @@
 // saved panel, the transfer cache in memory and on disk).
 //
 // The sizes of `make test` take a few seconds. QV_DIFFERENTIAL_FULL=1 runs the full size:
-// every ordered pair of Boston stops under all eight switch combinations, and 250 queries
-// on each of 240 generated cities.
+// every ordered pair of Boston stops under all eight switch combinations, 250 queries on
+// each of 240 generated cities, and the benchmarks' cities under every combination.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@
 #include "engine/query_driver.h"
 #include "engine/whole_query.h"
 #include "platform/program_stop.h"
+#include "support/bench_cities.h"
 #include "support/city_builder.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
@@ -305,6 +306,26 @@ TEST(SearchFormsTest, GeneratedCitiesAnswerAlike) {
     CompareOnGeneratedCities(1, 240, 250);
   } else {
     CompareOnGeneratedCities(1, 24, 40);
+  }
+}
+
+// The cities of the benchmarks, each the worst case of one search; at the size of make test
+// with the default switches only, as the plain loops take long on them.
+TEST(SearchFormsTest, BenchmarkCitiesAnswerAlike) {
+  const std::vector<std::pair<std::string, CityBuilder>> cities = {
+      {"two-line layout", TwoLineLayout()},
+      {"three-line layout", ThreeLinesFoundLayout()},
+      {"three-line layout without a trip", ThreeLinesNoTripLayout()},
+      {"city with feeders at both ends", LimitCityWithFeeders()},
+      {"four-ride layout", FourRideLayout(true)},
+      {"four-ride layout without a trip", FourRideLayout(false)}};
+  for (const auto& [name, builder] : cities) {
+    const bool fourRides = name.starts_with("four-ride");
+    if (!FullSize() && fourRides) continue;
+    FormPair pair(builder.Build());
+    for (int combination = 0; combination < (FullSize() ? 8 : 1); ++combination) {
+      pair.Compare(name, "start", "dest", SwitchesOf(fourRides ? combination | 4 : combination));
+    }
   }
 }
 
