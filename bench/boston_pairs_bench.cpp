@@ -2,12 +2,13 @@
 // weekend, ignore-core as bits 1, 2, 4 of the first argument), in the indexed form (second
 // argument 0) and the plain loops (1). Each query is timed on its own; the counters give
 // the median, the 99th percentile and the slowest in microseconds, from the start of the
-// search to the directions on the screen.
+// search to the directions on the screen, and the slowest in processor time of the thread.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,14 @@ std::vector<std::string> StopNames(const CityModel& city) {
   return names;
 }
 
+// The processor time of this thread: unlike the clock it leaves out the time another
+// process had the processor.
+double ThreadCpuMicros() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 void BM_AllPairs(benchmark::State& state) {
   const int combination = static_cast<int>(state.range(0));
   HeadlessCityEngine e(LoadBostonCity());
@@ -40,6 +49,7 @@ void BM_AllPairs(benchmark::State& state) {
               .ignoreCore = (combination & 4) != 0};
   const std::vector<std::string> names = StopNames(e.city);
   std::vector<double> micros;
+  double slowestCpu = 0;
   for (auto _ : state) {
     micros.clear();
     for (const std::string& start : names) {
@@ -48,10 +58,12 @@ void BM_AllPairs(benchmark::State& state) {
         e.engine.it.queryStart = StopName(start);
         e.engine.it.queryDest = StopName(dest);
         const auto begin = std::chrono::steady_clock::now();
+        const double cpuBegin = ThreadCpuMicros();
         benchmark::DoNotOptimize(SearchQuery(e.engine));
         const std::chrono::duration<double, std::micro> took =
             std::chrono::steady_clock::now() - begin;
         micros.push_back(took.count());
+        slowestCpu = std::max(slowestCpu, ThreadCpuMicros() - cpuBegin);
         // After the answer, as the driver does: the write of "three" delays no answer.
         SaveGrownTransferCache(e.engine);
       }
@@ -64,6 +76,7 @@ void BM_AllPairs(benchmark::State& state) {
   state.counters["p50_us"] = at(0.5);
   state.counters["p99_us"] = at(0.99);
   state.counters["max_us"] = micros.back();
+  state.counters["max_cpu_us"] = slowestCpu;
   state.counters["queries"] = static_cast<double>(micros.size());
 }
 BENCHMARK(BM_AllPairs)

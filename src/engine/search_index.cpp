@@ -1,8 +1,8 @@
 #include "engine/search_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
-#include <unordered_map>
 
 #include "database/model_access.h"
 #include "engine/core_lines.h"
@@ -20,6 +20,7 @@ std::size_t Slot(int k) {
 void IndexCoreNames(const CityModel& city, CoreNameIndex& core) {
   const int noTurnSlots = NoTurnSlotCount(city.general);
   int names = 0;
+  core.byName.reserve(Slot(kMaxLines * kMaxLineStops));
   for (int line = 1; line <= city.general.lineCount; ++line) {
     const int stops = LineStopsInUse(city, line);
     for (int index = stops; index >= 1; --index) {
@@ -139,14 +140,28 @@ void IndexRouteStops(const CityModel& city, const CoreNameIndex& core, RouteStop
     for (const int k : records)
       routeHasCore[route] = routeHasCore[route] || city.routeStops[k].isCore;
   }
-  std::vector<std::int16_t> coreNameId(Slot(recordsAtStop.count() + 1), 0);
-  std::vector<std::int16_t> nameOfStop(Slot(recordsAtStop.count() + 1), 0);
-  std::unordered_map<std::string_view, std::int16_t> names;  // views into the model
-  for (int stop = 1; stop <= recordsAtStop.count(); ++stop) {
-    const StopName& name = RouteStopName(city, recordsAtStop[stop].front());
-    coreNameId[Slot(stop)] = static_cast<std::int16_t>(core.IdOf(name.view()));
-    nameOfStop[Slot(stop)] =
-        names.emplace(name.view(), static_cast<std::int16_t>(names.size() + 1)).first->second;
+  // Each stop's name: a core stop's is numbered already. Names are numbered by text, equal
+  // texts sharing a number, in a table open at every other slot (views into the model).
+  const int stops = recordsAtStop.count();
+  std::vector<std::int16_t> coreNameId(Slot(stops + 1), 0);
+  std::vector<std::int16_t> nameOfStop(Slot(stops + 1), 0);
+  std::vector<std::pair<std::string_view, std::int16_t>> texts(std::bit_ceil(Slot(2 * stops + 2)));
+  std::int16_t numbered = 0;
+  for (int stop = 1; stop <= stops; ++stop) {
+    const int k = recordsAtStop[stop].front();
+    const RouteStop& record = city.routeStops[k];
+    const std::string_view name = RouteStopName(city, k).view();
+    const bool onLine = record.stopLine >= 1 && record.stopLine <= city.general.lineCount &&
+                        record.stopIndex >= 1 &&
+                        record.stopIndex <= LineStopsInUse(city, record.stopLine);
+    coreNameId[Slot(stop)] = static_cast<std::int16_t>(
+        onLine ? core.idAt[record.stopLine][record.stopIndex] : core.IdOf(name));
+    std::size_t slot = std::hash<std::string_view>()(name) & (texts.size() - 1);
+    while (texts[slot].second != 0 && texts[slot].first != name) {
+      slot = (slot + 1) & (texts.size() - 1);
+    }
+    if (texts[slot].second == 0) texts[slot] = {name, ++numbered};
+    nameOfStop[Slot(stop)] = texts[slot].second;
   }
   std::vector<std::int8_t> runReach(Slot(count + 1), -1);  // by the run's first record
   routes.routeEntry.assign(Slot(count + 1), 0);

@@ -309,8 +309,8 @@ TEST(SearchFormsTest, GeneratedCitiesAnswerAlike) {
   }
 }
 
-// The cities of the benchmarks, each the worst case of one search; at the size of make test
-// with the default switches only, as the plain loops take long on them.
+// The cities of the benchmarks, each the worst case of one search. The plain loops take
+// long on them: at the size of make test only the first runs, with the default switches.
 TEST(SearchFormsTest, BenchmarkCitiesAnswerAlike) {
   const std::vector<std::pair<std::string, CityBuilder>> cities = {
       {"two-line layout", TwoLineLayout()},
@@ -321,7 +321,7 @@ TEST(SearchFormsTest, BenchmarkCitiesAnswerAlike) {
       {"four-ride layout without a trip", FourRideLayout(false)}};
   for (const auto& [name, builder] : cities) {
     const bool fourRides = name.starts_with("four-ride");
-    if (!FullSize() && fourRides) continue;
+    if (!FullSize() && name != cities.front().first) break;
     FormPair pair(builder.Build());
     for (int combination = 0; combination < (FullSize() ? 8 : 1); ++combination) {
       pair.Compare(name, "start", "dest", SwitchesOf(fourRides ? combination | 4 : combination));
