@@ -96,7 +96,6 @@ class RingPairs {
   RingPairs(Engine& engine, const RouteTests& routes)
       : city_(engine.context.city), routes_(routes), poll_(engine, routes.index == nullptr) {}
 
-  // The pairs of j's and i's rings.
   template <typename Visit>
   LevelEnd ForEach(int j, int i, int accumulated, Wanted wanted, Visit& visit) {
     if (routes_.index && wanted == Wanted::kMeeting && Closed(j) && Closed(i)) {
@@ -111,8 +110,6 @@ class RingPairs {
     }
     return LevelEnd::kExhausted;
   }
-
-  bool Cancelled() { return poll_.Cancelled(); }
 
  private:
   static std::size_t Slot(int k) { return static_cast<std::size_t>(k); }

@@ -46,7 +46,9 @@ TEST(SystemSlot, NamesLabelsAndCommandLineNamesAgree) {
     EXPECT_EQ(slot->Label(), c.label);
     EXPECT_EQ(slot->userNumber(), c.user);
     EXPECT_EQ(slot->builtIn(), c.user == 0);
-    if (c.user > 0) EXPECT_EQ(SystemSlot::User(c.user), slot);
+    if (c.user > 0) {
+      EXPECT_EQ(SystemSlot::User(c.user), slot);
+    }
   }
   for (const char* refused : {"0", "4", "", "Boston", "12"}) {
     EXPECT_FALSE(SystemSlot::FromOption(refused)) << refused;

@@ -309,6 +309,17 @@ TEST(SearchFormsTest, GeneratedCitiesAnswerAlike) {
   }
 }
 
+// The index describes the model it was built from: a load replaces both.
+TEST(SearchFormsTest, ALoadBuildsTheIndexOfTheLoadedModel) {
+  HeadlessCityEngine e(CityBuilder().Line("red", {"a", "b"}));
+  e.city = CityBuilder().Line("blue", {"x", "y", "z"}).Build();
+  ResetAfterLoad(e.engine);
+  const QueryResult result = WholeQuery(e, "z", "x");
+  ASSERT_EQ(result.outcome, QueryOutcome::kShown);
+  ASSERT_EQ(result.trips.size(), 1U);
+  EXPECT_EQ(result.trips[0].legs, (std::vector<TripLeg>{CoreLeg{1, 3, 1}}));
+}
+
 // The cities of the benchmarks, each the worst case of one search. The plain loops take
 // long on them: at the size of make test only the first runs, with the default switches.
 TEST(SearchFormsTest, BenchmarkCitiesAnswerAlike) {
