@@ -4,6 +4,7 @@
 
 #include "database/city_model.h"
 #include "engine/itinerary.h"
+#include "engine/search_index.h"
 
 namespace qv {
 
@@ -28,5 +29,8 @@ struct OneChangeTrip {
 // and one holding to. The loops run in ascending order and only a strictly cheaper trip
 // replaces the best, so among equal costs the first found stays.
 OneChangeTrip CheapestOneChange(const CityModel& city, const StopName& from, const StopName& to);
+// The same trip by name numbers (fromId, toId from core.IdOf).
+OneChangeTrip CheapestOneChange(const CityModel& city, const CoreNameIndex& core, int fromId,
+                                int toId);
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "engine/core_search.h"
 
+#include <bit>
 #include <cstdlib>
 
 #include "database/model_access.h"
@@ -11,21 +12,27 @@ namespace qv {
 
 namespace {
 
-// What one search reads: the model, the two matched names and the legs it writes.
+// What one search reads: the model, the two matched names and the legs it writes. With an
+// index the names are compared by number (the indexed form), else by text.
 struct CoreQuery {
   const CityModel& city;
   const StopName& start;
   const StopName& dest;
   Itinerary& it;
+  const SearchIndex* index;
   int noTurnSlots = NoTurnSlotCount(city.general);
+  int startId = IdOf(start);
+  int destId = IdOf(dest);
 
   int lineCount() const { return city.general.lineCount; }
   int StopCount(int line) const { return LineStopsInUse(city, line); }
   const StopName& Name(int line, int index) const { return city.coreStopNames[line][index]; }
-  // The first index of the name on the line, 0 when the line does not hold it.
-  int FirstIndexOf(int line, const StopName& name) const {
-    for (int index = 1; index <= StopCount(line); ++index) {
-      if (Name(line, index) == name) return index;
+  int IdOf(const StopName& name) const { return index ? index->core.IdOf(name.view()) : 0; }
+  // The first index of the name (numbered id) on the line, 0 when the line does not hold it.
+  int FirstIndexOf(int line, const StopName& name, int id) const {
+    if (index) return index->core.firstIndex[static_cast<std::size_t>(id)][line];
+    for (int k = 1; k <= StopCount(line); ++k) {
+      if (Name(line, k) == name) return k;
     }
     return 0;
   }
@@ -64,9 +71,9 @@ bool SetOneLeg(CoreQuery& q, int line, int board, int alight) {
 // The first line in line order that holds both names.
 bool SearchOneLine(CoreQuery& q) {
   for (int j = 1; j <= q.lineCount(); ++j) {
-    const int l = q.FirstIndexOf(j, q.start);
+    const int l = q.FirstIndexOf(j, q.start, q.startId);
     if (l == 0) continue;
-    const int m = q.FirstIndexOf(j, q.dest);
+    const int m = q.FirstIndexOf(j, q.dest, q.destId);
     if (m > 0) return SetOneLeg(q, j, l, m);
   }
   return false;
@@ -81,18 +88,20 @@ bool SearchNearStops(CoreQuery& q) {
   for (int s = 1; s <= slotCount; ++s) {
     if (slots[s] != q.start) continue;
     const StopName& partner = slots[partnerOf(s)];
+    const int partnerId = q.IdOf(partner);
     for (int i = 1; i <= q.lineCount(); ++i) {
-      const int from = q.FirstIndexOf(i, partner);
-      const int to = q.FirstIndexOf(i, q.dest);
+      const int from = q.FirstIndexOf(i, partner, partnerId);
+      const int to = q.FirstIndexOf(i, q.dest, q.destId);
       if (from > 0 && to > 0) return SetOneLeg(q, i, from, to);
     }
   }
   for (int s = 1; s <= slotCount; ++s) {
     if (slots[s] != q.dest) continue;
     const StopName& partner = slots[partnerOf(s)];
+    const int partnerId = q.IdOf(partner);
     for (int i = 1; i <= q.lineCount(); ++i) {
-      const int from = q.FirstIndexOf(i, q.start);
-      const int to = q.FirstIndexOf(i, partner);
+      const int from = q.FirstIndexOf(i, q.start, q.startId);
+      const int to = q.FirstIndexOf(i, partner, partnerId);
       if (from > 0 && to > 0) return SetOneLeg(q, i, from, to);
     }
   }
@@ -100,7 +109,8 @@ bool SearchNearStops(CoreQuery& q) {
 }
 
 bool SearchTwoLines(CoreQuery& q) {
-  const OneChangeTrip trip = CheapestOneChange(q.city, q.start, q.dest);
+  const OneChangeTrip trip = q.index ? CheapestOneChange(q.city, q.index->core, q.startId, q.destId)
+                                     : CheapestOneChange(q.city, q.start, q.dest);
   if (trip.cost == kNoCost) return false;
   q.it.coreLegs[kFirstLeg] = trip.first;
   q.it.coreLegs[kLastLeg] = trip.last;
@@ -135,9 +145,22 @@ bool SearchTransferCache(CoreQuery& q) {
   return false;
 }
 
+// A three-line trip weighed for boarding (a, l) and alighting (b, m): it replaces the best
+// when it is not dearer (the cache relies on this tie rule).
+void WeighThreeLines(CoreQuery& q, const CoreLeg& first, const CoreLeg& middle, const CoreLeg& last,
+                     int& best) {
+  const int cost = std::abs(middle.alight - middle.board) + std::abs(last.board - last.alight) +
+                   std::abs(first.alight - first.board);
+  if (cost > best) return;
+  best = cost;
+  q.it.coreLegs[kFirstLeg] = first;
+  q.it.coreLegs[kLastLeg] = last;
+  q.it.coreLegs[kMiddleLeg] = middle;
+  q.it.coreKind = 3;
+}
+
 // For boarding (a, l) and alighting (b, m): the first middle line, in scan order, that
-// joins a stop of line a to a stop of line b. Only that first candidate is weighed, and it
-// replaces the best when it is not dearer (the cache relies on this tie rule).
+// joins a stop of line a to a stop of line b. Only that first candidate is weighed.
 void ThreeLineStep(CoreQuery& q, int a, int l, int b, int m, int& best) {
   for (int i = 1; i <= q.StopCount(a); ++i) {
     const StopName& firstChange = q.Name(a, i);
@@ -157,18 +180,65 @@ void ThreeLineStep(CoreQuery& q, int a, int l, int b, int m, int& best) {
             second = x;
           }
           if (first == 0 || second == 0) continue;
-          const int cost = std::abs(second - first) + std::abs(k - m) + std::abs(i - l);
-          if (cost <= best) {
-            best = cost;
-            q.it.coreLegs[kFirstLeg] = Leg(a, l, i);
-            q.it.coreLegs[kLastLeg] = Leg(b, k, m);
-            q.it.coreLegs[kMiddleLeg] = Leg(c, first, second);
-            q.it.coreKind = 3;
-          }
+          WeighThreeLines(q, Leg(a, l, i), Leg(c, first, second), Leg(b, k, m), best);
           return;
         }
       }
     }
+  }
+}
+
+// ThreeLineStep by name numbers. A change named like an end or a no-turn stop is never
+// found on a middle line; of the others, the first middle line holding both changes is
+// the lowest line of both masks, and its scan stops at the later of their first indexes,
+// holding there the last index of the other change before it.
+void IndexedThreeLineStep(CoreQuery& q, int a, int l, int b, int m, int& best) {
+  const CoreNameIndex& core = q.index->core;
+  auto changeable = [&](int id) { return id != q.startId && id != q.destId && !core.noTurn[id]; };
+  auto lastBefore = [&](int id, int line, int limit) {
+    int last = core.firstIndex[static_cast<std::size_t>(id)][line];
+    for (int next = core.nextOnLine[line][last]; next != 0 && next < limit;
+         next = core.nextOnLine[line][next]) {
+      last = next;
+    }
+    return last;
+  };
+  for (int i = 1; i <= q.StopCount(a); ++i) {
+    const int f = core.idAt[a][i];
+    if (!changeable(f)) continue;
+    for (int k = 1; k <= q.StopCount(b); ++k) {
+      const int s = core.idAt[b][k];
+      if (s == f || !changeable(s)) continue;
+      unsigned lines =
+          core.lineMask[static_cast<std::size_t>(f)] & core.lineMask[static_cast<std::size_t>(s)];
+      for (int excluded : {a, b, q.MiddleLine()}) {
+        if (excluded > 0) lines &= ~(1U << (excluded - 1));
+      }
+      if (lines == 0) continue;
+      const int c = std::countr_zero(lines) + 1;
+      const int firstAt = core.firstIndex[static_cast<std::size_t>(f)][c];
+      const int secondAt = core.firstIndex[static_cast<std::size_t>(s)][c];
+      const int first = firstAt < secondAt ? lastBefore(f, c, secondAt) : firstAt;
+      const int second = secondAt < firstAt ? lastBefore(s, c, firstAt) : secondAt;
+      WeighThreeLines(q, Leg(a, l, i), Leg(c, first, second), Leg(b, k, m), best);
+      return;
+    }
+  }
+}
+
+// Every index of the name (numbered id) on the line, ascending.
+template <typename Visit>
+void ForEachIndexOf(const CoreQuery& q, int line, const StopName& name, int id, Visit visit) {
+  if (q.index) {
+    const CoreNameIndex& core = q.index->core;
+    for (int k = core.firstIndex[static_cast<std::size_t>(id)][line]; k != 0;
+         k = core.nextOnLine[line][k]) {
+      visit(k);
+    }
+    return;
+  }
+  for (int k = 1; k <= q.StopCount(line); ++k) {
+    if (q.Name(line, k) == name) visit(k);
   }
 }
 
@@ -177,15 +247,18 @@ void SearchThreeLines(CoreQuery& q) {
   int best = kNoCost;
   for (int a = 1; a <= q.lineCount(); ++a) {
     if (a == q.MiddleLine()) continue;
-    for (int l = 1; l <= q.StopCount(a); ++l) {
-      if (q.Name(a, l) != q.start) continue;
+    ForEachIndexOf(q, a, q.start, q.startId, [&](int l) {
       for (int b = 1; b <= q.lineCount(); ++b) {
         if (b == a || b == q.MiddleLine()) continue;
-        for (int m = 1; m <= q.StopCount(b); ++m) {
-          if (q.Name(b, m) == q.dest) ThreeLineStep(q, a, l, b, m, best);
-        }
+        ForEachIndexOf(q, b, q.dest, q.destId, [&](int m) {
+          if (q.index) {
+            IndexedThreeLineStep(q, a, l, b, m, best);
+          } else {
+            ThreeLineStep(q, a, l, b, m, best);
+          }
+        });
       }
-    }
+    });
   }
   if (best == kNoCost) q.it.coreKind = 0;
 }
@@ -211,7 +284,7 @@ void SearchCore(Engine& engine, StopName& start, StopName& dest) {
   if (!match.start.found || !match.dest.found) return;
   if (engine.context.city.general.lineCount == 0 || engine.context.travel.ignoreCore) return;
 
-  CoreQuery q{engine.context.city, start, dest, it};
+  CoreQuery q{engine.context.city, start, dest, it, engine.Index()};
   if (SearchOneLine(q) || SearchNearStops(q)) return;
   if (q.lineCount() < 2 || SearchTwoLines(q)) return;
   if (q.lineCount() < 3 || SearchTransferCache(q)) return;

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "database/model_access.h"
+
 namespace qv {
 
 void SaveDirectionsScreen(Engine& engine) {
@@ -8,6 +10,15 @@ void SaveDirectionsScreen(Engine& engine) {
   constexpr int kRowsBytes = kDirectionsRows * kScreenColumns * 2;
   std::copy_n(engine.context.ui.cells.bytes.begin(), kRowsBytes, copy.bytes.begin());
   engine.screenSave.Save(copy);
+}
+
+bool IsCoreName(const Engine& engine, std::string_view name) {
+  const SearchIndex* index = engine.Index();
+  return index ? index->core.IdOf(name) != 0 : IsCoreStopName(engine.context.city, name);
+}
+
+void RebuildSearchIndex(Engine& engine) {
+  engine.index = BuildSearchIndex(engine.context.city);
 }
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include "context/system_context.h"
 #include "engine/itinerary.h"
 #include "engine/query_result.h"
+#include "engine/search_index.h"
 #include "ui/screen_image.h"
 
 namespace qv {
@@ -33,8 +34,14 @@ class DirectionsHost {
   virtual void PrintDirections() = 0;
 };
 
+// Which form of the searches a query runs: the indexed one, or the plain loops of the
+// tables that it must always agree with (the differential test and the benchmarks run
+// them).
+enum class SearchForm { kIndexed, kPlain };
+
 struct Engine {
-  Engine(SystemContext& c, ScreenImage& save) : context(c), screenSave(save) {}
+  Engine(SystemContext& c, ScreenImage& save)
+      : context(c), screenSave(save), index(BuildSearchIndex(c.city)) {}
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
@@ -47,7 +54,19 @@ struct Engine {
   DirectionsState directions;
   ScreenFlags flags;
   ShownTrips shown;  // of the query under way
+
+  SearchIndex index;  // of context.city: rebuilt whenever the model is replaced or edited
+  SearchForm searchForm = SearchForm::kIndexed;
+  // The index when the indexed form runs, else null.
+  const SearchIndex* Index() const { return searchForm == SearchForm::kIndexed ? &index : nullptr; }
 };
+
+// IsCoreStopName, looked up in the index when the indexed form runs.
+bool IsCoreName(const Engine& engine, std::string_view name);
+
+// Builds engine.index again from the city model: after every load and every save of the
+// database manager, before the next search.
+void RebuildSearchIndex(Engine& engine);
 
 // Copies screen rows 1 to kDirectionsRows into screenSave.
 void SaveDirectionsScreen(Engine& engine);

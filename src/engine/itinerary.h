@@ -56,6 +56,8 @@ struct Itinerary {
   // The core search remembered a route in the transfer cache; cleared when it is saved.
   bool transferCacheGrown = false;
   bool routeFound = false;
+
+  friend bool operator==(const Itinerary&, const Itinerary&) = default;
 };
 
 // A ride on an other route between two route-stop records.
@@ -85,6 +87,8 @@ struct OtherSearchState {
   // boarding of ride 2 (the order of otherLegRecord 1..4).
   OneBased<std::int16_t, 4> bestOtherLegs;
   bool otherTripPending = false;
+
+  friend bool operator==(const OtherSearchState&, const OtherSearchState&) = default;
 };
 
 // Express lines of the trip on the screen; empty when line 1 is empty.
@@ -92,6 +96,7 @@ struct ExpressTable {
   OneBased<FixedString<50>, 9> lines;
   bool Empty() const { return lines[1].empty(); }
   void Clear() { lines = {}; }
+  friend bool operator==(const ExpressTable&, const ExpressTable&) = default;
 };
 
 // What the directions screen keeps between queries.
@@ -105,6 +110,8 @@ struct DirectionsState {
   StopName savedFieldText;
   bool directionsDrawn = false;  // the directions panel has been drawn since start-up
   int driverMode = 1;            // 1 search, 0 no search in this pass
+
+  friend bool operator==(const DirectionsState&, const DirectionsState&) = default;
 };
 
 // Switches of the main screen, set by loads and cleared when the sidebar is drawn.

@@ -20,6 +20,19 @@ int RideCost(const CityModel& city, int a, int b) {
   return PlacesCost(Places(city, a, b));
 }
 
+// The tests of the walk, by number with the engine's index, else by the plain loops.
+bool Usable(const Engine& engine, int k) {
+  const SearchIndex* index = engine.Index();
+  return index ? RouteUsableIndexed(*index, engine.context.city, engine.context.travel, k)
+               : RouteUsable(engine.context.city, engine.context.travel, k);
+}
+
+bool ReachesCore(const Engine& engine, int k) {
+  const SearchIndex* index = engine.Index();
+  return index ? index->routes.coreReach[static_cast<std::size_t>(k)]
+               : CoreReach(engine.context.city, k);
+}
+
 void PollForCancel(Engine& engine) {
   if (PollCancel(engine.context.ui)) engine.it.cancelled = true;
 }
@@ -61,19 +74,28 @@ bool FeederSearch(Engine& engine, int R, int side) {
   OneBased<std::int16_t, 8>& legs = engine.it.otherLegRecord;
   bool found = false;
   for (int a = RunFirst(city, R); a != 0; a = NextInRun(city, a)) {
-    if (!RouteUsable(city, engine.context.travel, a) || city.routeStops[a].routeText.empty())
-      continue;
+    if (!Usable(engine, a) || city.routeStops[a].routeText.empty()) continue;
     int best = kNoCost;
-    for (int i = 1; i <= city.routeStopCount; ++i) {
+    auto weigh = [&](int i) {
       const int places = Places(city, a, i);
       // CoreReach last: it is the costly test.
-      if (SameRoute(city, i, a) && places < best && !RideRefused(city, a, i) &&
-          CoreReach(city, i)) {
+      if (places < best && !RideRefused(city, a, i) && ReachesCore(engine, i)) {
         found = true;
         best = places;
         legs[side] = static_cast<std::int16_t>(i);
         legs[side + kFeederOffset] = static_cast<std::int16_t>(a);
         legs[side + kFeederOffset + 1] = static_cast<std::int16_t>(i);
+      }
+    };
+    // The records of a's route in table order: the index lists them.
+    if (const SearchIndex* index = engine.Index()) {
+      for (const int i :
+           index->routes.recordsOfRoute[index->routes.routeOf[static_cast<std::size_t>(a)]]) {
+        weigh(i);
+      }
+    } else {
+      for (int i = 1; i <= city.routeStopCount; ++i) {
+        if (SameRoute(city, i, a)) weigh(i);
       }
     }
   }
@@ -84,7 +106,7 @@ bool FeederSearch(Engine& engine, int R, int side) {
 // Moves entry side on past records whose route may not be ridden now; false when the run
 // ends first (or the search was cancelled).
 bool SkipUnusable(Engine& engine, int side) {
-  while (!RouteUsable(engine.context.city, engine.context.travel, engine.it.otherLegRecord[side])) {
+  while (!Usable(engine, engine.it.otherLegRecord[side])) {
     if (!NextRunRecord(engine, side) || engine.it.cancelled) return false;
   }
   return true;
@@ -103,7 +125,25 @@ struct MixedWalk {
   bool destCore;
   bool improved = false;
 
+  const SearchIndex* index = engine.Index();
+  // The ends' names are numbered once; a name of a route stop is numbered in the index.
+  int startId = index ? index->core.IdOf(start.view()) : 0;
+  int destId = index ? index->core.IdOf(dest.view()) : 0;
+
   bool Done() const { return engine.it.otherBestCost == 0 || engine.it.cancelled; }
+
+  // The core cost from enter to leave, each the name of its route stop record, or of its
+  // end when the record is 0.
+  int CoreCostOf(const StopName& enter, int enterRecord, const StopName& leave,
+                 int leaveRecord) const {
+    const CityModel& city = engine.context.city;
+    if (!index) return CoreCost(city, enter, leave);
+    auto idOf = [&](int record, int endId) {
+      return record != 0 ? index->routes.coreNameId[static_cast<std::size_t>(record)] : endId;
+    };
+    return CoreCost(city, index->core, enter, idOf(enterRecord, startId), leave,
+                    idOf(leaveRecord, destId));
+  }
 
   // Rides towards the core (entries 1, 2) and away from it (entries 4, 3) with the core
   // part between; only a strictly cheaper trip replaces the best.
@@ -115,11 +155,14 @@ struct MixedWalk {
         (!destCore && RideRefused(city, legs[4], legs[3]))) {
       return;
     }
-    const StopName enter = startCore ? start : RouteStopName(city, legs[2]);
-    const StopName leave = destCore ? dest : RouteStopName(city, legs[4]);
     const int towards = startCore ? 0 : RideCost(city, legs[1], legs[2]);
     const int away = destCore ? 0 : RideCost(city, legs[3], legs[4]);
-    int core = CoreCost(city, enter, leave);
+    // The core part costs nothing at best: the indexed form weighs no trip whose rides alone
+    // cannot beat the best.
+    if (index && towards + away >= it.otherBestCost) return;
+    const StopName enter = startCore ? start : RouteStopName(city, legs[2]);
+    const StopName leave = destCore ? dest : RouteStopName(city, legs[4]);
+    int core = CoreCostOf(enter, startCore ? 0 : legs[2], leave, destCore ? 0 : legs[4]);
     if (engine.context.travel.ignoreCore && core != 0) core = kImpossibleCost;
     const int cost = core + towards + away;
     if (cost < it.otherBestCost && (startCore || destCore || !SameRoute(city, legs[1], legs[3]))) {
@@ -160,6 +203,26 @@ struct MixedWalk {
     }
   }
 };
+
+// CoreCost with the two lookups it makes: the first index of a (ofB false) or b on a line,
+// 0 when the line does not hold it, and the cheapest one-change trip.
+template <typename FirstIndex, typename OneChange>
+int CoreCostBy(const CityModel& city, const StopName& a, const StopName& b, FirstIndex firstIndex,
+               OneChange oneChange) {
+  const int lines = city.general.lineCount;
+  if (lines == 0) return kImpossibleCost;
+  if (a == b.view()) return 0;
+  for (int j = 1; j <= lines; ++j) {
+    const int l = firstIndex(j, false);
+    const int m = l != 0 ? firstIndex(j, true) : 0;
+    if (l != 0 && m != 0) return std::abs(l - m);
+  }
+  if (lines > 1) {
+    const int best = oneChange();
+    if (best < kNoCost) return best;
+  }
+  return kImpossibleCost;
+}
 
 bool FirstLineIndex(const CityModel& city, int line, const StopName& name, int& index) {
   for (int k = 1; k <= LineStopsInUse(city, line); ++k) {
@@ -211,19 +274,23 @@ bool NextCoreStop(Engine& engine, int side) {
 }
 
 int CoreCost(const CityModel& city, const StopName& a, const StopName& b) {
-  const int lines = city.general.lineCount;
-  if (lines == 0) return kImpossibleCost;
-  if (a == b.view()) return 0;
-  for (int j = 1; j <= lines; ++j) {
-    int l = 0;
-    int m = 0;
-    if (FirstLineIndex(city, j, a, l) && FirstLineIndex(city, j, b, m)) return std::abs(l - m);
-  }
-  if (lines > 1) {
-    const int best = CheapestOneChange(city, a, b).cost;
-    if (best < kNoCost) return best;
-  }
-  return kImpossibleCost;
+  return CoreCostBy(
+      city, a, b,
+      [&](int line, bool ofB) {
+        int index = 0;
+        return FirstLineIndex(city, line, ofB ? b : a, index) ? index : 0;
+      },
+      [&] { return CheapestOneChange(city, a, b).cost; });
+}
+
+int CoreCost(const CityModel& city, const CoreNameIndex& core, const StopName& a, int aId,
+             const StopName& b, int bId) {
+  return CoreCostBy(
+      city, a, b,
+      [&](int line, bool ofB) {
+        return core.firstIndex[static_cast<std::size_t>(ofB ? bId : aId)][line];
+      },
+      [&] { return CheapestOneChange(city, core, aId, bId).cost; });
 }
 
 void MixedSearch(Engine& engine, StopName& start, StopName& dest) {
@@ -233,8 +300,8 @@ void MixedSearch(Engine& engine, StopName& start, StopName& dest) {
   it.mixedFound = false;
   it.cancelled = false;
   it.retryCore = true;  // the driver clears it when nothing is found
-  const bool startCore = IsCoreStopName(city, start);
-  const bool destCore = IsCoreStopName(city, dest);
+  const bool startCore = IsCoreName(engine, start);
+  const bool destCore = IsCoreName(engine, dest);
   if ((!startCore && !it.startInOther) || (!destCore && !it.destInOther) ||
       (startCore && destCore)) {
     return;
@@ -253,11 +320,11 @@ void MixedSearch(Engine& engine, StopName& start, StopName& dest) {
   for (int k = 2; k <= 8; ++k) legs[k] = 0;
   legs[kStartSide] = it.startOtherRecord;
   legs[kDestSide] = it.destOtherRecord;
-  if (!startCore && it.otherBestCost == kNoCost && !CoreReach(city, it.startOtherRecord) &&
+  if (!startCore && it.otherBestCost == kNoCost && !ReachesCore(engine, it.startOtherRecord) &&
       !FeederSearch(engine, it.startOtherRecord, kStartSide)) {
     return;
   }
-  if (!destCore && it.otherBestCost == kNoCost && !CoreReach(city, it.destOtherRecord) &&
+  if (!destCore && it.otherBestCost == kNoCost && !ReachesCore(engine, it.destOtherRecord) &&
       !FeederSearch(engine, it.destOtherRecord, kDestSide)) {
     return;
   }

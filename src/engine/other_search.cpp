@@ -4,10 +4,8 @@
 
 #include "database/model_access.h"
 #include "database/stop_names.h"
-#include "engine/cancel_poll.h"
 #include "engine/other_directions.h"
-#include "engine/route_rules.h"
-#include "engine/route_walk.h"
+#include "engine/transfer_candidates.h"
 #include "ui/console_helpers.h"
 #include "ui/ui.h"
 
@@ -22,42 +20,31 @@ constexpr std::uint8_t kSearchMarker = 255;
 
 // One pass of the transfer search; best is shared by both levels of the four-ride pass.
 struct TransferPass {
+  TransferPass(Engine& e, OtherSearchRules r)
+      : engine(e), rules(r), routes(e, true), pairs(e, routes) {}
+
   Engine& engine;
   OtherSearchRules rules;
-  int pass;
+  RouteTests routes;
+  RingPairs pairs;
+  int pass = 2;
   int best = kNoCost;
 };
 
 // The first ride on one route from a record of A's run to one of B's, in table order; it
 // becomes the working middle ride. Pass 1 prints it; pass 3 weighs it as the middle ride.
-std::optional<OtherRideLeg> DirectRide(Engine& engine, int A, int B) {
+std::optional<OtherRideLeg> DirectRide(Engine& engine, const RouteTests& routes, int A, int B) {
   const CityModel& city = engine.context.city;
   for (int a = RunFirst(city, A); a != 0; a = NextInRun(city, a)) {
     engine.it.otherRouteShown = false;
     for (int b = RunFirst(city, B); b != 0; b = NextInRun(city, b)) {
-      if (!SameRoute(city, a, b) || !RouteUsable(city, engine.context.travel, a) ||
-          RideRefused(city, a, b)) {
-        continue;
-      }
+      if (!routes.OnOneRoute(a, b) || !routes.Usable(a) || RideRefused(city, a, b)) continue;
       engine.other.tripLegs.middleOfThree = {a, b};
       return OtherRideLeg{a, b};
     }
   }
   return std::nullopt;
 }
-
-// One candidate of a level: a ride on j's route from j to x and one on i's route from y to
-// i, and their cost with the enclosing level's rides.
-struct RidePair {
-  int j = 0;
-  int x = 0;
-  int i = 0;
-  int y = 0;
-  int cost = 0;
-};
-
-enum class Step { kNext, kFinish, kCancel };
-enum class LevelEnd { kExhausted, kFinished, kCancelled };
 
 // The inner level of the four-ride pass leaves out the outer level's first boarding and
 // last alighting records.
@@ -67,46 +54,23 @@ struct LevelExclusions {
 };
 
 // Every candidate of one level in the search's order: i of B's run, j of A's run (not on
-// i's route), y round i's ring, x round j's ring; each is a cancellation point. The first
-// and the last ride are tested here; a middle ride is tested where it is chosen. visit
-// returns whether the level goes on.
+// i's route), then the pairs of their rings.
 template <typename Visit>
 LevelEnd ForEachRidePair(TransferPass& search, int A, int B, int accumulated,
-                         LevelExclusions exclude, Visit visit) {
-  Engine& engine = search.engine;
-  const CityModel& city = engine.context.city;
-  Itinerary& it = engine.it;
+                         LevelExclusions exclude, Wanted wanted, Visit visit) {
+  const CityModel& city = search.engine.context.city;
+  const Itinerary& it = search.engine.it;
   if (!search.rules.force && !(it.startInOther && it.destInOther)) return LevelEnd::kExhausted;
   for (int i = B; i != 0; i = NextInRun(city, i)) {
-    if (RouteStopName(city, A) == RouteStopName(city, i) ||
-        !RouteUsable(city, engine.context.travel, i) || i == exclude.lastAlight) {
+    if (search.routes.SameName(A, i) || !search.routes.Usable(i) || i == exclude.lastAlight) {
       continue;
     }
     for (int j = A; j != 0; j = NextInRun(city, j)) {
-      if (!RouteUsable(city, engine.context.travel, j) || j == exclude.firstBoard ||
-          SameRoute(city, j, i)) {
+      if (!search.routes.Usable(j) || j == exclude.firstBoard || search.routes.OnOneRoute(j, i)) {
         continue;
       }
-      for (RingWalk yWalk(city, i); !yWalk.done(); yWalk.Advance()) {
-        const int y = yWalk.current();
-        for (RingWalk xWalk(city, j); !xWalk.done(); xWalk.Advance()) {
-          const int x = xWalk.current();
-          if (PollCancel(engine.context.ui)) {
-            it.cancelled = true;
-            return LevelEnd::kCancelled;
-          }
-          if (RideRefused(city, j, x) || RideRefused(city, y, i)) continue;
-          const RidePair pair{j, x, i, y, Places(city, j, x) + accumulated + Places(city, i, y)};
-          switch (visit(pair)) {
-            case Step::kNext:
-              break;
-            case Step::kFinish:
-              return LevelEnd::kFinished;
-            case Step::kCancel:
-              return LevelEnd::kCancelled;
-          }
-        }
-      }
+      const LevelEnd end = search.pairs.ForEach(j, i, accumulated, wanted, visit);
+      if (end != LevelEnd::kExhausted) return end;
     }
   }
   return LevelEnd::kExhausted;
@@ -141,15 +105,15 @@ bool MeetingLevel(TransferPass& search, int A, int B, int accumulated, LevelExcl
                   Improved improved) {
   OtherTripRides& legs = search.engine.other.tripLegs;
   std::optional<RidePair> best;
-  const LevelEnd end =
-      ForEachRidePair(search, A, B, accumulated, exclude, [&](const RidePair& pair) {
-        if (!MeetsAndBeats(search, pair)) return Step::kNext;
-        best = pair;
-        legs.secondOfFour = {pair.j, pair.x};
-        legs.secondOfTwoThirdOfFour = {pair.y, pair.i};
-        search.best = pair.cost;
-        return improved(pair);
-      });
+  const LevelEnd end = ForEachRidePair(search, A, B, accumulated, exclude, Wanted::kMeeting,
+                                       [&](const RidePair& pair) {
+                                         if (!MeetsAndBeats(search, pair)) return Step::kNext;
+                                         best = pair;
+                                         legs.secondOfFour = {pair.j, pair.x};
+                                         legs.secondOfTwoThirdOfFour = {pair.y, pair.i};
+                                         search.best = pair.cost;
+                                         return improved(pair);
+                                       });
   if (end == LevelEnd::kCancelled || !best) return false;
   KeepMeetingTrip(search, *best);
   return true;
@@ -162,11 +126,12 @@ template <typename Join>
 bool OuterLevel(TransferPass& search, int A, int B, Join join) {
   OtherTripRides& legs = search.engine.other.tripLegs;
   bool found = false;
-  const LevelEnd end = ForEachRidePair(search, A, B, 0, {}, [&](const RidePair& pair) {
-    legs.first = {pair.j, pair.x};
-    legs.last = {pair.y, pair.i};
-    return join(pair, found);
-  });
+  const LevelEnd end =
+      ForEachRidePair(search, A, B, 0, {}, Wanted::kAll, [&](const RidePair& pair) {
+        legs.first = {pair.j, pair.x};
+        legs.last = {pair.y, pair.i};
+        return join(pair, found);
+      });
   return end != LevelEnd::kCancelled && found;
 }
 
@@ -183,7 +148,7 @@ bool TwoRidePass(TransferPass& search, int A, int B) {
 bool ThreeRidePass(TransferPass& search, int A, int B) {
   Engine& engine = search.engine;
   return OuterLevel(search, A, B, [&](const RidePair& pair, bool& found) {
-    const std::optional<OtherRideLeg> middle = DirectRide(engine, pair.x, pair.y);
+    const std::optional<OtherRideLeg> middle = DirectRide(engine, search.routes, pair.x, pair.y);
     if (!middle) return Step::kNext;
     const int cost = pair.cost + Places(engine.context.city, middle->board, middle->alight);
     if (cost >= search.best) return Step::kNext;
@@ -214,6 +179,9 @@ bool FourRideMiddle(TransferPass& search, int x, int y, int& accumulated) {
 // Pass 4: the first and the last ride joined by two rides meeting at one stop.
 bool FourRidePass(TransferPass& search, int A, int B) {
   return OuterLevel(search, A, B, [&](const RidePair& pair, bool& found) {
+    // The inner rides cost nothing at best: from here on nothing beats the best, and the
+    // indexed form skips the inner level, which would change nothing.
+    if (search.routes.index && pair.cost >= search.best) return Step::kNext;
     int cost = pair.cost;
     const bool middleFound = FourRideMiddle(search, pair.x, pair.y, cost);
     if (search.engine.it.cancelled) return Step::kCancel;
@@ -276,16 +244,16 @@ void OtherSearch(Engine& engine, const StopName& start, const StopName& dest,
   if (RouteStopName(city, it.startOtherRecord) == RouteStopName(city, it.destOtherRecord)) return;
 
   if (const std::optional<OtherRideLeg> ride =
-          DirectRide(engine, it.startOtherRecord, it.destOtherRecord)) {
+          DirectRide(engine, RouteTests(engine), it.startOtherRecord, it.destOtherRecord)) {
     PrintSingleRide(engine, ride->board, ride->alight);
     return;
   }
   // Trips that touch the core belong to the core and mixed searches.
-  if ((IsCoreStopName(city, start) || IsCoreStopName(city, dest)) && !rules.coreLeftOut) {
+  if ((IsCoreName(engine, start) || IsCoreName(engine, dest)) && !rules.coreLeftOut) {
     return;
   }
 
-  TransferPass search{engine, rules, 2};
+  TransferPass search(engine, rules);
   bool found = false;
   for (;; ++search.pass) {
     if (search.pass == kLastPass) ShowEscapeCancel(engine.context.ui.console);

@@ -280,6 +280,7 @@ void ResetQuery(Engine& engine) {
 }
 
 void ResetAfterLoad(Engine& engine) {
+  RebuildSearchIndex(engine);
   engine.express.Clear();
   engine.directions.coreLegCount = 0;
   engine.it.startOtherRecord = 0;

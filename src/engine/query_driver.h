@@ -8,7 +8,8 @@ namespace qv {
 // Clears the query state before every query.
 void ResetQuery(Engine& engine);
 
-// Resets what a load of the system invalidates (express table, legs, records).
+// Resets what a load of the system invalidates (express table, legs, records) and builds
+// the search index of the loaded model.
 void ResetAfterLoad(Engine& engine);
 
 // After a reload nothing on the screen may belong to the city before it: clears screen rows

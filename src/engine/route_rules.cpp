@@ -26,12 +26,18 @@ int FindRoute(const CityModel& city, const FixedString<3>& text) {
 }  // namespace
 
 bool RouteUsable(const CityModel& city, const TravelSettings& travel, int k) {
-  if (city.otherRouteCount == 0) return true;
-  const FixedString<3> text(city.routeStops[k].routeText.view());
-  const int route = FindRoute(city, text);
-  if (route == 0) return true;  // routes missing from the table are always usable
-  if (!travel.weekdayTravel && city.otherRoutes[route].weekendCode == kWeekdaysOnly) return false;
-  if (!travel.dayTravel && city.DayOnlyRoute[route]) return false;
+  return RouteEntryUsable(city, travel, RouteTableEntry(city, k));
+}
+
+int RouteTableEntry(const CityModel& city, int k) {
+  if (city.otherRouteCount == 0) return 0;
+  return FindRoute(city, FixedString<3>(city.routeStops[k].routeText.view()));
+}
+
+bool RouteEntryUsable(const CityModel& city, const TravelSettings& travel, int entry) {
+  if (entry == 0) return true;  // routes missing from the table are always usable
+  if (!travel.weekdayTravel && city.otherRoutes[entry].weekendCode == kWeekdaysOnly) return false;
+  if (!travel.dayTravel && city.DayOnlyRoute[entry]) return false;
   return true;
 }
 

@@ -10,6 +10,11 @@ namespace qv {
 // False when route stop k's route is in the route table and the travel settings exclude it.
 bool RouteUsable(const CityModel& city, const TravelSettings& travel, int k);
 
+// The entry of route stop k's route in the route table, 0 when the table does not hold it.
+int RouteTableEntry(const CityModel& city, int k);
+// RouteUsable for a route's table entry; a route missing from the table (0) is usable.
+bool RouteEntryUsable(const CityModel& city, const TravelSettings& travel, int entry);
+
 // True when both records lie in their route's limited range: the ride is not offered.
 bool LimitedBlocked(const CityModel& city, int a, int b);
 

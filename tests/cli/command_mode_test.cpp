@@ -368,6 +368,7 @@ TEST_F(BostonCommandTest, AQueryWritesNoDataFileButTheTransferCacheAsTheScreenDo
     Engine engine(context, screenSave);
     const LoadReport report = LoadSystemFiles(city, platform.Files(), ".tr1", messages);
     travel.ignoreCore = !report.coreUsable;
+    ResetAfterLoad(engine);
     RecordingHost host;
     platform.Text("alewife").Key(key::kEnter).Text("wonderland").Key(key::kEnter);
     RunOneQuery(engine, host);

@@ -6,26 +6,32 @@
 #include "database/load_system.h"
 #include "engine/city_engine.h"
 #include "engine/query_driver.h"
+#include "engine/whole_query.h"
 #include "support/boston_city.h"
+#include "support/recording_messages.h"
+#include "support/temp_dir.h"
 
 namespace qv {
+
+// The run directory's Boston as the program loads it, for engines of their own.
+inline CityModel LoadBostonCity() {
+  TempDir copy;
+  CopyBostonCity(copy.path());
+  CityModel city;
+  RecordingMessages messages;
+  LoadSystemFiles(city, FileSystem(copy.path()), ".tr1", messages);
+  return city;
+}
 
 struct BostonEngine : CityEngine {
   BostonEngine() : CityEngine(CityBuilder()) {
     CopyBostonCity(dir.path());
     const LoadReport report = LoadSystemFiles(city, platform.Files(), ".tr1", messages);
     travel = TravelSettings{.ignoreCore = !report.coreUsable};
+    ResetAfterLoad(engine);
   }
 
-  // One query as the entry fields hand it on, and the cache saved as the driver saves it.
-  QueryResult Query(const char* start, const char* dest) {
-    ResetQuery(engine);
-    engine.it.queryStart = start;
-    engine.it.queryDest = dest;
-    QueryResult result = SearchQuery(engine);
-    SaveGrownTransferCache(engine);
-    return result;
-  }
+  QueryResult Query(const char* start, const char* dest) { return WholeQuery(*this, start, dest); }
 };
 
 }  // namespace qv

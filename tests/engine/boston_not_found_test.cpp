@@ -58,6 +58,7 @@ void Answer(const std::string& directory, const CityModel& loaded,
     std::ostringstream err;
     CommandSession session(directory, SystemSlot::BuiltIn(), err);
     session.city = loaded;
+    RebuildSearchIndex(session.engine);
     session.travel = TravelSettings{.dayTravel = (setting & 1) == 0,
                                     .weekdayTravel = (setting & 2) == 0,
                                     .ignoreCore = ignoreCore};

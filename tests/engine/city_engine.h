@@ -1,10 +1,15 @@
 #pragma once
 // An Engine over a city built in code, with the program's other parts real and the test's
-// own data directory (a search that remembers a route writes "three" there).
+// own data directory (a search that remembers a route writes "three" there). The keys come
+// from a script (CityEngine), or every wait for one is answered at once as on the command
+// line (HeadlessCityEngine).
 
 #include <string>
+#include <utility>
 
 #include "engine/engine.h"
+#include "platform/headless_platform.h"
+#include "platform/key_event.h"
 #include "platform/scripted_platform.h"
 #include "support/city_builder.h"
 #include "support/recording_messages.h"
@@ -14,13 +19,16 @@
 
 namespace qv {
 
-struct CityEngine {
-  explicit CityEngine(const CityBuilder& builder) : city(builder.Build(system.Extension())) {}
-  CityEngine(const CityEngine&) = delete;
-  CityEngine& operator=(const CityEngine&) = delete;
+template <typename PlatformType>
+struct BasicCityEngine {
+  explicit BasicCityEngine(const CityBuilder& builder) : city(builder.Build(system.Extension())) {}
+  // A model loaded or edited elsewhere.
+  explicit BasicCityEngine(CityModel model) : city(std::move(model)) {}
+  BasicCityEngine(const BasicCityEngine&) = delete;
+  BasicCityEngine& operator=(const BasicCityEngine&) = delete;
 
   TempDir dir;
-  ScriptedPlatform platform{dir.path()};
+  PlatformType platform{dir.path()};
   Ui ui{platform};
   SystemSlot system;
   CityModel city;
@@ -30,5 +38,16 @@ struct CityEngine {
   ScreenImage screenSave;
   Engine engine{context, screenSave};
 };
+
+// The command line's platform for any number of queries: every wait for a key is answered
+// with Escape, with no limit on how many.
+class AnsweringPlatform : public HeadlessPlatform {
+ public:
+  using HeadlessPlatform::HeadlessPlatform;
+  KeyEvent ReadKey() override { return Ordinary(key::kEscape); }
+};
+
+using CityEngine = BasicCityEngine<ScriptedPlatform>;
+using HeadlessCityEngine = BasicCityEngine<AnsweringPlatform>;
 
 }  // namespace qv

@@ -23,7 +23,10 @@ namespace qv {
 
 class OtherNetworkTest : public ::testing::Test {
  protected:
-  void Use(const CityBuilder& builder) { city = builder.Build(); }
+  void Use(const CityBuilder& builder) {
+    city = builder.Build();
+    RebuildSearchIndex(engine);
+  }
 
   // What matching leaves for an end found among the route stops.
   void PlaceEnds(std::string_view start, std::string_view dest) {

@@ -137,6 +137,7 @@ struct CompiledBoston : CityEngine {
     EXPECT_EQ(run.status, 0) << run.output;
     const LoadReport report = LoadSystemFiles(city, platform.Files(), ".tr1", messages);
     travel = TravelSettings{.ignoreCore = !report.coreUsable};
+    RebuildSearchIndex(engine);
   }
 };
 
