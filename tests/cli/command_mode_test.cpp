@@ -54,12 +54,11 @@ std::string Lines(const std::vector<std::string>& rows) {
   return text;
 }
 
-// The directions screen itself on a fresh copy of Boston: both names typed into its fields,
-// the query run by its driver, the text taken from its cells as the printout takes it.
-std::string ScreenDirections(const std::string& start, const std::string& dest, bool ignoreCore) {
-  TempDir dir;
-  CopyBostonCity(dir.path());
-  ScriptedPlatform platform(dir.path());
+// The directions screen itself on the Boston city in directory: both names typed into its
+// fields, the query run by its driver, the text taken from its cells as the printout takes it.
+std::string ScreenDirectionsIn(const std::string& directory, const std::string& start,
+                               const std::string& dest, bool ignoreCore) {
+  ScriptedPlatform platform(directory);
   Ui ui(platform);
   SystemSlot system;
   CityModel city;
@@ -77,6 +76,13 @@ std::string ScreenDirections(const std::string& start, const std::string& dest, 
   RunOneQuery(engine, host);
   EXPECT_TRUE(platform.ScriptDone()) << "the screen waited on a message";
   return Lines(DirectionsText(ui.cells));
+}
+
+// The same on a fresh copy of Boston.
+std::string ScreenDirections(const std::string& start, const std::string& dest, bool ignoreCore) {
+  TempDir dir;
+  CopyBostonCity(dir.path());
+  return ScreenDirectionsIn(dir.path(), start, dest, ignoreCore);
 }
 
 struct Trip {
@@ -356,23 +362,7 @@ TEST_F(BostonCommandTest, AQueryWritesNoDataFileButTheTransferCacheAsTheScreenDo
   TempDir screenDir;
   CopyBostonCity(screenDir.path());
   std::filesystem::remove(screenDir.File("three.tr1"));
-  {
-    ScriptedPlatform platform(screenDir.path());
-    Ui ui(platform);
-    SystemSlot system;
-    CityModel city;
-    TravelSettings travel;
-    RecordingMessages messages;
-    SystemContext context{ui, city, travel, platform.Files(), messages, system};
-    ScreenImage screenSave;
-    Engine engine(context, screenSave);
-    const LoadReport report = LoadSystemFiles(city, platform.Files(), ".tr1", messages);
-    travel.ignoreCore = !report.coreUsable;
-    ResetAfterLoad(engine);
-    RecordingHost host;
-    platform.Text("alewife").Key(key::kEnter).Text("wonderland").Key(key::kEnter);
-    RunOneQuery(engine, host);
-  }
+  ScreenDirectionsIn(screenDir.path(), "alewife", "wonderland", false);
 
   std::map<std::string, std::string> before;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
