@@ -32,9 +32,10 @@ bool AnyOtherLeg(const Itinerary& it) {
 
 // The pass ends with "Stops At Same Place", name written beside it.
 void ShowSamePlace(Engine& engine, const StopName& name) {
-  ClearMessageLines(engine.context.ui.console);
-  engine.context.ui.console.GotoCell(1, 2);
-  engine.context.ui.console.WriteText(name);
+  TextConsole& console = engine.context.ui.console;
+  ClearMessageLines(console);
+  console.GotoCell(1, 2);
+  console.WriteText(name);
   ShowMessage(engine.context.ui, "Stops At Same Place");
   engine.it.sameShown = true;
   engine.it.samePlaceShown = true;
