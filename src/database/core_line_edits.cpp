@@ -1,6 +1,7 @@
 #include "database/core_line_edits.h"
 
 #include "database/core_stop_upkeep.h"
+#include "database/near_stop_names.h"
 
 namespace qv {
 
@@ -54,10 +55,13 @@ bool AppendCoreLine(CityModel& model, std::string_view longTitle, std::string_vi
 bool DeleteCoreLine(CityModel& model, FileSystem& files, int line) {
   GeneralSetup& general = model.general;
   bool changed = HandOverLineStops(model, files, line);
+  const auto names = model.coreStopNames[line];
+  const int stops = general.lineStopCount[line];
   for (int later = line + 1; later <= general.lineCount; ++later) MoveLine(model, later, later - 1);
   ClearLine(model, general.lineCount);
   --general.lineCount;
   changed = LowerRouteStopsAbove(model, line) || changed;
+  for (int index = 1; index <= stops; ++index) ForgetGoneCoreName(model, names[index].view());
   ComputeGeneralDerivedValues(model);
   return changed;
 }
@@ -77,7 +81,9 @@ bool AddLineStop(CityModel& model, int line, std::string_view name) {
 }
 
 void RenameLineStop(CityModel& model, int line, int index, std::string_view name) {
+  const StopName old = model.coreStopNames[line][index];
   model.coreStopNames[line][index] = name;
+  RenameGoneCoreName(model, old.view(), name);
   StopsChanged(model, line);
 }
 
@@ -108,6 +114,7 @@ bool DeleteLineStop(CityModel& model, FileSystem& files, int line, int index) {
   }
   names[count] = StopName();
   express[count] = false;
+  ForgetGoneCoreName(model, name.view());
   StopsChanged(model, line);
   return changed;
 }

@@ -30,7 +30,8 @@ bool AfterCoreStopDeleted(CityModel& model, FileSystem& files, std::string_view 
                           int index);
 
 // Before line `line` leaves the table: its stops are handed over from the last to the
-// first, so no route stop stays on the line. The caller then moves the later lines down
+// first, so no route stop stays on the line; names that leave the core join the name file
+// in the line's order. The caller then moves the later lines down
 // and lowers every route stop above the line by one (LowerRouteStopsAbove).
 bool HandOverLineStops(CityModel& model, FileSystem& files, int line);
 

@@ -182,6 +182,8 @@ void RunCoreMenu(SystemContext& context) {
       " Exit to Main Menu    ",
   };
   int noTurnChoice = 1;
+  // A stop deleted for good takes the aliases standing for it along.
+  const int aliasesAtOpen = context.city.aliasCount;
   for (;;) {
     ui.helpTopic = 9;
     ui.boxShadows = true;
@@ -223,6 +225,9 @@ void RunCoreMenu(SystemContext& context) {
   }
   ui.boxShadows = false;
   WriteWorkFiles(context, edits);
+  if (context.city.aliasCount != aliasesAtOpen) {
+    WriteAliasesWork(context.city, context.files, context.city.aliasCount, context.messages);
+  }
 }
 
 }  // namespace qv
