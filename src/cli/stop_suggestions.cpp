@@ -53,9 +53,21 @@ int EditDistance(std::string_view a, std::string_view b, bool prefixOfB) {
 std::vector<StopName> SuggestStopNames(const CityModel& city, const StopName& name) {
   StopName typed = name;
   ExpandStreetAbbreviation(typed);
-  std::set<std::string> stored;
-  for (const ListedStop& stop : DistinctStops(city)) stored.insert(stop.name.str());
-  for (int k = 1; k <= city.aliasCount; ++k) stored.insert(city.aliases[k].aliasName.str());
+  std::set<std::string> stops;
+  for (const ListedStop& stop : DistinctStops(city)) stops.insert(stop.name.str());
+  // Only what matches when typed: the first alias of a name replaces it, so a name is offered
+  // only when that alias stands for a stop.
+  std::set<std::string> stored = stops;
+  std::set<std::string> aliasNames;
+  for (int k = 1; k <= city.aliasCount; ++k) {
+    const Alias& alias = city.aliases[k];
+    if (!aliasNames.insert(alias.aliasName.str()).second) continue;
+    if (stops.contains(alias.stopName.str())) {
+      stored.insert(alias.aliasName.str());
+    } else {
+      stored.erase(alias.aliasName.str());
+    }
+  }
 
   std::vector<std::tuple<int, int, std::string>> ranked;  // closeness, whole distance, name
   for (const std::string& candidate : stored) {

@@ -40,7 +40,9 @@ CityBuilder SmallCity() {
   return CityBuilder()
       .Line("green", {"elm street", "elm park", "central"})
       .Route("5", {{"mill a", 0}, {"mill b", 2}, {"mill c", 4}, {"mill d", 6}, {"oak square", 8}})
-      .AliasFor("town hall", "central");
+      .AliasFor("town hall", "central")
+      .AliasFor("downtown", "nowhere")  // stands for no stop: never offered
+      .AliasFor("mill d", "gone");      // and hides the stop of its name when typed
 }
 
 TEST(SuggestStopNamesTest, OffersTheClosestStoredNamesAndAliases) {
@@ -58,6 +60,9 @@ TEST(SuggestStopNamesTest, OffersTheClosestStoredNamesAndAliases) {
       {"oak sq", {"oak square"}},
       {"zzzz", {}},
       {"grand central terminal", {}},
+      {"downtown", {}},
+      {"downtwn", {}},
+      {"mill dx", {"mill a", "mill b", "mill c"}},
   };
   const CityModel city = SmallCity().Build();
   for (const Case& c : cases) {
