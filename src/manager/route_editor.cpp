@@ -163,7 +163,7 @@ class RouteEditor {
     return index && *index >= 1 && *index <= Count() ? *index : 0;
   }
 
-  // "Bus Place? (1-256) " until the answer is a place 1 to 255; nothing for an empty or
+  // "Bus Place? (1-255) " until the answer is a place 1 to 255; nothing for an empty or
   // non-numeric answer.
   std::optional<int> AskPlace(const std::string& name, std::string offered) {
     for (;;) {
@@ -171,7 +171,7 @@ class RouteEditor {
       ui_.console.SetAttribute(kWhiteOnBlack);
       WriteAt(ui_.console, kPromptColumn, 23, "For " + name + ":");
       const std::string text =
-          Ask(24, "Bus Place? (1-256) ", MakeAttribute(ui_.palette.panelText, kBlack), kPlaceLimit,
+          Ask(24, "Bus Place? (1-255) ", MakeAttribute(ui_.palette.panelText, kBlack), kPlaceLimit,
               offered);
       const std::optional<int> place = NumberOf(text);
       if (!place) return std::nullopt;

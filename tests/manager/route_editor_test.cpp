@@ -133,7 +133,7 @@ TEST(RouteEditorTest, TheOfferedPlaceFollowsTheHighest) {
   f.platform.Text("maple\r");
   EXPECT_FALSE(f.Run());
   EXPECT_EQ(f.Text(2, 23, 11), "For maple: ");
-  EXPECT_EQ(f.Text(2, 24, 20), "Bus Place? (1-256) 5");
+  EXPECT_EQ(f.Text(2, 24, 20), "Bus Place? (1-255) 5");
 }
 
 TEST(RouteEditorTest, LimitsAreRefusedWithTheirMessages) {

@@ -225,13 +225,13 @@ TEST_F(ManagerTest, ACoreLineAndABusRouteBuiltInTheManagerGiveMixedDirections) {
   qvdir_->SendKey(VTERM_KEY_ENTER);  // Add Stop
   ASSERT_TRUE(Shows(2, 23, "Name of stop: "));
   Type("Mill Road");
-  ASSERT_TRUE(Shows(2, 24, "Bus Place? (1-256) 1"));
+  ASSERT_TRUE(Shows(2, 24, "Bus Place? (1-255) 1"));
   qvdir_->SendKey(VTERM_KEY_ENTER);
   ASSERT_TRUE(Shows(2, 4, "1. mill road"));
   qvdir_->SendKey(VTERM_KEY_ENTER);  // Add Stop
   ASSERT_TRUE(Shows(2, 23, "Name of stop: "));
   Type("Gamma");
-  ASSERT_TRUE(Shows(2, 24, "Bus Place? (1-256) 2"));
+  ASSERT_TRUE(Shows(2, 24, "Bus Place? (1-255) 2"));
   qvdir_->SendKey(VTERM_KEY_BACKSPACE);
   Type("6");
   ASSERT_TRUE(Shows(2, 5, "2. gamma"));
