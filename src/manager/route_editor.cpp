@@ -22,6 +22,7 @@
 #include "ui/line_editor.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
+#include "ui/screen_image.h"
 
 namespace qv {
 
@@ -69,6 +70,9 @@ class RouteEditor {
   void Run() {
     int choice = kAdd;
     bool firstPass = true;
+    // The route's title and limited range run past the list's frame: what they cover there
+    // is put back before they are drawn again, so no part of an old range stays.
+    const SavedCells titleRow(ui_.cells, 53, 1, kScreenColumns, 1);
     for (;;) {
       ui_.helpTopic = 31;
       stops_ = RouteStopList(city_, routeText_);
@@ -82,6 +86,7 @@ class RouteEditor {
       dayOnly_ = route != 0 && IsDayOnlyCode(city_.otherRoutes[route].dayCode);
       everyDay_ = route == 0 || city_.otherRoutes[route].weekendCode >= 1;
       MarkRouteEnds(city_, stops_);
+      titleRow.Restore(ui_.cells);
       DrawRouteScreen(context_, {routeText_, stops_, dayOnly_, everyDay_});
       ShowEditMenu(choice);
       RunAction(choice);
@@ -294,11 +299,15 @@ class RouteEditor {
       return;
     }
     ShowIndexMode(ui_);
-    const int index = AskIndex(23, "Stop Index# to delete: ");
+    constexpr std::string_view kPrompt = "Stop Index# to delete: ";
+    const int index = AskIndex(23, kPrompt);
     if (index == 0) return;
     const int k = RecordOf(index);
     ShowRowMode(ui_, index);
     ui_.console.SetAttribute(kWhiteOnBlack);
+    // After the answer: the editor leaves the cursor on the row below.
+    ui_.console.GotoCell(
+        kPromptColumn + static_cast<int>(kPrompt.size() + std::to_string(index).size()), 23);
     ui_.console.WriteText(" ");
     ui_.console.WriteText(RouteStopName(city_, k));
     bool cancelled = false;

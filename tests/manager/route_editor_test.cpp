@@ -187,6 +187,14 @@ TEST(RouteEditorTest, DeleteMarksTheRecordAndLeavePurgesIt) {
   EXPECT_EQ(f.FileBytes("ralph.out").size(), 4 * RouteStop::kBytes);
   for (int k = 1; k <= f.city.routeStopCount; ++k) EXPECT_NE(f.city.routeStops[k].routeText, "XXX");
 
+  // The stop to delete is named after the answer while the question is asked.
+  Editor asking;
+  asking.Route("5").Choose(kDelete);
+  asking.platform.Text("2\r");
+  EXPECT_FALSE(asking.Run());
+  EXPECT_EQ(asking.Text(2, 23, 35), "Stop Index# to delete: 2 elm street");
+  EXPECT_EQ(asking.Text(1, 24, 52), std::string(52, ' '));
+
   // Nothing changed: nothing is rewritten.
   Editor unchanged;
   unchanged.Route("5").Choose(kLeave);
@@ -253,7 +261,7 @@ TEST(RouteEditorTest, LimitedSetsTheRangeAndEscapeClearsIt) {
   cleared.platform.Text("4\r2\r").Key(key::kEnter).Key(key::kEscape);  // again, Escape to clear
   EXPECT_FALSE(cleared.Run());
   for (int k : RouteStopList(cleared.city, "5")) EXPECT_FALSE(cleared.city.routeStops[k].inRange);
-  EXPECT_NE(cleared.Text(50, 1, 10), " Limited: ");
+  EXPECT_EQ(cleared.Text(1, 1, 80).find("mited"), std::string::npos);
   EXPECT_TRUE(cleared.state.routesChanged);
 }
 
