@@ -88,7 +88,8 @@ class RouteEditor {
       MarkRouteEnds(city_, stops_);
       titleRow.Restore(ui_.cells);
       DrawRouteScreen(context_, {routeText_, stops_, dayOnly_, everyDay_});
-      ShowEditMenu(choice);
+      // Add asks for the next stop at once, over the list redrawn with the last one.
+      if (!addAgain_) ShowEditMenu(choice);
       RunAction(choice);
       ui_.console.SetAttribute(kWhiteOnBlack);
       ClearPromptRows(ui_);
@@ -209,6 +210,7 @@ class RouteEditor {
   }
 
   void Add() {
+    addAgain_ = false;
     ui_.helpTopic = 32;
     WriteActionTitle(ui_, "Add Stop");
     if (city_.routeStopCount >= kMaxRouteStops) {
@@ -248,6 +250,7 @@ class RouteEditor {
       city_.routeStops[k].place = static_cast<std::uint8_t>(*place);
       EnsureRouteRecord();
       MarkChanged();
+      addAgain_ = true;
       return;
     }
     if (place) ShowMessage(ui_, "Cannot insert (255)");
@@ -427,7 +430,8 @@ class RouteEditor {
   std::vector<int> stops_;
   bool dayOnly_ = false;
   bool everyDay_ = true;
-  bool changed_ = false;  // this visit changed the route's stops
+  bool changed_ = false;   // this visit changed the route's stops
+  bool addAgain_ = false;  // a stop was added: the next is asked until an empty name
 };
 
 // " Route No. to Edit? ": up to 3 characters, upper-cased; empty when cancelled.

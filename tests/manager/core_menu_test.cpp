@@ -232,7 +232,12 @@ TEST(CoreLineEditorTest, StopTasksAndTheirRefusals) {
     std::vector<std::string> stops;
   };
   const Case kCases[] = {
-      {"add", kAddStop, "Porter\r", nullptr, {"alewife", "harvard", "park street", "porter"}},
+      {"add", kAddStop, "Porter\r\r", nullptr, {"alewife", "harvard", "park street", "porter"}},
+      {"add until an empty name",
+       kAddStop,
+       "Porter\rDavis\rAlewife\r \x1b",  // a duplicate is said, then the next is asked
+       nullptr,
+       {"alewife", "harvard", "park street", "porter", "davis"}},
       {"add a duplicate",
        kAddStop,
        "Harvard\r",

@@ -77,6 +77,7 @@ TEST(RouteEditorTest, ANewRouteIsShownAsNewAndGetsItsRecordWithItsFirstStop) {
   added.Route("c7").Choose(kAdd);
   added.platform.Text("  The O'Neil St. \r");  // stored as typed names are searched
   added.platform.Key(key::kEnter);             // the offered place, 1
+  added.platform.Key(key::kEnter);             // an empty name ends the adding
   added.Choose(kLeave);
   EXPECT_TRUE(added.Run());
   EXPECT_EQ(added.Stops("C7"), std::vector<std::string>{"oneil street@1"});
@@ -105,26 +106,51 @@ TEST(RouteEditorTest, AddPlacesTheStopAmongTheOthers) {
     const char* what;
     std::string place;
     std::vector<std::string> stops;
+    bool added;  // the next name is asked, and an empty one ends the adding
   };
   const Case kCases[] = {
-      {"at 3", "3", {"alewife@1", "elm street@2", "maple@3", "oak@4", "pine@5"}},
-      {"beyond every stop", "9", {"alewife@1", "elm street@2", "oak@3", "pine@4", "maple@9"}},
+      {"at 3", "3", {"alewife@1", "elm street@2", "maple@3", "oak@4", "pine@5"}, true},
+      {"beyond every stop", "9", {"alewife@1", "elm street@2", "oak@3", "pine@4", "maple@9"}, true},
       {"0 asked again, then 2",
        "0\r\b2",
-       {"alewife@1", "maple@2", "elm street@3", "oak@4", "pine@5"}},
+       {"alewife@1", "maple@2", "elm street@3", "oak@4", "pine@5"},
+       true},
       {"256 asked again, then 255",
        "256\r\b\b\b255",
-       {"alewife@1", "elm street@2", "oak@3", "pine@4", "maple@255"}},
-      {"letters drop the stop", "ab", {"alewife@1", "elm street@2", "oak@3", "pine@4"}},
+       {"alewife@1", "elm street@2", "oak@3", "pine@4", "maple@255"},
+       true},
+      {"letters drop the stop", "ab", {"alewife@1", "elm street@2", "oak@3", "pine@4"}, false},
   };
   for (const Case& c : kCases) {
     Editor f;
     f.Route("5").Choose(kAdd);
     f.platform.Text("Maple\r");
-    f.Replace(c.place).Choose(kLeave);
+    f.Replace(c.place);
+    if (c.added) f.platform.Key(key::kEnter);
+    f.Choose(kLeave);
     EXPECT_TRUE(f.Run()) << c.what;
     EXPECT_EQ(f.Stops("5"), c.stops) << c.what;
   }
+}
+
+// Add asks for one stop after another, each in the list before the next is asked, until an
+// empty name or Escape.
+TEST(RouteEditorTest, AddTakesStopAfterStopUntilAnEmptyName) {
+  const std::string ends[] = {"\r", "\x1b"};
+  for (const std::string& end : ends) {
+    Editor f;
+    f.Route("7").Choose(kAdd);
+    f.platform.Text("Maple\r\r").Text("Birch\r\r").Text("Cedar\r\r").Text(end);
+    f.Choose(kLeave);
+    EXPECT_TRUE(f.Run());
+    EXPECT_EQ(f.Stops("7"), (std::vector<std::string>{"maple@1", "birch@2", "cedar@3"}));
+  }
+  Editor shown;
+  shown.Route("7").Choose(kAdd);
+  shown.platform.Text("Maple\r\r").Text("Birch\r\r");
+  EXPECT_FALSE(shown.Run());
+  EXPECT_EQ(shown.Text(2, 5, 9), "2. birch ");
+  EXPECT_EQ(shown.Text(2, 23, 14), "Name of stop: ");
 }
 
 TEST(RouteEditorTest, TheOfferedPlaceFollowsTheHighest) {

@@ -70,9 +70,8 @@ TEST(ManagerEditsCheckTest, EditsSavedInTheManagerAreCleanAndSearched) {
   Up(p, 1);
   p.Key(key::kEnter);  // Edit Line
   Down(p, 2);
-  p.Key(key::kEnter);                        // the Blue Line
-  p.Key(key::kEnter).Text("Aquarium\r");     // Add stop
-  p.Key(key::kEnter).Text("Park Street\r");  // Add stop
+  p.Key(key::kEnter);                                                            // the Blue Line
+  p.Key(key::kEnter).Text("Aquarium\r").Text("Park Street\r").Key(key::kEnter);  // Add stops
   Down(p, 5);
   p.Key(key::kEnter);  // Exit
   Up(p, 2);
@@ -92,7 +91,7 @@ TEST(ManagerEditsCheckTest, EditsSavedInTheManagerAreCleanAndSearched) {
   p.Key(key::kEnter);                                 // III Other
   p.Key(key::kEnter).Text("7\r");                     // Edit Route 7
   p.Key(key::kEnter).Text("Oak\r").Key(key::kEnter);  // at place 1
-  p.Key(key::kEnter).Text("Aquarium\r").Key(key::kBackspace).Text("5\r");
+  p.Text("Aquarium\r").Key(key::kBackspace).Text("5\r").Key(key::kEnter);
   p.Key(key::kEscape);           // Leave
   p.Key(key::kEscape);           // Back to main menu
   p.Key(key::kEscape).Key('y');  // Exit, save
