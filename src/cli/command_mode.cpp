@@ -8,7 +8,7 @@
 #include "cli/options.h"
 #include "cli/route.h"
 #include "cli/session.h"
-#include "cli/stops.h"
+#include "engine/stops.h"
 #include "cli/text.h"
 #include "cli/unmatched_report.h"
 #include "engine/main_screen.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/stop_suggestions.h"
-#include "cli/stops.h"
+#include "engine/stop_suggestions.h"
+#include "engine/stops.h"
 #include "engine/engine.h"
 #include "engine/query_result.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/options.h"
-#include "cli/stop_suggestions.h"
+#include "engine/stop_suggestions.h"
 
 namespace qv {
 

@@ -3,6 +3,7 @@
 // the start of every query (ResetQuery) except where a field says otherwise.
 
 #include <cstdint>
+#include <vector>
 
 #include "database/fixed_string.h"
 #include "database/one_based.h"
@@ -110,6 +111,9 @@ struct DirectionsState {
   StopName savedFieldText;
   bool directionsDrawn = false;  // the directions panel has been drawn since start-up
   int driverMode = 1;            // 1 search, 0 no search in this pass
+  // Names offered for a name the last search found no stop for; F3 in its field.
+  std::vector<StopName> startSuggestions;
+  std::vector<StopName> destSuggestions;
 
   friend bool operator==(const DirectionsState&, const DirectionsState&) = default;
 };

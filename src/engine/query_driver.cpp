@@ -9,6 +9,7 @@
 #include "engine/other_search.h"
 #include "engine/stop_field.h"
 #include "engine/stop_matching.h"
+#include "engine/unmatched_note.h"
 #include "ui/console_helpers.h"
 #include "ui/message_box.h"
 
@@ -242,7 +243,7 @@ void ReportOutcome(Engine& engine) {
   SaveDirectionsScreen(engine);
   ClearMessageLines(engine.context.ui.console);
   if (!it.sameShown) {
-    ShowMessage(engine.context.ui, "Your Route Not Found");
+    ShowRouteNotFound(engine);
     it.sameShown = true;
   }
 }
@@ -320,6 +321,7 @@ void SaveGrownTransferCache(Engine& engine) {
 }
 
 QueryResult SearchQuery(Engine& engine) {
+  ForgetSuggestions(engine);
   ShowSearching(engine);
   bool shown = false;
   do {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cli/stops.h"
+#include "engine/stops.h"
 #include "database/model_access.h"
 #include "engine/boston_engine.h"
 #include "engine/stop_matching.h"

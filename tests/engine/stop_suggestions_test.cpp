@@ -1,6 +1,6 @@
 // Which typed names match no stop, and what is offered instead.
 
-#include "cli/stop_suggestions.h"
+#include "engine/stop_suggestions.h"
 
 #include <gtest/gtest.h>
 

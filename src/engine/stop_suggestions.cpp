@@ -1,4 +1,4 @@
-#include "cli/stop_suggestions.h"
+#include "engine/stop_suggestions.h"
 
 #include <algorithm>
 #include <numeric>
@@ -7,10 +7,10 @@
 #include <tuple>
 #include <vector>
 
-#include "cli/stops.h"
 #include "engine/name_text.h"
 #include "engine/query_driver.h"
 #include "engine/stop_matching.h"
+#include "engine/stops.h"
 
 namespace qv {
 
