@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/stop_suggestions.h"
-#include "engine/stops.h"
 #include "engine/engine.h"
 #include "engine/query_result.h"
+#include "engine/stop_suggestions.h"
+#include "engine/stops.h"
 
 namespace qv {
 

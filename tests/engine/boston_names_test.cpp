@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/stops.h"
 #include "database/model_access.h"
 #include "engine/boston_engine.h"
 #include "engine/stop_matching.h"
+#include "engine/stops.h"
 
 namespace qv {
 namespace {
