@@ -56,7 +56,12 @@ void ForgetGoneCoreName(CityModel& model, std::string_view name) {
   for (int slot = kNoTurnStops; slot >= 1; --slot) {
     if (general.noTurnStops[slot] == name) RemoveNoTurnStop(general, slot);
   }
-  if (!RouteStopCalled(model, name)) RemoveAliasesFor(model, name);
+  ForgetAliasesOfGoneStop(model, name);
+}
+
+void ForgetAliasesOfGoneStop(CityModel& model, std::string_view name) {
+  if (name.empty() || IsCoreStopName(model, name) || RouteStopCalled(model, name)) return;
+  RemoveAliasesFor(model, name);
 }
 
 void RenameGoneCoreName(CityModel& model, std::string_view from, std::string_view to) {

@@ -21,6 +21,10 @@ void RemoveNoTurnStop(GeneralSetup& general, int slot);
 // when no route stop shows it either, so does every alias standing for it.
 void ForgetGoneCoreName(CityModel& model, std::string_view name);
 
+// When no stop of the city, core or other, is called `name`: every alias standing for it
+// goes.
+void ForgetAliasesOfGoneStop(CityModel& model, std::string_view name);
+
 // When no core stop called `from` is left: every pair and no-turn stop naming it names `to`.
 void RenameGoneCoreName(CityModel& model, std::string_view from, std::string_view to);
 

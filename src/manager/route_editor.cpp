@@ -8,6 +8,7 @@
 #include "browser/screen_area.h"
 #include "database/core_stop_upkeep.h"
 #include "database/model_access.h"
+#include "database/near_stop_names.h"
 #include "database/route_order.h"
 #include "database/route_table.h"
 #include "database/work_files.h"
@@ -275,6 +276,7 @@ class RouteEditor {
       city_.routeStops[k] = copy;
       return;
     }
+    goneNames_.push_back(RouteStopName(city_, k));
     AssignStop(city_, context_.files, k, name);
     copy = city_.routeStops[k];
     MarkChanged();
@@ -317,6 +319,7 @@ class RouteEditor {
     const bool yes = AskYesNo(ui_, "Delete this stop?", cancelled);
     SetCursorVisible(ui_, false);
     if (!yes) return;
+    goneNames_.push_back(RouteStopName(city_, k));
     city_.routeStops[k].routeText = kDeletedRouteText;
     MarkChanged();
   }
@@ -411,7 +414,15 @@ class RouteEditor {
     if (ui_.input.quitRequested) AskSaveOnQuit(ui_, state_);
     const bool discarded = state_.saveAsked && !state_.saveAnswer;
     if (discarded) return;
-    if (changed_) PurgeRouteStops(city_, context_.files, context_.messages);
+    if (changed_) {
+      PurgeRouteStops(city_, context_.files, context_.messages);
+      // An alias may stand for a name no stop has any more.
+      const int aliases = city_.aliasCount;
+      for (const StopName& name : goneNames_) ForgetAliasesOfGoneStop(city_, name.view());
+      if (city_.aliasCount != aliases) {
+        WriteAliasesWork(city_, context_.files, city_.aliasCount, context_.messages);
+      }
+    }
     // A route left without a stop keeps no record: routes typed and left would fill the
     // table.
     if (RouteStopList(city_, routeText_).empty()) {
@@ -430,8 +441,9 @@ class RouteEditor {
   std::vector<int> stops_;
   bool dayOnly_ = false;
   bool everyDay_ = true;
-  bool changed_ = false;   // this visit changed the route's stops
-  bool addAgain_ = false;  // a stop was added: the next is asked until an empty name
+  bool changed_ = false;             // this visit changed the route's stops
+  bool addAgain_ = false;            // a stop was added: the next is asked until an empty name
+  std::vector<StopName> goneNames_;  // the names of stops deleted or renamed on this visit
 };
 
 // " Route No. to Edit? ": up to 3 characters, upper-cased; empty when cancelled.

@@ -229,6 +229,28 @@ TEST(RouteEditorTest, DeleteMarksTheRecordAndLeavePurgesIt) {
   EXPECT_FALSE(unchanged.state.routesChanged);
 }
 
+// An alias goes with the last stop of its name; one whose stop another route or a line
+// still has stays.
+TEST(RouteEditorTest, AliasesGoWithTheLastStopOfTheirName) {
+  CityBuilder city = BusCity();
+  city.AliasFor("acorn", "oak").AliasFor("fir", "pine").AliasFor("the wife", "alewife");
+  city.Route("6", {{"pine", 1}});
+  Editor f(city);
+  f.Route("5").Choose(kDelete);
+  f.platform.Text("3\r").Key('y');  // oak
+  f.Choose(kDelete);
+  f.platform.Text("3\r").Key('y');  // pine, also on route 6, now third
+  f.Choose(kDelete);
+  f.platform.Text("1\r").Key('y');  // alewife, a core stop
+  f.Choose(kLeave);
+  EXPECT_TRUE(f.Run());
+  EXPECT_EQ(f.Stops("5"), std::vector<std::string>{"elm street@2"});
+  ASSERT_EQ(f.city.aliasCount, 2);
+  EXPECT_EQ(f.city.aliases[1].aliasName, "fir");
+  EXPECT_EQ(f.city.aliases[2].aliasName, "the wife");
+  EXPECT_EQ(f.FileBytes("norton.out").size(), 2 * Alias::kBytes);
+}
+
 TEST(RouteEditorTest, AClickOnAListedStopAnswersItsIndex) {
   Editor f;
   f.Route("5").Choose(kDelete);
