@@ -24,8 +24,11 @@ std::string Quoted(const StopName& name) {
   return "\"" + name.str() + "\"";
 }
 
+// On the note's bottom edge when names are offered.
+constexpr std::string_view kF3Hint = " F3 puts one in its field ";
+
 // The heading names every unmatched name; the offered names are those of the first one that
-// has any, each on its row.
+// has any, each on its row. At most four rows: the note ends above the Go button.
 std::vector<std::string> NoteLines(const std::vector<UnmatchedName>& unmatched) {
   std::string heading = "No stop " + Quoted(unmatched.front().name);
   if (unmatched.size() > 1) heading += " nor " + Quoted(unmatched.back().name);
@@ -33,9 +36,7 @@ std::vector<std::string> NoteLines(const std::vector<UnmatchedName>& unmatched) 
   const auto offered = std::find_if(unmatched.begin(), unmatched.end(),
                                     [](const UnmatchedName& u) { return !u.suggestions.empty(); });
   if (offered == unmatched.end()) return lines;
-  if (unmatched.size() > 1) lines.push_back("for " + Quoted(offered->name) + ":");
   for (const StopName& name : offered->suggestions) lines.push_back("  " + name.str());
-  lines.push_back("F3 puts one in its field");
   return lines;
 }
 
@@ -77,6 +78,7 @@ void ShowRouteNotFound(Engine& engine) {
     WriteAt(console, kTextColumn, kNoteTop + 1 + static_cast<int>(k),
             std::string_view(lines[k]).substr(0, kBoxTextWidth));
   }
+  if (lines.size() > 1) WriteAt(console, kTextColumn, bottom, kF3Hint);
   ShowMessage(ui, "Your Route Not Found");
   covered.Restore(ui.cells);
 }

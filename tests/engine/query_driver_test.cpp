@@ -156,15 +156,15 @@ TEST(QueryDriverTest, ANameThatMatchesNoStopIsNamedWithTheNamesLikelyMeant) {
   Query q(builder);
   EXPECT_THROW(q.Run("harvrd", "alewife"), ScriptExhausted);
   EXPECT_EQ(q.MessageShown(), "Your Route Not Found");
-  EXPECT_EQ(RectText(q.f.ui.cells, 27, 18, 54, 21),
+  EXPECT_EQ(RectText(q.f.ui.cells, 27, 18, 54, 20),
             "No stop \"harvrd\"            \n"
             "  harvard                   \n"
-            "  harvard yard              \n"
-            "F3 puts one in its field    \n");
+            "  harvard yard              \n");
+  EXPECT_EQ(q.Row(21, 25, 31), "\xC0\xC4 F3 puts one in its field \xC4\xC4\xD9");
   // Nothing but the note: the rest of rows 1 to 23 is as with the message alone.
   for (int row = 1; row <= 23; ++row) {
     for (int column = 1; column <= 80; ++column) {
-      if (column >= 25 && column <= 55 && row >= 17 && row <= 22) continue;
+      if (column >= 25 && column <= 55 && row >= 17 && row <= 21) continue;
       ASSERT_EQ(q.f.ui.cells.Char(column, row), before.Char(column, row)) << column << "," << row;
     }
   }

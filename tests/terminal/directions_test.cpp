@@ -101,7 +101,8 @@ TEST_F(DirectionsTest, ANameThatMatchesNoStopIsNamedAndF3PutsTheNamesMeantInTheF
   ASSERT_TRUE(Shows(27, 11, "Your Route Not Found"));
   EXPECT_TRUE(Shows(27, 18, "No stop \"harvrd\""));
   EXPECT_TRUE(Shows(27, 19, "  harvard "));
-  EXPECT_TRUE(Shows(27, 22, "F3 puts one in its field"));
+  EXPECT_TRUE(Shows(28, 22, "F3 puts one in its field"));
+  EXPECT_TRUE(Shows(54, 23, "\u250c\u2500\u2500\u2500\u2500\u2510"));  // the Go button's top
   EXPECT_TRUE(Shows(65, 17, "Daytime"));  // the rest of the screen is as it was
   qvdir_->SendKey(VTERM_KEY_ENTER);
   ASSERT_TRUE(Shows(22, 24, "harvrd "));
