@@ -20,8 +20,10 @@ configure: $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Starts the program in its run directory on the built-in Boston city.
-run: build
+# Builds the program, its help file and the built-in city (no test) and starts it in its run
+# directory on the built-in Boston city.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target program
 	cd $(BUILD)/run && ./qvdir $(ARGS)
 
 test: build
@@ -45,9 +47,10 @@ format:
 clean:
 	rm -rf $(BUILD) build-asan
 
-# Installs the program directory, the launcher and the manual page under PREFIX
+# Installs the program directory, the launcher, qvcity and the manual pages under PREFIX
 # (DESTDIR is honoured); a reinstall keeps an edited city and cfg.trn.
 PREFIX ?= /usr/local
 .PHONY: install
-install: build
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target program qvcity
 	cmake --install $(BUILD) --prefix $(PREFIX)
