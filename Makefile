@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 # Tests over every pair of Boston stops: run in the plain build, too slow under the sanitizers.
 SANITIZE_SKIP ?= ^BostonNotFound\.
 
-.PHONY: all deps configure build run test sanitize bench format clean
+.PHONY: all deps configure build run test sanitize bench format format-check clean
 
 all: build
 
@@ -31,7 +31,7 @@ test: build
 
 # Unit and screen tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
-	@scripts/ensure-deps --with-clang
+	@scripts/ensure-deps --ci
 	CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	  -DQV_SANITIZE=ON -DQV_WERROR=ON -DQV_TERMINAL_TESTS=OFF
 	cmake --build build-asan -j $(JOBS)
@@ -43,6 +43,11 @@ bench: build
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# Fails on any tracked source file that `make format` would change.
+format-check:
+	@scripts/ensure-deps --ci
+	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf $(BUILD) build-asan
