@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/city_engine.h"
+#include "engine/name_closeness.h"
 
 namespace qv {
 namespace {
