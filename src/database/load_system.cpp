@@ -7,6 +7,7 @@
 #include "database/stop_names.h"
 #include "database/table_images.h"
 #include "database/validation.h"
+#include "platform/file_set.h"
 
 namespace qv {
 
@@ -222,6 +223,8 @@ void LoadOtherHalf(Load& load) {
 
 LoadReport LoadSystemFiles(CityModel& model, const FileSystem& files, std::string_view extension,
                            DatabaseMessages& messages, const std::function<void()>& betweenHalves) {
+  // A set of files that a writer left part-way lands first; no set lands during the load.
+  const FileSetReading reading(files);
   model = CityModel();
   Load load{model, files, std::string(extension), messages, {}};
   LoadCoreHalf(load);

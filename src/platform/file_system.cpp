@@ -247,6 +247,15 @@ ReadResult FileSystem::Read(std::string_view name, std::size_t maxBytes) const {
 }
 
 WriteResult FileSystem::Replace(std::string_view name, const std::vector<std::uint8_t>& bytes) {
+  std::string staged;
+  if (WriteResult result = Stage(name, bytes, staged); !result.ok()) return result;
+  const WriteResult landed = Land(staged, name);
+  if (!landed.ok()) Discard(staged);  // nothing left when the rename itself failed
+  return landed;
+}
+
+WriteResult FileSystem::Stage(std::string_view name, const std::vector<std::uint8_t>& bytes,
+                              std::string& stagedName) {
   const std::optional<WriteResult> fault = TakeFault(name);
   auto faultAt = [&](WriteStage stage) { return fault && fault->stage == stage; };
   if (faultAt(WriteStage::kCreate)) return *fault;
@@ -277,13 +286,19 @@ WriteResult FileSystem::Replace(std::string_view name, const std::vector<std::ui
   if (int code = WriteStep()) return fail(WriteStage::kClose, code);
   if (::fsync(fd.get()) != 0) return fail(WriteStage::kClose, CodeFor(errno, true));
   if (int error = fd.Close()) return fail(WriteStage::kClose, CodeFor(error, true));
-  if (int code = WriteStep()) return fail(WriteStage::kClose, code);
-  if (::rename(temp.path.c_str(), target.c_str()) != 0) {
-    return fail(WriteStage::kClose, CodeFor(errno, true));
+  stagedName = temp.path.substr(directory_.size() + 1);
+  return {};
+}
+
+WriteResult FileSystem::Land(std::string_view stagedName, std::string_view name) {
+  const std::string staged = directory_ + "/" + std::string(stagedName);
+  const std::string target = Resolve(name);
+  if (int code = WriteStep()) return {WriteStage::kClose, code};
+  if (::rename(staged.c_str(), target.c_str()) != 0) {
+    return {WriteStage::kClose, CodeFor(errno, true)};
   }
 
-  const std::string targetName = target.substr(directory_.size() + 1);
-  RemoveStaleTemporaries(directory_, targetName);
+  RemoveStaleTemporaries(directory_, target.substr(directory_.size() + 1));
   if (int code = WriteStep()) return {WriteStage::kClose, code};
   Descriptor dir(::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   // Some file systems cannot sync a directory (EINVAL); the rename then stands as it is.
@@ -291,6 +306,10 @@ WriteResult FileSystem::Replace(std::string_view name, const std::vector<std::ui
     return {WriteStage::kClose, CodeFor(errno, true)};
   }
   return {};
+}
+
+void FileSystem::Discard(std::string_view stagedName) {
+  ::unlink((directory_ + "/" + std::string(stagedName)).c_str());
 }
 
 WriteResult FileSystem::Append(std::string_view name, const std::vector<std::uint8_t>& bytes) {

@@ -78,6 +78,16 @@ class FileSystem {
   // unless a day old (left by a crash).
   WriteResult Replace(std::string_view name, const std::vector<std::uint8_t>& bytes);
 
+  // The two halves of Replace, for files that must change together (platform/file_set.h).
+  // Stage writes a temporary file beside the target, flushed and fsynced, and returns its
+  // bare name in stagedName; on a failure nothing stays. Land renames a staged file over its
+  // target and fsyncs the directory; when the rename fails the staged file stays. Discard
+  // removes a staged file that will not land.
+  WriteResult Stage(std::string_view name, const std::vector<std::uint8_t>& bytes,
+                    std::string& stagedName);
+  WriteResult Land(std::string_view stagedName, std::string_view name);
+  void Discard(std::string_view stagedName);
+
   // Appends to the end of the file, creating it when missing; refuses anything but a
   // regular file.
   WriteResult Append(std::string_view name, const std::vector<std::uint8_t>& bytes);
