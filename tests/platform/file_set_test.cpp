@@ -117,6 +117,20 @@ TEST(FileSet, ARecordWhoseFilesAreGoneBeforeAnyLandedIsDropped) {
   EXPECT_EQ(AsRead(dir), kOld);
 }
 
+TEST(FileSet, AnInstallersRecordWithoutFingerprintsIsCompleted) {
+  TempDir dir;
+  WriteOld(dir);
+  // Stopped after "alpha" landed: "beta" still waits beside its target.
+  dir.WriteFile("alpha", kNew.at("alpha"));
+  dir.WriteFile("beta.qvtmp-install", kNew.at("beta"));
+  dir.WriteFile(kFileSetRecordName,
+                "qvdir file set 1\nput alpha.qvtmp-install - alpha\n"
+                "put beta.qvtmp-install - beta\nerase gone\n");
+  Files expected = kNew;
+  expected.erase("fresh");
+  EXPECT_EQ(AsRead(dir), expected);
+}
+
 TEST(FileSet, ARecordOfAnotherKindIsRemovedAndNothingElseTouched) {
   TempDir dir;
   WriteOld(dir);
