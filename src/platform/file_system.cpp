@@ -131,6 +131,41 @@ int OpenRegular(const std::string& path, int flags, int& error) {
 
 }  // namespace
 
+ReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes) {
+  ReadResult result;
+  int error = 0;
+  Descriptor fd(OpenRegular(path, O_RDONLY, error));
+  if (!fd.valid()) {
+    result.code = DosCodeFromErrno(error, false);
+    return result;
+  }
+  constexpr std::size_t kChunk = 65536;
+  while (result.bytes.size() < maxBytes) {
+    std::size_t before = result.bytes.size();
+    std::size_t want = std::min(kChunk, maxBytes - before);
+    result.bytes.resize(before + want);
+    ssize_t n = ::read(fd.get(), result.bytes.data() + before, want);
+    if (n < 0 && errno == EINTR) {
+      result.bytes.resize(before);
+      continue;
+    }
+    result.bytes.resize(before + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+    if (n < 0) {
+      result.code = DosCodeFromErrno(errno, false);
+      return result;
+    }
+    if (n == 0) break;
+  }
+  return result;
+}
+
+int OpenRegularForReading(const std::string& path) {
+  int error = 0;
+  const int fd = OpenRegular(path, O_RDONLY, error);
+  if (fd < 0) errno = error;
+  return fd;
+}
+
 int DosCodeFromErrno(int error, bool writing) {
   switch (error) {
     case 0:
@@ -208,7 +243,6 @@ std::optional<std::uint64_t> FileSystem::Size(std::string_view name, int* code) 
 }
 
 ReadResult FileSystem::Read(std::string_view name, std::size_t maxBytes) const {
-  ReadResult result;
   std::optional<ReadFault> fault;
   const std::string lower = LowerCase(name);
   auto hook = std::find_if(readFaults_.begin(), readFaults_.end(),
@@ -219,29 +253,9 @@ ReadResult FileSystem::Read(std::string_view name, std::size_t maxBytes) const {
     maxBytes = std::min(maxBytes, fault->bytesBefore);
   }
 
-  int error = 0;
-  Descriptor fd(OpenRegular(Resolve(name), O_RDONLY, error));
-  if (!fd.valid()) {
-    result.code = CodeFor(error, false);
-    return result;
-  }
-  constexpr std::size_t kChunk = 65536;
-  while (result.bytes.size() < maxBytes) {
-    std::size_t before = result.bytes.size();
-    std::size_t want = std::min(kChunk, maxBytes - before);
-    result.bytes.resize(before + want);
-    ssize_t n = ::read(fd.get(), result.bytes.data() + before, want);
-    if (n < 0 && errno == EINTR) {
-      result.bytes.resize(before);
-      continue;
-    }
-    result.bytes.resize(before + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
-    if (n < 0) {
-      result.code = CodeFor(errno, false);
-      return result;
-    }
-    if (n == 0) break;
-  }
+  ReadResult result = ReadRegularFile(Resolve(name), maxBytes);
+  // A missing directory is "path not found", as DOS said.
+  if (result.code == io::kFileNotFound) result.code = CodeFor(ENOENT, false);
   if (fault) result.code = fault->code;
   return result;
 }

@@ -148,6 +148,15 @@ class FileSystem {
   int writeSteps_ = 0;
 };
 
+// Reads at most maxBytes of the file at path (no letter-case matching), only when it is a
+// regular file, opened without blocking: a named pipe, a device or a directory is refused
+// with kAccessDenied. On a failure part-way, bytes holds what was read before it.
+ReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes);
+
+// Opens path for reading when it is a regular file, without blocking; -1 with errno set
+// otherwise (EISDIR for anything that is no regular file). The caller closes it.
+int OpenRegularForReading(const std::string& path);
+
 // errno to a DOS-style result code; `writing` picks the fault code for EIO.
 int DosCodeFromErrno(int error, bool writing);
 

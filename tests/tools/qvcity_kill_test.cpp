@@ -16,7 +16,8 @@
 namespace qv::city {
 namespace {
 
-constexpr int kKills = 40;
+constexpr int kKills = 40;             // compiles ended by SIGKILL before they finished
+constexpr int kMostRuns = 4 * kKills;  // a run the kill came too late for counts as none
 
 // The small city with other names, stops, routes and aliases: most of its files differ.
 std::map<std::string, std::string> OtherCity() {
@@ -59,8 +60,8 @@ TEST(QvcityKill, ACompileKilledAnywhereLeavesTheOldSystemOrTheNew) {
       0, std::chrono::duration_cast<std::chrono::microseconds>(once).count());
   int killed = 0;
   int landed = 0;
-  for (int k = 0; k < kKills; ++k) {
-    SCOPED_TRACE("kill " + std::to_string(k));
+  for (int k = 0; killed < kKills && k < kMostRuns; ++k) {
+    SCOPED_TRACE("run " + std::to_string(k));
     const bool toNew = k % 2 == 0;  // alternately from the old city to the new and back
     const pid_t child = StartProgram(
         {QVCITY_PATH, "compile", temp.File(toNew ? "new" : "old"), "--ext", ".tr2", "--dir", dir},
@@ -68,13 +69,15 @@ TEST(QvcityKill, ACompileKilledAnywhereLeavesTheOldSystemOrTheNew) {
     ::usleep(static_cast<useconds_t>(delay(random)));
     ::kill(child, SIGKILL);
     const int status = WaitForChild(child);
-    killed += WIFSIGNALED(status);
+    const bool wasKilled = WIFSIGNALED(status);
+    killed += wasKilled;
 
     const RunResult check = RunQvcity("check --ext .tr2 --dir " + dir);
     EXPECT_EQ(check.status, 0) << check.output;
     const auto after = SystemFiles(dir, ".tr2");
     ASSERT_TRUE(after == oldFiles || after == newFiles) << "a mix of two systems";
-    landed += after == (toNew ? newFiles : oldFiles);
+    // Killed after its set was recorded: the check completed it.
+    landed += wasKilled && after == (toNew ? newFiles : oldFiles);
     // The next round starts from the other city.
     if (after != (toNew ? newFiles : oldFiles)) {
       ASSERT_EQ(compile(toNew ? "new" : "old").status, 0);
@@ -82,7 +85,7 @@ TEST(QvcityKill, ACompileKilledAnywhereLeavesTheOldSystemOrTheNew) {
   }
   RecordProperty("killed", killed);
   RecordProperty("landed_before_the_kill", landed);
-  EXPECT_GT(killed, kKills / 2);
+  EXPECT_EQ(killed, kKills);
 }
 
 }  // namespace

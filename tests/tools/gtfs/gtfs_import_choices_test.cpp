@@ -172,11 +172,29 @@ TEST(ImportChoices, SayWhereARulesFileIsWrong) {
   EXPECT_EQ(unknown.status, 1);
   EXPECT_NE(unknown.messages.find("rules.toml:2: unknown key \"keep\""), std::string::npos)
       << unknown.messages;
-  const ImportRun badPattern = ImportFeed(temp, BaseFeed(), "strip = [\"(\"]\n");
-  EXPECT_EQ(badPattern.status, 1);
-  EXPECT_NE(badPattern.messages.find("rules.toml:1: \"(\" is no regular expression"),
-            std::string::npos)
-      << badPattern.messages;
+  // Patterns RE2 refuses: unbalanced, a back-reference, a look-ahead.
+  for (const std::string pattern : {"(", "(a)\\\\1", "a(?=b)"}) {
+    const ImportRun badPattern = ImportFeed(temp, BaseFeed(), "strip = [\"" + pattern + "\"]\n");
+    EXPECT_EQ(badPattern.status, 1);
+    EXPECT_NE(badPattern.messages.find("rules.toml:1: \""), std::string::npos)
+        << badPattern.messages;
+    EXPECT_NE(badPattern.messages.find("\" is no pattern the importer accepts (RE2 syntax"),
+              std::string::npos)
+        << badPattern.messages;
+  }
+}
+
+TEST(ImportChoices, ABacktrackingPatternRunsInLinearTime) {
+  // A backtracking matcher tries 2^40 ways of splitting the a's at every position of this
+  // name before it gives up; RE2 reads it once.
+  TempDir temp;
+  FeedFileTexts files = BaseFeed();
+  const std::string name = "Beta";
+  files["stops.txt"].replace(files["stops.txt"].find(name), name.size(),
+                             "Beta " + std::string(40, 'a') + "!");
+  const ImportRun run = ImportFeed(temp, files, "strip = [\" (a|aa)+$\"]\n");
+  EXPECT_EQ(run.status, 0) << run.messages;
+  EXPECT_NE(run.routes.find("\"beta"), std::string::npos) << run.routes;
 }
 
 TEST(ImportChoices, DescribeTheWeekOfAGivenDate) {
