@@ -1,5 +1,10 @@
 #include "input_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "platform/file_system.h"
 
 namespace qv::city {
@@ -13,18 +18,38 @@ std::string SizeText(std::size_t bytes) {
 }
 
 InputText ReadInputFile(const std::string& path, std::size_t maxBytes) {
-  // One byte more than the bound tells a file of the bound from a larger one.
-  const ReadResult read = ReadRegularFile(path, maxBytes + 1);
   InputText input;
-  if (read.code == io::kAccessDenied) {
-    input.problem = "is not a regular file";
-  } else if (!read.ok()) {
-    input.problem = "cannot be read";
-  } else if (read.bytes.size() > maxBytes) {
-    input.problem = "is larger than " + SizeText(maxBytes);
-  } else {
-    input.text.assign(read.bytes.begin(), read.bytes.end());
+  const int fd = OpenRegularForReading(path);
+  if (fd < 0) {
+    input.problem = errno == EISDIR ? "is not a regular file" : "cannot be read";
+    return input;
   }
+  // Read straight into the text, sized once from the file's size: one byte more than the
+  // bound tells a file of the bound from a larger one.
+  struct stat info {};
+  const std::size_t want =
+      ::fstat(fd, &info) == 0 ? std::min<std::size_t>(info.st_size, maxBytes) + 1 : maxBytes + 1;
+  std::string& text = input.text;
+  text.resize(want);
+  std::size_t done = 0;
+  for (;;) {
+    if (done == text.size()) {
+      if (done > maxBytes) break;
+      text.resize(std::min(maxBytes + 1, done * 2));  // the file grew while it was read
+    }
+    const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      input.problem = "cannot be read";
+      break;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  text.resize(done);
+  if (input.ok() && done > maxBytes) input.problem = "is larger than " + SizeText(maxBytes);
+  if (!input.ok()) text.clear();
   return input;
 }
 
