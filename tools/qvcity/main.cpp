@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
       ->required();
   AddExtension(*dumpCommand, dump.extension);
   AddDirectory(*dumpCommand, dump.directory)->check(CLI::ExistingDirectory);
+  dumpCommand->add_flag("--force", dump.force,
+                        "Overwrite source files that differ from what dump writes, and links");
 
   qv::city::CheckOptions check;
   CLI::App* checkCommand = app.add_subcommand(
