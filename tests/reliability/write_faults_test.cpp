@@ -12,6 +12,7 @@
 #include "database/file_names.h"
 #include "database/manager_files.h"
 #include "database/system_refresh.h"
+#include "database/system_removal.h"
 #include "database/system_slot.h"
 #include "database/work_files.h"
 #include "shell/config_file.h"
@@ -98,6 +99,17 @@ const Save kSaves[] = {
      [](FileSystem& files) {
        RecordingMessages messages;
        LeaveManager(true, false, files, kSystem, messages);
+     },
+     kSystem, true},
+    {"a removal saved",
+     [](FileSystem& files) {
+       WriteCityFiles(OldCity(), files, kSystem);
+       CityModel city = OldCity();
+       RemoveSystem(city, files, kSystem);
+     },
+     [](FileSystem& files) {
+       RecordingMessages messages;
+       LeaveManager(true, true, files, kSystem, messages);
      },
      kSystem, true},
     {"entering the manager",
