@@ -46,9 +46,25 @@ TEST(FeedBounds, AOneMegabyteBombOfAThousandMebibytesIsRefusedWhileItUnpacks) {
                                "packed that tightly");
 }
 
+using FeedWriter = std::function<std::string(const TempDir&)>;  // writes it, returns its path
+
+FeedWriter Zipped(FeedFileTexts files) {
+  return [files](const TempDir& temp) {
+    WriteFeedZip(temp.File("feed.zip"), files);
+    return temp.File("feed.zip");
+  };
+}
+
+FeedWriter InDirectory(FeedFileTexts files) {
+  return [files](const TempDir& temp) {
+    WriteFeedDirectory(temp.File("feed"), files);
+    return temp.File("feed");
+  };
+}
+
 struct BoundCase {
   const char* what;
-  std::function<std::string(const TempDir&)> feed;  // writes it, returns its path
+  FeedWriter feed;
   FeedBounds bounds;
   std::string refusal;        // part of the message
   bool readByDefault = true;  // the default bounds let the same feed through
@@ -56,47 +72,29 @@ struct BoundCase {
 
 const BoundCase kCases[] = {
     {"a bomb past a lower floor",
-     [](const TempDir& temp) {
-       WriteFeedZip(temp.File("feed.zip"), {{"stops.txt", std::string(3 * kMiB, '\n')}});
-       return temp.File("feed.zip");
-     },
+     Zipped({{"stops.txt", std::string(3 * kMiB, '\n')}}),
      {.compressionFloor = kMiB},
-     "stops.txt in "},
+     "unpacks to more than 100 times its packed size"},
     {"a feed past the total",
-     [](const TempDir& temp) {
-       WriteFeedZip(temp.File("feed.zip"), {{"stops.txt", Digits(kMiB, 1)},
-                                            {"trips.txt", Digits(kMiB, 2)},
-                                            {"routes.txt", Digits(kMiB, 3)}});
-       return temp.File("feed.zip");
-     },
+     Zipped({{"stops.txt", Digits(kMiB, 1)},
+             {"trips.txt", Digits(kMiB, 2)},
+             {"routes.txt", Digits(kMiB, 3)}}),
      {.largestFeed = 2 * kMiB},
      "the feed's files come to more than 2 MiB of text"},
     {"Latin-1 that doubles past the total when widened",
-     [](const TempDir& temp) {
-       WriteFeedDirectory(temp.File("feed"), {{"stops.txt", std::string(3 * kMiB / 2, '\xFF')}});
-       return temp.File("feed");
-     },
+     InDirectory({{"stops.txt", std::string(3 * kMiB / 2, '\xFF')}}),
      {.largestFeed = 2 * kMiB},
      "the feed's files come to more than 2 MiB of text"},
     {"one file past its bound, in a directory",
-     [](const TempDir& temp) {
-       WriteFeedDirectory(temp.File("feed"), {{"stop_times.txt", Digits(3 * kMiB, 4)}});
-       return temp.File("feed");
-     },
+     InDirectory({{"stop_times.txt", Digits(3 * kMiB, 4)}}),
      {.largestFile = 2 * kMiB},
      "stop_times.txt is larger than 2 MiB"},
     {"one file past its bound, in a zip",
-     [](const TempDir& temp) {
-       WriteFeedZip(temp.File("feed.zip"), {{"stop_times.txt", Digits(3 * kMiB, 5)}});
-       return temp.File("feed.zip");
-     },
+     Zipped({{"stop_times.txt", Digits(3 * kMiB, 5)}}),
      {.largestFile = 2 * kMiB},
-     "stop_times.txt in "},
+     "feed.zip is larger than 2 MiB"},
     {"two copies of a file at one depth",
-     [](const TempDir& temp) {
-       WriteFeedZip(temp.File("feed.zip"), {{"a/stops.txt", "x"}, {"b/stops.txt", "y"}});
-       return temp.File("feed.zip");
-     },
+     Zipped({{"a/stops.txt", "x"}, {"b/stops.txt", "y"}}),
      {},
      "the feed holds stops.txt twice (a/stops.txt and b/stops.txt); keep one",
      false},
