@@ -134,6 +134,13 @@ FileSetResult ReplaceFileSet(FileSystem& files, const std::vector<FileChange>& c
     }
   };
   for (const FileChange& change : changes) {
+    // A target that is there but no regular file (a directory, a pipe) could never be
+    // renamed over or erased: the set would stay half landed. It fails before anything.
+    int code = io::kOk;
+    if (!files.Size(change.name, &code) && code == io::kAccessDenied) {
+      discardStaged();
+      return {{WriteStage::kCreate, code}, change.name, false};
+    }
     RecordEntry entry{{}, {}, change.name};
     if (change.bytes) {
       if (WriteResult staged = files.Stage(change.name, *change.bytes, entry.staged);

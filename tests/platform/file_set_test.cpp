@@ -36,7 +36,8 @@ Files Listing(const TempDir& dir) {
   Files found;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
     const std::string name = entry.path().filename().string();
-    if (name != kFileSetLockName) found[name] = dir.ReadFile(name);
+    if (name == kFileSetLockName) continue;
+    found[name] = entry.is_directory() ? "<a directory>" : dir.ReadFile(name);
   }
   return found;
 }
@@ -106,6 +107,23 @@ TEST(FileSet, AProcessEndedAtAnyStepLeavesTheOldSetOrTheNewOneOnceRead) {
     EXPECT_TRUE(ReplaceFileSet(again, NewSet()).ok());
   }
   EXPECT_GT(landed, 0);  // some ends came after the record, and those sets were completed
+}
+
+TEST(FileSet, ATargetThatIsNoFileFailsTheSetBeforeAnythingChanges) {
+  for (const char* name : {"beta", "gone"}) {  // one replaced, one erased
+    SCOPED_TRACE(name);
+    TempDir dir;
+    WriteOld(dir);
+    std::filesystem::remove(dir.File(name));
+    std::filesystem::create_directory(dir.File(name));
+    const Files before = Listing(dir);
+    FileSystem files(dir.path());
+    const FileSetResult result = ReplaceFileSet(files, NewSet());
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.recorded);
+    EXPECT_EQ(result.failedName, name);
+    EXPECT_EQ(AsRead(dir), before);
+  }
 }
 
 TEST(FileSet, ARecordWhoseFilesAreGoneBeforeAnyLandedIsDropped) {
