@@ -142,10 +142,16 @@ TEST(SharedDirectory, UsersSavingAtOnceEachLeaveWholeFilesAndNoneFails) {
 TEST(SharedDirectory, ASaveWhileALoadWaitsBetweenItsHalvesNeitherWaitsNorMixesIn) {
   TempDir dir;
   FileSystem files(dir.path());
-  WriteCityFiles(WriterCity(1), files, ".tr1");
-  // The city the refresh brings differs in both halves: its name, and a route by day only.
+  // The city as an earlier refresh left it (a set was written here before, as in any
+  // program directory in use).
+  WriteCityFiles(WriterCity(1), files, std::string(kPristineExtension));
+  RecordingMessages refreshed;
+  ASSERT_TRUE(RefreshBuiltInCity(files, refreshed));
+  // The city the next refresh brings differs in both halves: its name, and a route that
+  // runs on every day.
   CityModel pristine = WriterCity(2);
-  pristine.otherRoutes[1].dayCode = kDayOnly;
+  pristine.otherRoutes[1].dayCode = 0;
+  ASSERT_NE(WriterCity(1).otherRoutes[1].dayCode, 0);
   WriteCityFiles(pristine, files, std::string(kPristineExtension));
   const std::string firstName = WriterCity(1).general.systemName.str();
   bool savedMeanwhile = false;
@@ -179,7 +185,7 @@ TEST(SharedDirectory, ASaveWhileALoadWaitsBetweenItsHalvesNeitherWaitsNorMixesIn
   CityModel after;
   EXPECT_EQ(LoadSystemInto(after, files, ".tr1"), std::vector<std::string>{});
   EXPECT_EQ(after.general.systemName.str(), pristine.general.systemName.str());
-  EXPECT_EQ(after.otherRoutes[1].dayCode, kDayOnly);
+  EXPECT_EQ(after.otherRoutes[1].dayCode, 0);
 }
 
 // The program itself: directions asked for at once by several users, each query adding the
