@@ -115,6 +115,11 @@ int RunCommand(const CommandOptions& options, const CommandPlaces& places, std::
     return ReportUsageError(err, "--dir: no such directory: " + VisibleText(options.directory));
   }
 
+  if (options.action == CommandAction::kServe) {
+    if (!places.serve) return ReportUsageError(err, "--serve: this program has no web server");
+    return places.serve(options, *directory);
+  }
+
   CommandSession session(*directory, ChosenSystem(options, *directory), err);
   if (!session.Load()) return kCommandSystemFailed;
   if (options.action == CommandAction::kStops) return ListStops(session, options.format, out);

@@ -19,6 +19,7 @@ const char* const kUsage =
     "       qvdir --route START DEST [--night] [--weekend] [--ignore-core]\n"
     "             [--system S] [--dir PATH] [--format text|json]\n"
     "       qvdir --stops [--system S] [--dir PATH] [--format text|json]\n"
+    "       qvdir --serve [--listen ADDRESS:PORT] [--dir PATH]\n"
     "       qvdir --help | --version\n"
     "\n"
     "Public-transport directions. Without arguments, or with a colour parameter,\n"
@@ -30,6 +31,9 @@ const char* const kUsage =
     "                      directions screen has them\n"
     "  --stops             every stop name, one a line, as stored (in lower case);\n"
     "                      a core stop is followed by a tab and \"core\"\n"
+    "  --serve             answer every defined system on the web: a page and a JSON\n"
+    "                      API, until SIGINT or SIGTERM\n"
+    "  --listen ADDR:PORT  where --serve listens (default: 127.0.0.1:8080)\n"
     "  --night             travel at night: routes that run by day only are left out\n"
     "  --weekend           travel at the weekend: weekday-only routes are left out\n"
     "  --ignore-core       leave the core (subway) lines out of the search\n"
@@ -65,21 +69,27 @@ struct ArgumentParser {
 
     route = app.add_option("--route", names)->expected(2);
     stops = app.add_flag("--stops", listStops);
+    serve = app.add_flag("--serve", serveWeb);
     route->excludes(stops);
+    serve->excludes(route)->excludes(stops);
+    app.add_option("--listen", options.listen)->needs(serve);
     app.add_flag("--night", options.night)->needs(route);
     app.add_flag("--weekend", options.weekend)->needs(route);
     app.add_flag("--ignore-core", options.ignoreCore)->needs(route);
     app.add_option("--system", options.system)
+        ->excludes(serve)
         ->check(CLI::IsMember({"boston", "1", "2", "3"}, CLI::ignore_case));
     app.add_option("--dir", options.directory);
-    app.add_option("--format", format)->check(CLI::IsMember({"text", "json"}));
+    app.add_option("--format", format)->excludes(serve)->check(CLI::IsMember({"text", "json"}));
   }
 
   CLI::App app;
   CLI::Option* route = nullptr;
   CLI::Option* stops = nullptr;
+  CLI::Option* serve = nullptr;
   std::vector<std::string> names;
   bool listStops = false;
+  bool serveWeb = false;
   std::string format = "text";
 };
 
@@ -99,8 +109,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments, std::o
     const int status = parser.app.exit(error, out, err);
     return {std::nullopt, status == 0 ? kCommandFound : kCommandUsage};
   }
-  if (!*parser.route && !*parser.stops) {
-    err << UsageErrorText("--route START DEST or --stops is required");
+  if (!*parser.route && !*parser.stops && !*parser.serve) {
+    err << UsageErrorText("--route START DEST, --stops or --serve is required");
     return {std::nullopt, kCommandUsage};
   }
   if (parser.app.count("--dir") > 0 && options.directory.empty()) {
@@ -111,7 +121,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments, std::o
     options.start = parser.names[0];
     options.dest = parser.names[1];
   } else {
-    options.action = CommandAction::kStops;
+    options.action = *parser.serve ? CommandAction::kServe : CommandAction::kStops;
   }
   std::transform(options.system.begin(), options.system.end(), options.system.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
