@@ -329,7 +329,8 @@ TEST(CommandModeTest, TheUsageFitsTheScreenAndTheManualPageNamesTheSameOptions) 
   EXPECT_EQ(OptionsNamed(manual), OptionsNamed(usage));
   EXPECT_EQ(OptionsNamed(usage),
             (std::set<std::string>{"--route", "--stops", "--night", "--weekend", "--ignore-core",
-                                   "--system", "--dir", "--format", "--help", "--version"}));
+                                   "--system", "--dir", "--format", "--serve", "--listen",
+                                   "--help", "--version"}));
 }
 
 TEST(CommandModeTest, OnlyAFirstArgumentWithTwoDashesStartsTheCommandLine) {
