@@ -58,7 +58,7 @@ std::string Steps(const Json& legs) {
 std::string StripMap(const Json& legs, int number) {
   constexpr int kTop = 24;
   constexpr int kLeg = 64;
-  constexpr int kGap = 36;
+  constexpr int kGap = 44;
   const int count = static_cast<int>(legs.size());
   const int height = kTop * 2 + count * kLeg + (count - 1) * kGap;
   const std::string title = "map-title-" + std::to_string(number);

@@ -51,7 +51,7 @@ std::string RenderPage(const std::vector<SystemSummary>& systems, const PageQuer
   html += "<fieldset class=\"switches\"><legend>Travel</legend>";
   html += Switch("night", "At night", query.switches.night);
   html += Switch("weekend", "At the weekend", query.switches.weekend);
-  html += Switch("ignoreCore", "Without the subway", query.switches.ignoreCore);
+  html += Switch("ignoreCore", "Leave out the core lines", query.switches.ignoreCore);
   html +=
       "</fieldset><div class=\"buttons\"><button type=\"submit\" id=\"go\">Find the way</button>"
       "<button type=\"submit\" id=\"reverse\" name=\"reverse\" value=\"1\">Reverse</button>"

@@ -20,7 +20,8 @@ struct ListenAddress {
   int port = 0;
 };
 
-// "HOST:PORT", the host a name or an IPv4 address, or "[IPv6]:PORT".
+// "HOST:PORT", the host a name or an IPv4 address, or "[IPv6]:PORT"; port 0 lets the
+// system choose a free one.
 std::optional<ListenAddress> ParseListen(const std::string& text) {
   const std::size_t colon = text.rfind(':');
   if (colon == std::string::npos || colon == 0 || colon + 1 == text.size()) return std::nullopt;
@@ -31,7 +32,7 @@ std::optional<ListenAddress> ParseListen(const std::string& text) {
     return std::nullopt;
   }
   const int port = std::stoi(digits);
-  if (port < 1 || port > 65535 || host.empty()) return std::nullopt;
+  if (port > 65535 || host.empty()) return std::nullopt;
   return ListenAddress{host, port};
 }
 
@@ -56,11 +57,14 @@ int RunServeCommand(const CommandOptions& options, const std::string& directory,
   config.host = address->host;
   config.port = address->port;
   WebServer server(directory, config, err);
-  if (server.Bind() < 0) {
+  const int port = server.Bind();
+  if (port < 0) {
     err << "qvdir: cannot listen on " << VisibleText(options.listen) << '\n';
     return kCommandSystemFailed;
   }
-  err << "qvdir: serving " << VisibleText(directory) << " on http://" << VisibleText(options.listen)
+  const bool v6 = address->host.find(':') != std::string::npos;
+  err << "qvdir: serving " << VisibleText(directory) << " on http://"
+      << (v6 ? "[" : "") << VisibleText(address->host) << (v6 ? "]" : "") << ':' << port
       << "/ (Ctrl+C stops)\n";
   err.flush();
   std::thread stopper([&server, &signals] {
