@@ -36,11 +36,33 @@ for (const base of ["general", "subway", "direct", "three", "norton", "ralph", "
 }
 
 let server;
+let serverLog = "";
 let browser;
-function cleanUp() {
-  if (browser) browser.kill("SIGKILL");
-  if (server) server.kill("SIGTERM");
-  rmSync(work, { recursive: true, force: true });
+
+function ended(child, milliseconds) {
+  if (child.exitCode !== null || child.signalCode !== null) return Promise.resolve(true);
+  return new Promise((resolve) => {
+    const timer = setTimeout(() => resolve(false), milliseconds);
+    child.on("exit", () => { clearTimeout(timer); resolve(true); });
+  });
+}
+
+// The browser is closed and waited for before its profile is removed; the server is
+// stopped as an operator stops it, and must end cleanly.
+async function cleanUp() {
+  if (browser) {
+    browser.send("Browser.close").catch(() => {});
+    if (!(await ended(browser.process, 5000))) browser.kill("SIGKILL");
+    await ended(browser.process, 5000);
+  }
+  if (server) {
+    server.kill("SIGTERM");
+    const stopped = await ended(server, 5000);
+    check(stopped && server.exitCode === 0 && /qvdir: stopped/.test(serverLog),
+      "SIGTERM stops the server cleanly");
+    if (!stopped) server.kill("SIGKILL");
+  }
+  rmSync(work, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
 }
 
 // The server on a port the system chooses: its first line names the address.
@@ -49,13 +71,12 @@ function startServer() {
     server = spawn(qvdir, ["--serve", "--listen", "127.0.0.1:0", "--dir", city], {
       stdio: ["ignore", "ignore", "pipe"],
     });
-    let text = "";
     server.stderr.on("data", (chunk) => {
-      text += chunk;
-      const match = text.match(/on (http:\/\/127\.0\.0\.1:\d+\/)/);
+      serverLog += chunk;
+      const match = serverLog.match(/on (http:\/\/127\.0\.0\.1:\d+\/)/);
       if (match) resolve(match[1]);
     });
-    server.on("exit", (code) => reject(new Error("qvdir --serve ended: " + code + "\n" + text)));
+    server.on("exit", (code) => reject(new Error("qvdir --serve ended: " + code + "\n" + serverLog)));
   });
 }
 
@@ -150,6 +171,9 @@ class Tab {
     check(false, "waited in vain for " + what);
     return false;
   }
+  async expect(expression, what) {
+    if (await this.waitFor(expression, what)) check(true, what);
+  }
   async html() {
     const { root } = await this.send("DOM.getDocument", { depth: -1 });
     const { outerHTML } = await this.send("DOM.getOuterHTML", { nodeId: root.nodeId });
@@ -203,8 +227,8 @@ async function withScript(base) {
   writeFileSync(join(outDir, "page.png"), Buffer.from(data, "base64"));
 
   await tab.evaluate(`document.getElementById("reverse").click()`);
-  await tab.waitFor(`(document.querySelector("#answer h2") || {}).textContent === "Kenmore to Harvard"`,
-    "the reversed trip");
+  await tab.expect(`(document.querySelector("#answer h2") || {}).textContent === "Kenmore to Harvard"`,
+    "Reverse asks for the way back");
 }
 
 async function withoutScript(base) {
@@ -231,7 +255,7 @@ async function withoutScript(base) {
 const chromium = findChromium();
 if (!chromium) {
   console.error("chromium is not installed (scripts/ensure-deps installs it)");
-  cleanUp();
+  await cleanUp();
   process.exit(1);
 }
 try {
@@ -242,7 +266,7 @@ try {
 } catch (error) {
   check(false, "the run: " + error.stack);
 }
-cleanUp();
+await cleanUp();
 if (failures.length > 0) {
   console.error(failures.length + " check(s) failed");
   process.exit(1);
