@@ -17,8 +17,6 @@ namespace {
 
 constexpr std::uint8_t kRuleChar = 196;
 constexpr int kRuleLength = 28;
-// The other search leaves this character at (53,2) when it ran without drawing a ride box.
-constexpr std::uint8_t kOtherSearchMarker = 255;
 
 // Where a range of stops reads from start to end; an empty range (start 0) ends the list.
 bool Upward(const RangeTitle& range) {
@@ -165,7 +163,7 @@ void DrawPanel(Engine& engine) {
     engine.shown.PanelDrawn(1, 23);
     return;
   }
-  const bool staleRideRows = ui.cells.Char(53, 2) == kOtherSearchMarker;
+  const bool staleRideRows = OtherSearchRan(ui.cells);
   if (staleRideRows) {
     console.SetWindow(1, 1, 63, 5);
     console.SetTextColour(kWhite);

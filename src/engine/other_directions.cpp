@@ -259,4 +259,34 @@ void PrintMultiRide(Engine& engine, int pass, const StopName& start, const StopN
   engine.it.otherShown = true;
 }
 
+namespace {
+
+constexpr int kMarkerColumn = 53;
+constexpr int kMarkerRow = 2;
+constexpr std::uint8_t kMarkerChar = 255;  // shows as a blank
+
+}  // namespace
+
+void MarkOtherSearchRan(ScreenCells& cells) {
+  cells.Put(kMarkerColumn, kMarkerRow, kMarkerChar, cells.Attr(kMarkerColumn, kMarkerRow));
+}
+
+bool OtherSearchRan(const ScreenCells& cells) {
+  return cells.Char(kMarkerColumn, kMarkerRow) == kMarkerChar;
+}
+
+void ShowOtherTrip(Engine& engine, const OtherTrip& trip, const StopName& start,
+                   const StopName& dest) {
+  switch (trip.kind) {
+    case OtherTrip::Kind::kNone:
+      return;
+    case OtherTrip::Kind::kOneRide:
+      PrintSingleRide(engine, trip.ride.board, trip.ride.alight);
+      return;
+    case OtherTrip::Kind::kRides:
+      PrintMultiRide(engine, trip.pass, start, dest);
+      return;
+  }
+}
+
 }  // namespace qv

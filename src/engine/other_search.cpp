@@ -16,7 +16,6 @@ namespace {
 constexpr int kLastPass = 4;
 constexpr int kGoodThreeRideCost = 10;  // pass 3 stops at the first trip below this
 constexpr int kGoodFourRideCost = 20;   // pass 4 stops at the first trip below this
-constexpr std::uint8_t kSearchMarker = 255;
 
 // One pass of the transfer search; best is shared by both levels of the four-ride pass.
 struct TransferPass {
@@ -211,11 +210,6 @@ bool LocateEnd(Engine& engine, const StopName& name, std::int16_t& record) {
   return true;
 }
 
-void MarkSearched(Ui& ui) {
-  // ShowDirections looks for it to know the one-ride panel's rows may hold stale text.
-  ui.cells.Put(53, 2, kSearchMarker, ui.cells.Attr(53, 2));
-}
-
 // Absolute on the screen; the caller's window, cursor and colours stay.
 void ShowEscapeCancel(TextConsole& console) {
   const ConsoleStateGuard kept(console);
@@ -226,31 +220,31 @@ void ShowEscapeCancel(TextConsole& console) {
 
 }  // namespace
 
-void OtherSearch(Engine& engine, const StopName& start, const StopName& dest,
-                 OtherSearchRules rules) {
+OtherTrip OtherSearch(Engine& engine, const StopName& start, const StopName& dest,
+                      OtherSearchRules rules) {
   const bool force = rules.force;
   const CityModel& city = engine.city();
   Itinerary& it = engine.it;
-  MarkSearched(engine.context.ui);
-  if (!force && !(it.startInOther && it.destInOther)) return;
+  if (!force && !(it.startInOther && it.destInOther)) return {};
   if (force && !(LocateEnd(engine, start, it.startOtherRecord) &&
                  LocateEnd(engine, dest, it.destOtherRecord))) {
-    return;
+    return {};
   }
   if (!IsRouteStopRecord(city, it.startOtherRecord) ||
       !IsRouteStopRecord(city, it.destOtherRecord)) {
-    return;
+    return {};
   }
-  if (RouteStopName(city, it.startOtherRecord) == RouteStopName(city, it.destOtherRecord)) return;
+  if (RouteStopName(city, it.startOtherRecord) == RouteStopName(city, it.destOtherRecord)) {
+    return {};
+  }
 
   if (const std::optional<OtherRideLeg> ride =
           DirectRide(engine, RouteTests(engine), it.startOtherRecord, it.destOtherRecord)) {
-    PrintSingleRide(engine, ride->board, ride->alight);
-    return;
+    return {.kind = OtherTrip::Kind::kOneRide, .ride = *ride};
   }
   // Trips that touch the core belong to the core and mixed searches.
   if ((IsCoreName(engine, start) || IsCoreName(engine, dest)) && !rules.coreLeftOut) {
-    return;
+    return {};
   }
 
   TransferPass search(engine, rules);
@@ -265,8 +259,9 @@ void OtherSearch(Engine& engine, const StopName& start, const StopName& dest,
     if (search.pass == kLastPass || !rules.coreLeftOut || found || it.cancelled) break;
   }
   if (rules.coreLeftOut && found && !it.cancelled) {
-    PrintMultiRide(engine, search.pass, start, dest);
+    return {.kind = OtherTrip::Kind::kRides, .ride = {}, .pass = search.pass};
   }
+  return {};
 }
 
 }  // namespace qv

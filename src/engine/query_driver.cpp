@@ -6,6 +6,7 @@
 #include "engine/directions_text.h"
 #include "engine/express.h"
 #include "engine/mixed_search.h"
+#include "engine/other_directions.h"
 #include "engine/other_search.h"
 #include "engine/stop_field.h"
 #include "engine/stop_matching.h"
@@ -73,7 +74,7 @@ void ShowSearching(Engine& engine) {
 // network alone, the core left out for this search (which finds the runs of ends that
 // matching placed only among the core stops).
 void SearchOtherWithoutCore(Engine& engine, const StopName& p, const StopName& q) {
-  OtherSearch(engine, p, q, {.coreLeftOut = true, .force = true});
+  SearchOtherNetwork(engine, p, q, {.coreLeftOut = true, .force = true});
   if (!engine.it.otherRouteShown) engine.it.routeFound = false;
 }
 
@@ -139,7 +140,7 @@ bool RunPass(Engine& engine) {
       mode = 0;
       return false;
     }
-    OtherSearch(engine, p, q, {.coreLeftOut = engine.context.travel.ignoreCore});
+    SearchOtherNetwork(engine, p, q, {.coreLeftOut = engine.context.travel.ignoreCore});
     if (it.otherShown) {
       it.otherRouteShown = true;
       return false;
@@ -220,7 +221,7 @@ bool FoundByOtherNetworkAlone(Engine& engine) {
   it.destOtherRecord = 0;
   MatchQueryEnds(engine, p, q);
   if (p == q) return false;
-  OtherSearch(engine, p, q, {.coreLeftOut = true, .force = true});
+  SearchOtherNetwork(engine, p, q, {.coreLeftOut = true, .force = true});
   return it.otherRouteShown && !it.cancelled;
 }
 
@@ -312,6 +313,12 @@ void ForgetShownDirections(Engine& engine) {
   SaveDirectionsScreen(engine);
   engine.directions.startFieldRoute = {};
   engine.directions.destFieldRoute = {};
+}
+
+void SearchOtherNetwork(Engine& engine, const StopName& start, const StopName& dest,
+                        OtherSearchRules rules) {
+  MarkOtherSearchRan(engine.context.ui.cells);
+  ShowOtherTrip(engine, OtherSearch(engine, start, dest, rules), start, dest);
 }
 
 void RunOneQuery(Engine& engine, DirectionsHost& host) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/engine.h"
+#include "engine/other_search.h"
 
 namespace qv {
 
@@ -24,6 +25,11 @@ const LoadReport& LoadForQueries(LoadedSystem& system, Engine& engine, SystemSlo
 // 1 to 23 and the express hint beside the entry lines, the copy of the directions in
 // screenSave and the route texts offered with the fields.
 void ForgetShownDirections(Engine& engine);
+
+// The other search as the driver runs it: the marker cell written, the search, and what
+// it found drawn.
+void SearchOtherNetwork(Engine& engine, const StopName& start, const StopName& dest,
+                        OtherSearchRules rules);
 
 // One whole query: the names, the passes, the outcome. The driver's loop repeats it.
 void RunOneQuery(Engine& engine, DirectionsHost& host);

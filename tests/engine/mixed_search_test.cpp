@@ -102,7 +102,7 @@ TEST_P(TwoRideKeptTest, OnlyAStrictlyCheaperMixedTripBeatsTheTwoRides) {
           .Route("3", {{"elm street", 0}, {"davis", GetParam().davisPlace}})
           .Route("4", {{"pine hill", 0}, {"harvard", GetParam().harvardPlace}}));
   PlaceEnds("elm street", "pine hill");
-  OtherSearch(engine, "elm street", "pine hill", {});
+  SearchOtherNetwork(engine, "elm street", "pine hill", {});
   ASSERT_TRUE(engine.other.otherTripPending);
   ASSERT_EQ(engine.it.otherBestCost, 10);
   start = "elm street";
@@ -127,7 +127,7 @@ TEST_F(MixedSearchTest, TheKeptTwoRidesFillTheFirstFourLegs) {
           .Route("1", {{"elm street", 0}, {"hub square", 3}})
           .Route("2", {{"hub square", 0}, {"pine hill", 5}}));
   PlaceEnds("elm street", "pine hill");
-  OtherSearch(engine, "elm street", "pine hill", {});
+  SearchOtherNetwork(engine, "elm street", "pine hill", {});
   start = "elm street";
   dest = "pine hill";
   MixedSearch(engine, start, dest);

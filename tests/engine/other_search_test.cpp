@@ -43,8 +43,8 @@ class OtherSearchTest : public OtherNetworkTest {
  protected:
   void Search(std::string_view start, std::string_view dest, bool force = false) {
     PlaceEnds(start, dest);
-    OtherSearch(engine, StopName(start), StopName(dest),
-                {.coreLeftOut = travel.ignoreCore, .force = force});
+    SearchOtherNetwork(engine, StopName(start), StopName(dest),
+                       {.coreLeftOut = travel.ignoreCore, .force = force});
   }
   // The two rides left for the mixed search, as "stop/route" of bestOtherLegs 1..4.
   Lines PendingLegs() const {
@@ -403,13 +403,13 @@ TEST_F(OtherSearchTest, TheSecondAttemptFindsTheRunsOfCoreStopsByName) {
   Use(CityBuilder()
           .Line("red", {"park street", "kenmore", "alewife"})
           .Route("57", {{"park street", 0}, {"kenmore", 6}}));
-  OtherSearch(engine, "park street", "kenmore", {.coreLeftOut = true, .force = true});
+  SearchOtherNetwork(engine, "park street", "kenmore", {.coreLeftOut = true, .force = true});
   EXPECT_EQ(PanelLine(3), " Take the No. 57 Kenmore Bus");
   EXPECT_EQ(engine.it.startOtherRecord, Record("park street", "57"));
 
   engine.it = {};
   FillScreen();
-  OtherSearch(engine, "park street", "alewife", {.coreLeftOut = true, .force = true});
+  SearchOtherNetwork(engine, "park street", "alewife", {.coreLeftOut = true, .force = true});
   EXPECT_FALSE(engine.it.otherRouteShown) << "no route serves alewife";
   EXPECT_EQ(engine.it.destOtherRecord, 0);
   EXPECT_EQ(RowText(ui.cells, 3), std::string(80, 'x'));
