@@ -61,7 +61,7 @@ Json LegJson(const CityModel& city, const OtherRideLeg& ride) {
 }  // namespace
 
 std::string RouteJson(const Engine& engine, const QueryResult& result) {
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   Json trips = Json::array();
   for (const ShownTrip& trip : result.trips) {
     Json legs = Json::array();

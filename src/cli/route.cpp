@@ -54,7 +54,7 @@ RouteAnswer AskForRoute(CommandSession& session, const StopName& start, const St
   Engine& engine = session.engine;
   RouteAnswer answer;
   // The entry fields' own check, before any search.
-  if (start == dest || AreNearStops(session.city, start, dest)) {
+  if (start == dest || AreNearStops(session.city(), start, dest)) {
     answer.result.outcome = QueryOutcome::kSamePlace;
     return answer;
   }

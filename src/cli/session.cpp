@@ -1,7 +1,5 @@
 #include "cli/session.h"
 
-#include "database/load_system.h"
-#include "engine/main_screen.h"
 #include "engine/query_driver.h"
 #include "platform/visible_text.h"
 
@@ -11,14 +9,12 @@ CommandSession::CommandSession(std::string directory, SystemSlot slot, std::ostr
     : platform(std::move(directory)), system(slot), err_(err) {}
 
 bool CommandSession::Load() {
-  const LoadReport report = LoadSystemFiles(city, platform.Files(), system.Extension(), *this);
-  travel = TravelSettings{.ignoreCore = !report.coreUsable};
-  ResetAfterLoad(engine);
+  const LoadReport& report = LoadForQueries(loaded, engine, system);
 
   // A repaired file leaves a system that answers; a file that could not be read leaves one
   // whose answers could be wrong.
   if (!report.allRead()) return false;
-  if (SystemUndefined(city.general)) {
+  if (loaded.Undefined()) {
     err_ << "qvdir: no system is defined by the " << system.Extension() << " files in "
          << VisibleText(platform.Files().directory()) << '\n';
     return false;

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "context/system_context.h"
 #include "engine/engine.h"
+#include "engine/loaded_system.h"
 #include "platform/headless_platform.h"
 #include "ui/screen_image.h"
 #include "ui/ui.h"
@@ -26,14 +26,15 @@ class CommandSession : public DatabaseMessages {
   // is defined; the reasons are then on err. A repaired file is only noted there.
   bool Load();
 
+  const CityModel& city() const { return loaded.city(); }
+
   HeadlessPlatform platform;
   Ui ui{platform};
-  CityModel city;
+  SystemSlot system;  // the one Load loads
+  LoadedSystem loaded;
   TravelSettings travel;
-  SystemSlot system;
-  SystemContext context{ui, city, travel, platform.Files(), *this, system};
   ScreenImage screenSave;
-  Engine engine{context, screenSave};
+  Engine engine{loaded, {ui, travel, platform.Files(), *this}, screenSave};
 
  private:
   // DatabaseMessages: what the loads and the searches say goes to err.

@@ -60,16 +60,12 @@ std::string ScreenDirectionsIn(const std::string& directory, const std::string& 
                                const std::string& dest, bool ignoreCore) {
   ScriptedPlatform platform(directory);
   Ui ui(platform);
-  SystemSlot system;
-  CityModel city;
+  LoadedSystem loaded;
   TravelSettings travel;
   RecordingMessages messages;
-  SystemContext context{ui, city, travel, platform.Files(), messages, system};
   ScreenImage screenSave;
-  Engine engine(context, screenSave);
-  const LoadReport report = LoadSystemFiles(city, platform.Files(), ".tr1", messages);
-  travel.ignoreCore = !report.coreUsable;
-  ResetAfterLoad(engine);
+  Engine engine(loaded, {ui, travel, platform.Files(), messages}, screenSave);
+  LoadForQueries(loaded, engine, SystemSlot::BuiltIn());
   travel.ignoreCore = ignoreCore;  // as the menu's Ignore item leaves it
   RecordingHost host;
   platform.Text(start).Key(key::kEnter).Text(dest).Key(key::kEnter);
