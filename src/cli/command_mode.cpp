@@ -83,7 +83,7 @@ int AnswerRoute(CommandSession& session, const CommandOptions& options, const St
   if (!unmatched.empty()) {
     return ReportUnmatchedNames(session.city(), unmatched, options.format, out, err);
   }
-  const RouteAnswer answer = AskForRoute(session, start, dest);
+  const RouteAnswer answer = AskForRoute(session.engine, start, dest);
   if (answer.result.outcome != QueryOutcome::kShown) {
     err << "qvdir: " << OutcomeMessage(answer.result.outcome) << '\n';
     return kCommandNoTrip;

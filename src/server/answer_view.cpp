@@ -63,17 +63,18 @@ std::string StripMap(const Json& legs, int number) {
   const int height = kTop * 2 + count * kLeg + (count - 1) * kGap;
   const std::string title = "map-title-" + std::to_string(number);
   std::string svg = "<svg class=\"strip\" role=\"img\" aria-labelledby=\"" + title +
-                    "\" viewBox=\"0 0 320 " + std::to_string(height) + "\" width=\"320\" height=\"" +
-                    std::to_string(height) + "\"><title id=\"" + title +
-                    "\">Strip map of the trip</title>";
+                    "\" viewBox=\"0 0 320 " + std::to_string(height) +
+                    "\" width=\"320\" height=\"" + std::to_string(height) + "\"><title id=\"" +
+                    title + "\">Strip map of the trip</title>";
   for (int i = 0; i < count; ++i) {
     const Json& leg = legs[i];
     const int top = kTop + i * (kLeg + kGap);
     const int bottom = top + kLeg;
     const std::string colour = kScreenColours[ColourOf(leg)];
     if (i > 0) {
-      svg += "<line class=\"walk\" x1=\"24\" y1=\"" + std::to_string(top - kGap) + "\" x2=\"24\" y2=\"" +
-             std::to_string(top) + "\" stroke=\"#888888\" stroke-width=\"3\" stroke-dasharray=\"4 4\"/>";
+      svg += "<line class=\"walk\" x1=\"24\" y1=\"" + std::to_string(top - kGap) +
+             "\" x2=\"24\" y2=\"" + std::to_string(top) +
+             "\" stroke=\"#888888\" stroke-width=\"3\" stroke-dasharray=\"4 4\"/>";
     }
     svg += "<g class=\"leg\"><line x1=\"24\" y1=\"" + std::to_string(top) + "\" x2=\"24\" y2=\"" +
            std::to_string(bottom) + "\" stroke=\"" + colour + "\" stroke-width=\"8\"/>";
@@ -117,8 +118,8 @@ std::string Found(const Json& document, const PageQuery& query) {
     if (legs.empty()) continue;
     html += "<div class=\"trip\">";
     if (trips.size() > 1) {
-      html += "<h3>Option " + std::to_string(t + 1) + " of " + std::to_string(trips.size()) +
-              "</h3>";
+      html +=
+          "<h3>Option " + std::to_string(t + 1) + " of " + std::to_string(trips.size()) + "</h3>";
     }
     html += Steps(legs) + "<figure class=\"map\">" + StripMap(legs, static_cast<int>(t) + 1) +
             "</figure></div>";

@@ -22,8 +22,7 @@ Json SystemsDocument(const std::vector<SystemSummary>& systems) {
   return Json{{"systems", std::move(list)}};
 }
 
-Json StopsDocument(const SystemSummary& system, const std::string& typed,
-                   const StopsReply& reply) {
+Json StopsDocument(const SystemSummary& system, const std::string& typed, const StopsReply& reply) {
   Json matches = Json::array();
   for (const CompletedName& match : reply.matches) {
     matches.push_back(Json{{"name", match.name}, {"core", match.core}, {"alias", match.alias}});

@@ -22,8 +22,10 @@ std::string SystemChoice(const std::vector<SystemSummary>& systems, const std::s
 std::string NameField(const char* name, const char* label, const std::string& value) {
   const std::string id = name;
   return "<div class=\"field combo\"><label for=\"" + id + "\">" + label + "</label><input id=\"" +
-         id + "\" name=\"" + id + "\" type=\"text\" maxlength=\"30\" required autocomplete=\"off\" " +
-         "spellcheck=\"false\" role=\"combobox\" aria-autocomplete=\"list\" aria-expanded=\"false\" " +
+         id + "\" name=\"" + id +
+         "\" type=\"text\" maxlength=\"30\" required autocomplete=\"off\" " +
+         "spellcheck=\"false\" role=\"combobox\" aria-autocomplete=\"list\" "
+         "aria-expanded=\"false\" " +
          "aria-controls=\"" + id + "-list\" value=\"" + HtmlEscape(value) + "\"><ul id=\"" + id +
          "-list\" class=\"completions\" role=\"listbox\" aria-label=\"" + label +
          " suggestions\" hidden></ul></div>";

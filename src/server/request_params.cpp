@@ -58,8 +58,8 @@ std::variant<StopName, ParamError> TypedName(const QueryParams& params, const st
   if (!entry) {
     // The reason begins with the command line's name for the argument.
     const std::size_t blank = problem.find(' ');
-    return BadRequest(name + (blank == std::string::npos ? ": not a stop name"
-                                                         : problem.substr(blank)));
+    return BadRequest(name +
+                      (blank == std::string::npos ? ": not a stop name" : problem.substr(blank)));
   }
   return *entry;
 }

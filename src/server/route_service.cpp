@@ -38,8 +38,7 @@ RouteService AnswerRoute(const SystemRegistry& systems, const QueryParams& param
   const RouteRequest& request = std::get<RouteRequest>(parsed);
   const SystemChoice choice = ChooseSystem(systems, request.system);
   if (!choice.answerer) return {choice.status, std::nullopt, choice.error};
-  RouteReply reply =
-      choice.answerer->Route(request, SystemAnswerer::Clock::now() + searchLimit);
+  RouteReply reply = choice.answerer->Route(request, SystemAnswerer::Clock::now() + searchLimit);
   const int status = HttpStatusOf(reply.status);
   return {status, std::move(reply), {}};
 }

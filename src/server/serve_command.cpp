@@ -42,8 +42,8 @@ int RunServeCommand(const CommandOptions& options, const std::string& directory,
                     std::ostream& err) {
   const std::optional<ListenAddress> address = ParseListen(options.listen);
   if (!address) {
-    return ReportUsageError(err, "--listen: expected ADDRESS:PORT, not " +
-                                     VisibleText(options.listen));
+    return ReportUsageError(err,
+                            "--listen: expected ADDRESS:PORT, not " + VisibleText(options.listen));
   }
   // The signals are taken by one thread, which stops the server: every other thread,
   // the workers included, starts with them blocked.
@@ -63,9 +63,8 @@ int RunServeCommand(const CommandOptions& options, const std::string& directory,
     return kCommandSystemFailed;
   }
   const bool v6 = address->host.find(':') != std::string::npos;
-  err << "qvdir: serving " << VisibleText(directory) << " on http://"
-      << (v6 ? "[" : "") << VisibleText(address->host) << (v6 ? "]" : "") << ':' << port
-      << "/ (Ctrl+C stops)\n";
+  err << "qvdir: serving " << VisibleText(directory) << " on http://" << (v6 ? "[" : "")
+      << VisibleText(address->host) << (v6 ? "]" : "") << ':' << port << "/ (Ctrl+C stops)\n";
   err.flush();
   std::thread stopper([&server, &signals] {
     int signal = 0;

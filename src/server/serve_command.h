@@ -9,7 +9,6 @@
 namespace qv {
 
 // Pre: directory exists. Says where it listens on err, logs there; returns the exit status.
-int RunServeCommand(const CommandOptions& options, const std::string& directory,
-                    std::ostream& err);
+int RunServeCommand(const CommandOptions& options, const std::string& directory, std::ostream& err);
 
 }  // namespace qv

@@ -9,22 +9,18 @@ namespace qv {
 
 SharedTransferCache::SharedTransferCache(const TransferCache& loaded, std::string directory,
                                          std::string extension)
-    : files_(std::move(directory)),
-      extension_(std::move(extension)),
-      image_(std::make_unique<CityModel>()) {
-  image_->transferCache = loaded;
-}
+    : files_(std::move(directory)), extension_(std::move(extension)), cache_(loaded) {}
 
 void SharedTransferCache::Refresh(TransferCache& cache, std::uint64_t& version) const {
   const std::lock_guard lock(mutex_);
   if (version == version_) return;
-  cache = image_->transferCache;
+  cache = cache_;
   version = version_;
 }
 
 bool SharedTransferCache::Merge(const TransferCache& grown, std::string& problem) {
   const std::lock_guard lock(mutex_);
-  TransferCache& cache = image_->transferCache;
+  TransferCache& cache = cache_;
   bool added = false;
   for (int e = 1; e <= grown.transferCount && cache.transferCount < kMaxTransfers; ++e) {
     const auto known = cache.entries.first(cache.transferCount);
@@ -35,7 +31,7 @@ bool SharedTransferCache::Merge(const TransferCache& grown, std::string& problem
   if (!added || retired_) return true;
   ++version_;
   try {
-    SaveTransferCache(*image_, files_, extension_);
+    SaveTransferCache(cache_, files_, extension_);
   } catch (const ProgramStop& stop) {
     problem = stop.report;
     return false;

@@ -6,11 +6,10 @@
 // drop each other's routes.
 
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <string>
 
-#include "database/city_model.h"
+#include "database/records.h"
 #include "platform/file_system.h"
 
 namespace qv {
@@ -37,8 +36,7 @@ class SharedTransferCache {
   bool retired_ = false;
   FileSystem files_;
   std::string extension_;
-  // Only its transfer cache is used: the form the writer of "three" takes.
-  std::unique_ptr<CityModel> image_;
+  TransferCache cache_;
 };
 
 }  // namespace qv

@@ -47,14 +47,14 @@ StopsReply CompleteStopName(const CityModel& city, std::string_view typed) {
     const Fit fit = FitOf(alias.view(), tidy.view());
     if (fit != Fit::kNone) candidates.push_back({fit, alias, false, true});
   }
-  std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-    if (a.fit != b.fit) return a.fit < b.fit;
-    return a.name.view() < b.name.view();
-  });
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) {
+                     if (a.fit != b.fit) return a.fit < b.fit;
+                     return a.name.view() < b.name.view();
+                   });
   for (const Candidate& candidate : candidates) {
     if (reply.matches.size() == kMaxCompletions) break;
-    reply.matches.push_back(
-        {Cp437ToUtf8(candidate.name.view()), candidate.core, candidate.alias});
+    reply.matches.push_back({Cp437ToUtf8(candidate.name.view()), candidate.core, candidate.alias});
   }
   if (reply.matches.empty()) {
     for (const StopName& suggestion : SuggestStopNames(city, tidy)) {

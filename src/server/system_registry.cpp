@@ -3,8 +3,7 @@
 namespace qv {
 
 std::array<SystemSlot, SystemSlot::kCount> AllSlots() {
-  return {SystemSlot::BuiltIn(), *SystemSlot::User(1), *SystemSlot::User(2),
-          *SystemSlot::User(3)};
+  return {SystemSlot::BuiltIn(), *SystemSlot::User(1), *SystemSlot::User(2), *SystemSlot::User(3)};
 }
 
 SystemRegistry::SystemRegistry(std::string directory)
@@ -15,12 +14,11 @@ SystemRegistry::SystemRegistry(std::string directory)
   }
 }
 
-SystemRegistry::Entry SystemRegistry::LoadEntry(SystemSlot slot,
-                                                const SystemStamps& stamps) const {
+SystemRegistry::Entry SystemRegistry::LoadEntry(SystemSlot slot, const SystemStamps& stamps) const {
   Entry entry;
   entry.stamps = stamps;
   if (NoFiles(stamps)) return entry;
-  SessionLoad load = SessionAnswerer::Load(directory_, slot);
+  SystemLoad load = SharedSystemAnswerer::Load(directory_, slot);
   if (load.answerer) {
     entry.state = SystemState::kReady;
     entry.answerer = std::move(load.answerer);
@@ -50,7 +48,7 @@ void SystemRegistry::CheckForChanges() {
   const auto slots = AllSlots();
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const SystemStamps now = StampSystemFiles(files_, slots[i]);
-    std::shared_ptr<SessionAnswerer> old;
+    std::shared_ptr<SharedSystemAnswerer> old;
     {
       const std::lock_guard lock(mutex_);
       Entry& entry = entries_[i];

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "server/file_stamps.h"
-#include "server/session_answerer.h"
+#include "server/shared_system_answerer.h"
 
 namespace qv {
 
@@ -46,7 +46,7 @@ class SystemRegistry {
     SystemStamps stamps;                  // of the files as loaded
     std::optional<SystemStamps> pending;  // changed files seen at the last look
     SystemState state = SystemState::kNone;
-    std::shared_ptr<SessionAnswerer> answerer;
+    std::shared_ptr<SharedSystemAnswerer> answerer;
     std::string problem;
   };
 

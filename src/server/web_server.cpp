@@ -91,7 +91,7 @@ struct WebServer::Parts {
 };
 
 httplib::Server::HandlerResponse WebServer::Parts::Check(const httplib::Request& req,
-                                                        httplib::Response& res) {
+                                                         httplib::Response& res) {
   requestStart = std::chrono::steady_clock::now();
   if (req.method != "GET" && req.method != "HEAD") {
     res.set_header("Allow", "GET, HEAD");
@@ -100,7 +100,8 @@ httplib::Server::HandlerResponse WebServer::Parts::Check(const httplib::Request&
     SendError(res, 414, "the address is too long");
   } else if (HeaderBytes(req) > kMaxHeaderBytes) {
     SendError(res, 431, "the header fields are too long");
-  } else if (req.get_header_value<std::uint64_t>("Content-Length") > 0 || req.has_header("Transfer-Encoding")) {
+  } else if (req.get_header_value<std::uint64_t>("Content-Length") > 0 ||
+             req.has_header("Transfer-Encoding")) {
     SendError(res, 413, "a request carries no body");
   } else {
     return httplib::Server::HandlerResponse::Unhandled;
@@ -109,9 +110,9 @@ httplib::Server::HandlerResponse WebServer::Parts::Check(const httplib::Request&
 }
 
 void WebServer::Parts::LogRequest(const httplib::Request& req, const httplib::Response& res) {
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                              requestStart)
-                        .count();
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - requestStart)
+          .count();
   char elapsed[32];
   std::snprintf(elapsed, sizeof elapsed, "%.1f", ms);
   const std::lock_guard lock(logMutex);
@@ -141,9 +142,8 @@ void WebServer::Parts::Route() {
   http.set_keep_alive_max_count(1000);
   http.set_pre_routing_handler([this](const auto& req, auto& res) { return Check(req, res); });
   http.set_logger([this](const auto& req, const auto& res) { LogRequest(req, res); });
-  http.set_exception_handler([](const auto&, auto& res, std::exception_ptr) {
-    SendError(res, 500, "the answer failed");
-  });
+  http.set_exception_handler(
+      [](const auto&, auto& res, std::exception_ptr) { SendError(res, 500, "the answer failed"); });
   http.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
     if (!res.body.empty()) return;
     if (req.path.starts_with("/api/")) {
@@ -173,8 +173,9 @@ void WebServer::Parts::Route() {
     const StopsRequest& request = std::get<StopsRequest>(parsed);
     const SystemChoice choice = ChooseSystem(systems, request.system);
     if (!choice.answerer) return SendError(res, choice.status, choice.error);
-    SendJson(res, 200,
-             StopsDocument(choice.answerer->Summary(), request.typed, choice.answerer->Stops(request)));
+    SendJson(
+        res, 200,
+        StopsDocument(choice.answerer->Summary(), request.typed, choice.answerer->Stops(request)));
   });
   http.Get("/api/v1/route", [this](const httplib::Request& req, httplib::Response& res) {
     const RouteService service = AnswerRoute(systems, req.params, config.searchLimit);

@@ -24,7 +24,7 @@ struct ServerConfig {
   std::string host = "127.0.0.1";
   int port = 8080;  // 0: any free port
   int workers = 0;  // threads answering; 0: as many as the machine runs, at least 8
-  std::chrono::milliseconds searchLimit{2000};    // a search running longer is cancelled
+  std::chrono::milliseconds searchLimit{2000};     // a search running longer is cancelled
   std::chrono::milliseconds reloadInterval{1000};  // how often the data files are looked at
 };
 

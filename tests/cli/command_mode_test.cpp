@@ -42,7 +42,7 @@ CommandRun Command(const std::vector<std::string>& arguments, const std::string&
   std::ostringstream out;
   std::ostringstream err;
   CommandRun run;
-  run.status = RunCommandMode(arguments, CommandPlaces{caller}, out, err);
+  run.status = RunCommandMode(arguments, CommandPlaces{caller, {}}, out, err);
   run.out = out.str();
   run.err = err.str();
   return run;
@@ -325,8 +325,8 @@ TEST(CommandModeTest, TheUsageFitsTheScreenAndTheManualPageNamesTheSameOptions) 
   EXPECT_EQ(OptionsNamed(manual), OptionsNamed(usage));
   EXPECT_EQ(OptionsNamed(usage),
             (std::set<std::string>{"--route", "--stops", "--night", "--weekend", "--ignore-core",
-                                   "--system", "--dir", "--format", "--serve", "--listen",
-                                   "--help", "--version"}));
+                                   "--system", "--dir", "--format", "--serve", "--listen", "--help",
+                                   "--version"}));
 }
 
 TEST(CommandModeTest, OnlyAFirstArgumentWithTwoDashesStartsTheCommandLine) {

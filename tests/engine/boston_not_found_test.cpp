@@ -63,7 +63,7 @@ void Answer(const std::string& directory, const CityModel& loaded,
     session.travel = TravelSettings{.dayTravel = (setting & 1) == 0,
                                     .weekdayTravel = (setting & 2) == 0,
                                     .ignoreCore = ignoreCore};
-    const QueryResult result = AskForRoute(session, stops[static_cast<std::size_t>(a)].name,
+    const QueryResult result = AskForRoute(session.engine, stops[static_cast<std::size_t>(a)].name,
                                            stops[static_cast<std::size_t>(b)].name)
                                    .result;
     return std::pair(result, TripsText(session.city(), result));

@@ -69,10 +69,10 @@ TEST(ApiMatchesCommandLineTest, BostonPairsInEverySettingOfTheSwitches) {
       const bool night = setting & 1;
       const bool weekend = setting & 2;
       const bool ignoreCore = setting & 4;
-      std::string target = "/api/v1/route?system=boston&from=" + UrlEncode(from) +
-                           "&to=" + UrlEncode(to);
-      std::vector<std::string> arguments = {"--route", from, to, "--system", "boston",
-                                            "--dir", dir.path()};
+      std::string target =
+          "/api/v1/route?system=boston&from=" + UrlEncode(from) + "&to=" + UrlEncode(to);
+      std::vector<std::string> arguments = {"--route", from,    to,        "--system",
+                                            "boston",  "--dir", dir.path()};
       if (night) target += "&night=1", arguments.push_back("--night");
       if (weekend) target += "&weekend=1", arguments.push_back("--weekend");
       if (ignoreCore) target += "&ignoreCore=1", arguments.push_back("--ignore-core");

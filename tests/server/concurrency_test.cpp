@@ -74,8 +74,8 @@ TEST(ConcurrencyTest, EveryThreeLineRouteAnyWorkerFoundReachesTheTransferCacheFi
       httplib::Client client = server.Client();
       for (std::size_t i = r; i < pairs.size() * 3; i += 8) {
         const auto& [from, to] = pairs[i % pairs.size()];
-        const std::string target = "/api/v1/route?system=boston&from=" + UrlEncode(from) +
-                                   "&to=" + UrlEncode(to);
+        const std::string target =
+            "/api/v1/route?system=boston&from=" + UrlEncode(from) + "&to=" + UrlEncode(to);
         const httplib::Result result = client.Get(target.c_str());
         if (!result || result->status != 200) ++failures;
       }
@@ -124,8 +124,10 @@ TEST(ConcurrencyTest, ASystemWhoseFilesChangeIsLoadedAgainWithoutARequestLost) {
       httplib::Client client = server.Client();
       while (!done) {
         const httplib::Result result = client.Get("/api/v1/route?system=1&from=a&to=c");
-        if (!result || (result->status != 200 && result->status != 503)) ++lost;
-        else ++answered;
+        if (!result || (result->status != 200 && result->status != 503))
+          ++lost;
+        else
+          ++answered;
       }
     });
   }
@@ -139,13 +141,11 @@ TEST(ConcurrencyTest, ASystemWhoseFilesChangeIsLoadedAgainWithoutARequestLost) {
 
   // A file that cannot be read: the system cannot answer until it is whole again.
   dir.WriteFile("subway.tr2", "x");
-  EXPECT_TRUE(Eventually([&] {
-    return server.Get("/api/v1/route?system=1&from=a&to=d")->status == 503;
-  }));
+  EXPECT_TRUE(
+      Eventually([&] { return server.Get("/api/v1/route?system=1&from=a&to=d")->status == 503; }));
   second.WriteFiles(files, ".tr2");
-  EXPECT_TRUE(Eventually([&] {
-    return server.Get("/api/v1/route?system=1&from=a&to=d")->status == 200;
-  }));
+  EXPECT_TRUE(
+      Eventually([&] { return server.Get("/api/v1/route?system=1&from=a&to=d")->status == 200; }));
   done = true;
   for (std::thread& rider : riders) rider.join();
   EXPECT_EQ(lost, 0);

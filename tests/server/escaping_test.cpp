@@ -34,7 +34,8 @@ TEST(EscapingTest, NamesFromTheCityStayTextInThePageAndInTheApi) {
   ASSERT_EQ(stops["matches"].size(), 1u);
   EXPECT_EQ(stops["matches"][0]["name"], "<script>x</script>");
 
-  const std::string query = "system=boston&from=%3Cscript%3Ex%3C%2Fscript%3E&to=%27q%27%20%22stop%22";
+  const std::string query =
+      "system=boston&from=%3Cscript%3Ex%3C%2Fscript%3E&to=%27q%27%20%22stop%22";
   const httplib::Result api = server.Get("/api/v1/route?" + query);
   ASSERT_TRUE(api);
   const Json route = Json::parse(api->body);
@@ -50,7 +51,8 @@ TEST(EscapingTest, NamesFromTheCityStayTextInThePageAndInTheApi) {
     }
   }
   std::size_t marked = 0;
-  for (const std::string& page : {server.Get("/?" + query)->body, server.Get("/answer?" + query)->body}) {
+  for (const std::string& page :
+       {server.Get("/?" + query)->body, server.Get("/answer?" + query)->body}) {
     EXPECT_EQ(page.find("<script>x"), std::string::npos);
     EXPECT_EQ(page.find("<i>red"), std::string::npos);
     for (const std::string& name : names) {

@@ -51,7 +51,8 @@ TEST_F(WebServerTest, EveryAddressAnswersWithItsStatusAndKind) {
       {"/static/qvdir.js", 200, "text/javascript", "/api/v1/stops"},
       {"/api/v1/systems", 200, "application/json", "\"system\":\"boston\""},
       {"/api/v1/stops?system=boston&q=harv", 200, "application/json", "\"harvard\""},
-      {"/api/v1/stops?system=boston&q=harvrd", 200, "application/json", "\"suggestions\":[\"harvard\""},
+      {"/api/v1/stops?system=boston&q=harvrd", 200, "application/json",
+       "\"suggestions\":[\"harvard\""},
       {"/api/v1/route?system=boston&from=harvard&to=kenmore", 200, "application/json",
        "\"outcome\":\"found\""},
       {"/api/v1/route?system=boston&from=harvrd&to=kenmore", 200, "application/json",
@@ -89,7 +90,8 @@ TEST_F(WebServerTest, EveryAnswerCarriesTheSecurityHeaders) {
   for (const char* target : {"/", "/api/v1/systems", "/nothing", "/static/qvdir.js"}) {
     const httplib::Result result = server_->Get(target);
     ASSERT_TRUE(result) << target;
-    EXPECT_TRUE(result->get_header_value("Content-Security-Policy").starts_with("default-src 'self';"))
+    EXPECT_TRUE(
+        result->get_header_value("Content-Security-Policy").starts_with("default-src 'self';"))
         << target;
     EXPECT_EQ(result->get_header_value("X-Content-Type-Options"), "nosniff") << target;
     EXPECT_EQ(result->get_header_value("Referrer-Policy"), "no-referrer") << target;
@@ -141,11 +143,13 @@ TEST_F(WebServerTest, TheApiDescribesTheSystemsAndCompletesNames) {
 
   const Json stops = Json::parse(server_->Get("/api/v1/stops?system=boston&q=Harv")->body);
   ASSERT_GE(stops["matches"].size(), 3u);
-  EXPECT_EQ(stops["matches"][0], Json::parse(R"({"name": "harvard", "core": true, "alias": false})"));
+  EXPECT_EQ(stops["matches"][0],
+            Json::parse(R"({"name": "harvard", "core": true, "alias": false})"));
   EXPECT_EQ(stops["matches"][2]["name"], "harvard sq");
   EXPECT_TRUE(stops["matches"][2]["alias"]);
   EXPECT_TRUE(stops["suggestions"].empty());
-  EXPECT_LE(Json::parse(server_->Get("/api/v1/stops?system=boston&q=s")->body)["matches"].size(), 10u);
+  EXPECT_LE(Json::parse(server_->Get("/api/v1/stops?system=boston&q=s")->body)["matches"].size(),
+            10u);
   EXPECT_TRUE(Json::parse(server_->Get("/api/v1/stops?system=boston&q=")->body)["matches"].empty());
 }
 

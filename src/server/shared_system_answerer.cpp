@@ -1,4 +1,4 @@
-#include "server/session_answerer.h"
+#include "server/shared_system_answerer.h"
 
 #include <iostream>
 #include <stdexcept>
@@ -17,16 +17,15 @@ namespace qv {
 
 namespace {
 
-SystemSummary SummaryOf(const CityModel& city, SystemSlot slot) {
-  const bool routes = city.routeStopCount > 0;
-  const bool core = CoreHasStops(city);
-  return SystemSummary{.slot = slot,
+SystemSummary SummaryOf(const LoadedSystem& system) {
+  const CityModel& city = system.city();
+  return SystemSummary{.slot = system.slot(),
                        .name = Cp437ToUtf8(city.general.systemName.view()),
-                       .hasCore = core,
-                       .hasOther = routes,
-                       .nightApplies = routes,
-                       .weekendApplies = routes,
-                       .ignoreCoreApplies = core && !city.general.otherName.empty() && routes};
+                       .hasCore = CoreHasStops(city),
+                       .hasOther = city.routeStopCount > 0,
+                       .nightApplies = system.Applies(TravelSwitch::kNight),
+                       .weekendApplies = system.Applies(TravelSwitch::kWeekend),
+                       .ignoreCoreApplies = system.Applies(TravelSwitch::kIgnoreCore)};
 }
 
 bool DoesNotApply(const SystemSummary& summary, const TravelSwitches& switches) {
@@ -66,24 +65,31 @@ void AddLegColours(Json& document, const CityModel& city, const QueryResult& res
     Json& legs = trips[t]["legs"];
     const std::vector<TripLeg>& shown = result.trips[t].legs;
     for (std::size_t l = 0; l < shown.size() && l < legs.size(); ++l) {
-      legs[l]["colour"] = std::visit([&](const auto& leg) { return LegColour(city, leg); }, shown[l]);
+      legs[l]["colour"] =
+          std::visit([&](const auto& leg) { return LegColour(city, leg); }, shown[l]);
     }
   }
 }
 
 }  // namespace
 
-SessionAnswerer::SessionAnswerer(std::string directory, SystemSlot slot)
-    : directory_(std::move(directory)), loaded_(directory_, slot) {}
+SharedSystemAnswerer::Worker::Worker(const LoadedSystem& system, const std::string& directory)
+    : platform(directory), engine(system, {ui, travel, platform.Files(), *this}, screenSave) {
+  travel = system.StartingTravel();
+  ResetAfterLoad(engine);
+}
 
-SessionLoad SessionAnswerer::Load(const std::string& directory, SystemSlot slot) {
-  std::unique_ptr<SessionAnswerer> answerer(new SessionAnswerer(directory, slot));
-  CommandSession& session = answerer->loaded_.session;
-  SessionLoad load;
+SharedSystemAnswerer::SharedSystemAnswerer(std::string directory, SystemSlot slot)
+    : directory_(std::move(directory)), loader_(directory_, slot, loadMessages_) {}
+
+SystemLoad SharedSystemAnswerer::Load(const std::string& directory, SystemSlot slot) {
+  std::unique_ptr<SharedSystemAnswerer> answerer(new SharedSystemAnswerer(directory, slot));
+  CommandSession& session = answerer->loader_;
+  SystemLoad load;
   try {
     if (!session.Load()) {
-      load.defined = !SystemUndefined(session.city.general);
-      load.problem = answerer->loaded_.messages.str();
+      load.defined = !session.loaded.Undefined();
+      load.problem = answerer->loadMessages_.str();
       return load;
     }
   } catch (const ProgramStop& stop) {
@@ -91,15 +97,15 @@ SessionLoad SessionAnswerer::Load(const std::string& directory, SystemSlot slot)
     load.problem = stop.report;
     return load;
   }
-  answerer->summary_ = SummaryOf(session.city, slot);
-  answerer->cache_ = std::make_unique<SharedTransferCache>(session.city.transferCache, directory,
+  answerer->summary_ = SummaryOf(session.loaded);
+  answerer->cache_ = std::make_unique<SharedTransferCache>(session.city().transferCache, directory,
                                                            slot.Extension());
   load.defined = true;
   load.answerer = std::move(answerer);
   return load;
 }
 
-std::unique_ptr<SessionAnswerer::Worker> SessionAnswerer::TakeWorker() {
+std::unique_ptr<SharedSystemAnswerer::Worker> SharedSystemAnswerer::TakeWorker() {
   {
     const std::lock_guard lock(idleMutex_);
     if (!idle_.empty()) {
@@ -108,19 +114,15 @@ std::unique_ptr<SessionAnswerer::Worker> SessionAnswerer::TakeWorker() {
       return worker;
     }
   }
-  auto worker = std::make_unique<Worker>(directory_, loaded_.session.system);
-  worker->session.city = loaded_.session.city;
-  worker->session.travel = loaded_.session.travel;
-  ResetAfterLoad(worker->session.engine);
-  return worker;
+  return std::make_unique<Worker>(loader_.loaded, directory_);
 }
 
-void SessionAnswerer::ReturnWorker(std::unique_ptr<Worker> worker) {
+void SharedSystemAnswerer::ReturnWorker(std::unique_ptr<Worker> worker) {
   const std::lock_guard lock(idleMutex_);
   idle_.push_back(std::move(worker));
 }
 
-RouteReply SessionAnswerer::Route(const RouteRequest& request, Clock::time_point deadline) {
+RouteReply SharedSystemAnswerer::Route(const RouteRequest& request, Clock::time_point deadline) {
   std::unique_ptr<Worker> worker = TakeWorker();
   RouteReply reply;
   try {
@@ -133,40 +135,39 @@ RouteReply SessionAnswerer::Route(const RouteRequest& request, Clock::time_point
   return reply;
 }
 
-RouteReply SessionAnswerer::Answer(Worker& worker, const RouteRequest& request,
-                                   Clock::time_point deadline) {
+RouteReply SharedSystemAnswerer::Answer(Worker& worker, const RouteRequest& request,
+                                        Clock::time_point deadline) {
   if (DoesNotApply(summary_, request.switches)) {
     return {RouteStatus::kDoesNotApply,
             Json{{"outcome", "doesNotApply"}, {"message", "Does not apply"}}};
   }
-  CommandSession& session = worker.session;
-  worker.messages.str("");
-  session.platform.BeginQuery(deadline);
-  session.travel = loaded_.session.travel;
-  if (request.switches.night) session.travel.dayTravel = false;
-  if (request.switches.weekend) session.travel.weekdayTravel = false;
-  if (request.switches.ignoreCore) session.travel.ignoreCore = true;
-  cache_->Refresh(session.city.transferCache, worker.cacheVersion);
+  Engine& engine = worker.engine;
+  const CityModel& city = engine.city();
+  worker.platform.BeginQuery(deadline);
+  worker.travel = loader_.loaded.StartingTravel();
+  if (request.switches.night) worker.travel.dayTravel = false;
+  if (request.switches.weekend) worker.travel.weekdayTravel = false;
+  if (request.switches.ignoreCore) worker.travel.ignoreCore = true;
+  cache_->Refresh(engine.transferCache, worker.cacheVersion);
 
   const std::vector<UnmatchedName> unmatched =
-      UnmatchedNames(session.engine, session.city, request.start, request.dest);
+      UnmatchedNames(engine, city, request.start, request.dest);
   if (!unmatched.empty()) {
-    return {RouteStatus::kUnmatched,
-            WithOutcome("unmatched", UnmatchedJson(session.city, unmatched))};
+    return {RouteStatus::kUnmatched, WithOutcome("unmatched", UnmatchedJson(city, unmatched))};
   }
-  const RouteAnswer answer = AskForRoute(session, request.start, request.dest);
-  if (session.engine.it.transferCacheGrown) {
-    session.engine.it.transferCacheGrown = false;
+  const RouteAnswer answer = AskForRoute(engine, request.start, request.dest);
+  if (engine.it.transferCacheGrown) {
+    engine.it.transferCacheGrown = false;
     std::string problem;
     // The cache only saves searching next time: the trip found stands without it.
-    if (!cache_->Merge(session.city.transferCache, problem)) {
+    if (!cache_->Merge(engine.transferCache, problem)) {
       std::cerr << "qvdir: " << problem << " (the transfer cache was not saved)\n";
     }
   }
   switch (answer.result.outcome) {
     case QueryOutcome::kShown: {
-      Json document = WithOutcome("found", RouteJson(session.engine, answer.result));
-      AddLegColours(document, session.city, answer.result);
+      Json document = WithOutcome("found", RouteJson(engine, answer.result));
+      AddLegColours(document, city, answer.result);
       document["text"] = answer.text;
       return {RouteStatus::kFound, std::move(document)};
     }
@@ -182,8 +183,8 @@ RouteReply SessionAnswerer::Answer(Worker& worker, const RouteRequest& request,
                                      {"message", OutcomeMessage(answer.result.outcome)}}};
 }
 
-StopsReply SessionAnswerer::Stops(const StopsRequest& request) const {
-  return CompleteStopName(loaded_.session.city, request.typed);
+StopsReply SharedSystemAnswerer::Stops(const StopsRequest& request) const {
+  return CompleteStopName(loader_.city(), request.typed);
 }
 
 }  // namespace qv
