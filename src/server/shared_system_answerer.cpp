@@ -35,9 +35,8 @@ bool DoesNotApply(const SystemSummary& summary, const TravelSwitches& switches) 
 }
 
 // The command line's JSON document after the outcome.
-Json WithOutcome(std::string_view outcome, const std::string& commandLineJson) {
+Json WithOutcome(std::string_view outcome, Json answer) {
   Json document{{"outcome", std::string(outcome)}};
-  Json answer = Json::parse(commandLineJson);
   for (auto& [key, value] : answer.items()) document[key] = std::move(value);
   return document;
 }
@@ -153,7 +152,7 @@ RouteReply SharedSystemAnswerer::Answer(Worker& worker, const RouteRequest& requ
   const std::vector<UnmatchedName> unmatched =
       UnmatchedNames(engine, city, request.start, request.dest);
   if (!unmatched.empty()) {
-    return {RouteStatus::kUnmatched, WithOutcome("unmatched", UnmatchedJson(city, unmatched))};
+    return {RouteStatus::kUnmatched, WithOutcome("unmatched", UnmatchedDocument(city, unmatched))};
   }
   const RouteAnswer answer = AskForRoute(engine, request.start, request.dest);
   if (engine.it.transferCacheGrown) {
@@ -166,7 +165,7 @@ RouteReply SharedSystemAnswerer::Answer(Worker& worker, const RouteRequest& requ
   }
   switch (answer.result.outcome) {
     case QueryOutcome::kShown: {
-      Json document = WithOutcome("found", RouteJson(engine, answer.result));
+      Json document = WithOutcome("found", RouteDocument(engine, answer.result));
       AddLegColours(document, city, answer.result);
       document["text"] = answer.text;
       return {RouteStatus::kFound, std::move(document)};

@@ -140,6 +140,7 @@ void WebServer::Parts::Route() {
   http.set_default_headers(SecurityHeaders());
   http.set_payload_max_length(0);
   http.set_keep_alive_max_count(1000);
+  http.set_tcp_nodelay(true);  // a small answer goes at once, not after the peer's delayed ack
   http.set_pre_routing_handler([this](const auto& req, auto& res) { return Check(req, res); });
   http.set_logger([this](const auto& req, const auto& res) { LogRequest(req, res); });
   http.set_exception_handler(

@@ -204,7 +204,12 @@ TEST_F(BostonCommandTest, EachOutcomeHasItsStatus) {
       {{"--route", "davis square", "davis", "--dir", d},
        kCommandNoTrip,
        "qvdir: Stops At Same Place"},
-      {{"--"}, kCommandUsage, "qvdir: --route START DEST or --stops is required"},
+      {{"--"}, kCommandUsage, "qvdir: --route START DEST, --stops or --serve is required"},
+      {{"--serve", "--stops"}, kCommandUsage, "qvdir: --stops excludes --serve"},
+      {{"--stops", "--listen", "127.0.0.1:1"}, kCommandUsage, "qvdir: --listen requires --serve"},
+      {{"--serve", "--system", "1"}, kCommandUsage, "qvdir: --serve excludes --system"},
+      // The command line alone has no server: the program's main gives it one.
+      {{"--serve", "--dir", d}, kCommandUsage, "qvdir: --serve: this program has no web server"},
       {{"--route", "harvard"}, kCommandUsage, "qvdir: --route: At least 2 required but received 1"},
       {{"--stops", "--night"}, kCommandUsage, "qvdir: --night requires --route"},
       {{"--route", "a", "b", "--stops"}, kCommandUsage, "qvdir: --route excludes --stops"},
