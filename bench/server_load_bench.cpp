@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "cli/command_mode.h"
+#include "cli/session.h"
 #include "cli/stops.h"
 #include "cli/text.h"
-#include "cli/session.h"
 #include "server/html_text.h"
 #include "server/web_server.h"
 #include "support/boston_city.h"
@@ -92,9 +92,12 @@ Figures Load(int port, const std::vector<Pair>& pairs, int seconds, int riderCou
         const Pair& pair = pairs[pick(random)];
         const Clock::time_point start = Clock::now();
         const httplib::Result result = client.Get(pair.target.c_str());
-        latencies[r].push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        if (!result) ++failed;
-        else if (result->body != pair.expected) ++wrong;
+        latencies[r].push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (!result)
+          ++failed;
+        else if (result->body != pair.expected)
+          ++wrong;
       }
     });
   }
@@ -152,8 +155,9 @@ int Run(int seconds, int riderCount) {
     bytes += result->body.size();
     pairs.push_back({target, result->body});
   }
-  std::printf("%d random Boston pairs, %d answers unlike the command line's, %zu bytes on average\n",
-              kPairs, mismatches, bytes / pairs.size());
+  std::printf(
+      "%d random Boston pairs, %d answers unlike the command line's, %zu bytes on average\n",
+      kPairs, mismatches, bytes / pairs.size());
 
   const Figures route = Load(port, pairs, seconds, riderCount);
   server.Stop();
