@@ -1,7 +1,7 @@
 // qvdir --serve under load: 64 riders, each on its own keep-alive connection, ask random
 // Boston pairs for 30 seconds over the loopback, every answer checked against the command
-// line's; then the same riders ask a server of the same HTTP library, threads and headers
-// for a static answer of the same size, side by side in one run. Prints requests a second,
+// line's; side by side, in turns, the same riders ask a server of the same HTTP library,
+// threads and settings for a static answer of the same size. Prints requests a second,
 // the median and 99th percentile, and the ratio of the two rates.
 //
 //   bench_server_load [SECONDS [RIDERS]]   (default 30 s each phase, 64 riders; one rider
@@ -75,7 +75,17 @@ std::string CommandLinePart(const std::string& body) {
   return answer.dump();
 }
 
-Figures Load(int port, const std::vector<Pair>& pairs, int seconds, int riderCount) {
+// What the riders saw of one server over all its rounds.
+struct Sample {
+  std::vector<double> latencies;  // ms
+  long wrong = 0;
+  long failed = 0;
+  int seconds = 0;
+};
+
+// riderCount riders ask the server at port for seconds, each on its own keep-alive
+// connection, every answer checked against its pair's.
+void Ride(int port, const std::vector<Pair>& pairs, int seconds, int riderCount, Sample& sample) {
   std::vector<std::vector<double>> latencies(riderCount);
   std::atomic<long> wrong = 0;
   std::atomic<long> failed = 0;
@@ -86,7 +96,7 @@ Figures Load(int port, const std::vector<Pair>& pairs, int seconds, int riderCou
       httplib::Client client("127.0.0.1", port);
       client.set_keep_alive(true);
       client.set_tcp_nodelay(true);
-      std::mt19937 random(r);
+      std::mt19937 random(r + sample.seconds);
       std::uniform_int_distribution<std::size_t> pick(0, pairs.size() - 1);
       while (Clock::now() < end) {
         const Pair& pair = pairs[pick(random)];
@@ -94,23 +104,32 @@ Figures Load(int port, const std::vector<Pair>& pairs, int seconds, int riderCou
         const httplib::Result result = client.Get(pair.target.c_str());
         latencies[r].push_back(
             std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        if (!result)
+        if (!result) {
           ++failed;
-        else if (result->body != pair.expected)
+        } else if (result->body != pair.expected) {
           ++wrong;
+        }
       }
     });
   }
   for (std::thread& rider : riders) rider.join();
-  std::vector<double> all;
-  for (const auto& rider : latencies) all.insert(all.end(), rider.begin(), rider.end());
-  std::sort(all.begin(), all.end());
+  for (const auto& rider : latencies) {
+    sample.latencies.insert(sample.latencies.end(), rider.begin(), rider.end());
+  }
+  sample.wrong += wrong;
+  sample.failed += failed;
+  sample.seconds += seconds;
+}
+
+Figures FiguresOf(Sample sample) {
+  std::sort(sample.latencies.begin(), sample.latencies.end());
+  const std::vector<double>& all = sample.latencies;
   Figures figures;
-  figures.perSecond = static_cast<double>(all.size()) / seconds;
+  figures.perSecond = static_cast<double>(all.size()) / std::max(1, sample.seconds);
   figures.p50 = all.empty() ? 0 : all[all.size() / 2];
   figures.p99 = all.empty() ? 0 : all[all.size() * 99 / 100];
-  figures.wrong = wrong;
-  figures.failed = failed;
+  figures.wrong = sample.wrong;
+  figures.failed = sample.failed;
   return figures;
 }
 
@@ -159,10 +178,6 @@ int Run(int seconds, int riderCount) {
       "%d random Boston pairs, %d answers unlike the command line's, %zu bytes on average\n",
       kPairs, mismatches, bytes / pairs.size());
 
-  const Figures route = Load(port, pairs, seconds, riderCount);
-  server.Stop();
-  serving.join();
-
   // The same library, threads and headers answering one body of the average size.
   httplib::Server fixed;
   fixed.new_task_queue = [riderCount] { return new httplib::ThreadPool(riderCount); };
@@ -177,15 +192,29 @@ int Run(int seconds, int riderCount) {
   while (!fixed.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   std::vector<Pair> same;
   for (const Pair& pair : pairs) same.push_back({pair.target, body});
-  const Figures staticFigures = Load(fixedPort, same, seconds, riderCount);
+
+  // Side by side: the two servers take turns in rounds of a few seconds, so that what else
+  // the machine does falls on both alike.
+  Sample route;
+  Sample fixedAnswers;
+  const int round = std::min(seconds, 5);
+  for (int done = 0; done < seconds; done += round) {
+    Ride(port, pairs, round, riderCount, route);
+    Ride(fixedPort, same, round, riderCount, fixedAnswers);
+  }
+  server.Stop();
+  serving.join();
   fixed.stop();
   fixedServing.join();
+  const Figures routeFigures = FiguresOf(std::move(route));
+  const Figures staticFigures = FiguresOf(std::move(fixedAnswers));
 
-  std::printf("%d riders, keep-alive, loopback, %d s each\n", riderCount, seconds);
-  Print("route answers", route);
+  std::printf("%d riders, keep-alive, loopback, %d s each in rounds of %d s\n", riderCount, seconds,
+              round);
+  Print("route answers", routeFigures);
   Print("static answer, same size", staticFigures);
-  std::printf("route rate / static rate: %.2f\n", route.perSecond / staticFigures.perSecond);
-  return mismatches == 0 && route.wrong == 0 && route.failed == 0 ? 0 : 1;
+  std::printf("route rate / static rate: %.2f\n", routeFigures.perSecond / staticFigures.perSecond);
+  return mismatches == 0 && routeFigures.wrong == 0 && routeFigures.failed == 0 ? 0 : 1;
 }
 
 }  // namespace
