@@ -110,14 +110,16 @@ httplib::Server::HandlerResponse WebServer::Parts::Check(const httplib::Request&
 }
 
 void WebServer::Parts::LogRequest(const httplib::Request& req, const httplib::Response& res) {
-  const double ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - requestStart)
-          .count();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                              requestStart)
+                        .count();
   char elapsed[32];
-  std::snprintf(elapsed, sizeof elapsed, "%.1f", ms);
+  std::snprintf(elapsed, sizeof elapsed, " %d %.1f ms\n", res.status, ms);
+  // One write a line: standard error writes every insertion at once.
+  const std::string line =
+      UtcNow() + ' ' + VisibleText(req.method) + ' ' + VisibleText(req.path) + elapsed;
   const std::lock_guard lock(logMutex);
-  log << UtcNow() << ' ' << VisibleText(req.method) << ' ' << VisibleText(req.path) << ' '
-      << res.status << ' ' << elapsed << " ms\n";
+  log.write(line.data(), static_cast<std::streamsize>(line.size()));
   log.flush();
 }
 
