@@ -110,9 +110,9 @@ httplib::Server::HandlerResponse WebServer::Parts::Check(const httplib::Request&
 }
 
 void WebServer::Parts::LogRequest(const httplib::Request& req, const httplib::Response& res) {
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                              requestStart)
-                        .count();
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - requestStart)
+          .count();
   char elapsed[32];
   std::snprintf(elapsed, sizeof elapsed, " %d %.1f ms\n", res.status, ms);
   // One write a line: standard error writes every insertion at once.
@@ -141,7 +141,10 @@ void WebServer::Parts::Page(const httplib::Request& req, httplib::Response& res,
 void WebServer::Parts::Route() {
   http.set_default_headers(SecurityHeaders());
   http.set_payload_max_length(0);
-  http.set_keep_alive_max_count(1000);
+  // A connection holds its worker while it is kept open: an idle one lets go soon.
+  http.set_keep_alive_max_count(100);
+  http.set_keep_alive_timeout(2);
+  http.set_read_timeout(5, 0);
   http.set_tcp_nodelay(true);  // a small answer goes at once, not after the peer's delayed ack
   http.set_pre_routing_handler([this](const auto& req, auto& res) { return Check(req, res); });
   http.set_logger([this](const auto& req, const auto& res) { LogRequest(req, res); });
@@ -198,9 +201,10 @@ void WebServer::Parts::Watch() {
 
 WebServer::WebServer(const std::string& directory, ServerConfig config, std::ostream& log)
     : parts_(std::make_unique<Parts>(directory, std::move(config), log)) {
-  const int workers = parts_->config.workers > 0
-                          ? parts_->config.workers
-                          : std::max(8, static_cast<int>(std::thread::hardware_concurrency()));
+  const int workers =
+      parts_->config.workers > 0
+          ? parts_->config.workers
+          : std::max(kDefaultWorkers, static_cast<int>(std::thread::hardware_concurrency()));
   parts_->http.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
   parts_->Route();
 }

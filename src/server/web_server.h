@@ -20,10 +20,13 @@ namespace qv {
 inline constexpr std::size_t kMaxTargetBytes = 2048;  // path and query: 414
 inline constexpr std::size_t kMaxHeaderBytes = 8192;  // all header fields: 431
 
+// Each open connection holds a worker (the HTTP library's model), so there are many.
+inline constexpr int kDefaultWorkers = 64;
+
 struct ServerConfig {
   std::string host = "127.0.0.1";
   int port = 8080;  // 0: any free port
-  int workers = 0;  // threads answering; 0: as many as the machine runs, at least 8
+  int workers = 0;  // threads answering; 0: kDefaultWorkers, or one a core when more
   std::chrono::milliseconds searchLimit{2000};     // a search running longer is cancelled
   std::chrono::milliseconds reloadInterval{1000};  // how often the data files are looked at
 };

@@ -86,7 +86,7 @@ class Browser {
   constructor(path) {
     this.process = spawn(path, ["--headless=new", "--no-sandbox", "--disable-gpu",
       "--remote-debugging-pipe", "--user-data-dir=" + join(work, "profile"),
-      "--no-first-run", "--window-size=390,1100", "about:blank"],
+      "--no-first-run", "--window-size=360,1100", "about:blank"],
       { stdio: ["ignore", "ignore", "ignore", "pipe", "pipe"] });
     this.next = 1;
     this.waiting = new Map();
@@ -134,7 +134,7 @@ class Browser {
     const tab = new Tab(this, sessionId);
     await tab.send("Page.enable");
     await tab.send("Emulation.setDeviceMetricsOverride",
-      { width: 390, height: 1100, deviceScaleFactor: 1, mobile: true });
+      { width: 360, height: 1100, deviceScaleFactor: 1, mobile: true });
     if (!scripts) await tab.send("Emulation.setScriptExecutionDisabled", { value: true });
     return tab;
   }
@@ -220,8 +220,8 @@ async function withScript(base) {
     "the address is the query's permalink");
   check(await tab.evaluate(`${byId("answer")}.getAttribute("aria-live")`) === "polite",
     "the answer is announced");
-  check(await tab.evaluate(`document.documentElement.scrollWidth <= 390`),
-    "nothing wider than a 390 px screen");
+  check(await tab.evaluate(`document.documentElement.scrollWidth <= 360`),
+    "nothing wider than a 360 px screen");
   const { data } = await tab.send("Page.captureScreenshot", { format: "png" });
   mkdirSync(outDir, { recursive: true });
   writeFileSync(join(outDir, "page.png"), Buffer.from(data, "base64"));
