@@ -3,44 +3,19 @@
 #include <pthread.h>
 
 #include <csignal>
-#include <optional>
 #include <thread>
 
 #include "cli/options.h"
 #include "cli/status.h"
 #include "platform/visible_text.h"
+#include "server/listen_address.h"
 #include "server/web_server.h"
 
 namespace qv {
 
-namespace {
-
-struct ListenAddress {
-  std::string host;
-  int port = 0;
-};
-
-// "HOST:PORT", the host a name or an IPv4 address, or "[IPv6]:PORT"; port 0 lets the
-// system choose a free one.
-std::optional<ListenAddress> ParseListen(const std::string& text) {
-  const std::size_t colon = text.rfind(':');
-  if (colon == std::string::npos || colon == 0 || colon + 1 == text.size()) return std::nullopt;
-  std::string host = text.substr(0, colon);
-  if (host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-  const std::string digits = text.substr(colon + 1);
-  if (digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) {
-    return std::nullopt;
-  }
-  const int port = std::stoi(digits);
-  if (port > 65535 || host.empty()) return std::nullopt;
-  return ListenAddress{host, port};
-}
-
-}  // namespace
-
 int RunServeCommand(const CommandOptions& options, const std::string& directory,
                     std::ostream& err) {
-  const std::optional<ListenAddress> address = ParseListen(options.listen);
+  const std::optional<ListenAddress> address = ParseListenAddress(options.listen);
   if (!address) {
     return ReportUsageError(err,
                             "--listen: expected ADDRESS:PORT, not " + VisibleText(options.listen));

@@ -222,6 +222,11 @@ async function withScript(base) {
     "the answer is announced");
   check(await tab.evaluate(`document.documentElement.scrollWidth <= 360`),
     "nothing wider than a 360 px screen");
+  await tab.send("Emulation.setEmulatedMedia", { media: "print" });
+  check(await tab.evaluate(`getComputedStyle(${byId("query")}).display === "none" &&
+      getComputedStyle(document.querySelector("#answer .steps")).display !== "none"`),
+    "the printout shows the answer without the form");
+  await tab.send("Emulation.setEmulatedMedia", { media: "" });
   const { data } = await tab.send("Page.captureScreenshot", { format: "png" });
   mkdirSync(outDir, { recursive: true });
   writeFileSync(join(outDir, "page.png"), Buffer.from(data, "base64"));
