@@ -110,14 +110,19 @@ httplib::Server::HandlerResponse WebServer::Parts::Check(const httplib::Request&
 }
 
 void WebServer::Parts::LogRequest(const httplib::Request& req, const httplib::Response& res) {
-  const double ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - requestStart)
-          .count();
-  char elapsed[32];
-  std::snprintf(elapsed, sizeof elapsed, " %d %.1f ms\n", res.status, ms);
+  // A request the library refused itself (a request line too long to read) never reached
+  // the check that starts the clock.
+  char elapsed[48] = " - ms\n";
+  if (requestStart != std::chrono::steady_clock::time_point{}) {
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - requestStart)
+            .count();
+    std::snprintf(elapsed, sizeof elapsed, " %.1f ms\n", ms);
+  }
+  requestStart = {};
   // One write a line: standard error writes every insertion at once.
-  const std::string line =
-      UtcNow() + ' ' + VisibleText(req.method) + ' ' + VisibleText(req.path) + elapsed;
+  const std::string line = UtcNow() + ' ' + VisibleText(req.method) + ' ' + VisibleText(req.path) +
+                           ' ' + std::to_string(res.status) + elapsed;
   const std::lock_guard lock(logMutex);
   log.write(line.data(), static_cast<std::streamsize>(line.size()));
   log.flush();
