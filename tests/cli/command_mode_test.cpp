@@ -26,6 +26,7 @@
 #include "platform/scripted_platform.h"
 #include "support/boston_city.h"
 #include "support/city_builder.h"
+#include "support/command_run.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
@@ -33,22 +34,6 @@ namespace qv {
 namespace {
 
 using Json = nlohmann::json;
-
-struct CommandRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-CommandRun Command(const std::vector<std::string>& arguments, const std::string& caller = "") {
-  std::ostringstream out;
-  std::ostringstream err;
-  CommandRun run;
-  run.status = RunCommandMode(arguments, CommandPlaces{caller, {}}, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
 
 std::string Lines(const std::vector<std::string>& rows) {
   std::string text;

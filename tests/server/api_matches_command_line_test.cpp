@@ -10,25 +10,13 @@
 #include "server/html_text.h"
 #include "server/running_server.h"
 #include "support/boston_city.h"
+#include "support/command_run.h"
 #include "support/temp_dir.h"
 
 namespace qv {
 namespace {
 
 using Json = nlohmann::json;
-
-struct CommandRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-CommandRun Command(std::vector<std::string> arguments) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCommandMode(arguments, CommandPlaces{}, out, err);
-  return {status, out.str(), err.str()};
-}
 
 // The API's answer without what it adds to the command line's: the outcome, the text
 // lines and the legs' colours.

@@ -9,13 +9,13 @@
 #include <set>
 #include <sstream>
 
-#include "cli/command_mode.h"
 #include "database/records.h"
 #include "database/table_images.h"
 #include "server/html_text.h"
 #include "server/running_server.h"
 #include "support/boston_city.h"
 #include "support/city_builder.h"
+#include "support/command_run.h"
 #include "support/temp_dir.h"
 
 namespace qv {
@@ -56,9 +56,7 @@ TEST(ConcurrencyTest, EveryThreeLineRouteAnyWorkerFoundReachesTheTransferCacheFi
   CopyBostonCity(alone.path());
   std::filesystem::remove(alone.File("three.tr1"));
   for (const auto& [from, to] : pairs) {
-    std::ostringstream out, err;
-    RunCommandMode({"--route", from, to, "--system", "boston", "--dir", alone.path()}, {}, out,
-                   err);
+    Command({"--route", from, to, "--system", "boston", "--dir", alone.path()});
   }
   const auto expected = CacheEntries(alone);
   ASSERT_GE(expected.size(), 10u);
