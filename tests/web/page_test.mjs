@@ -136,6 +136,11 @@ class Browser {
     await tab.send("Emulation.setDeviceMetricsOverride",
       { width: 360, height: 1100, deviceScaleFactor: 1, mobile: true });
     if (!scripts) await tab.send("Emulation.setScriptExecutionDisabled", { value: true });
+    // Anything the page's security policy had to stop is kept for the checks.
+    await tab.send("Page.addScriptToEvaluateOnNewDocument", { source: `
+      window.violations = [];
+      document.addEventListener("securitypolicyviolation",
+        (event) => window.violations.push(event.violatedDirective + " " + event.blockedURI));` });
     return tab;
   }
 }
@@ -222,6 +227,12 @@ async function withScript(base) {
     "the answer is announced");
   check(await tab.evaluate(`document.documentElement.scrollWidth <= 360`),
     "nothing wider than a 360 px screen");
+  const origin = new URL(base).origin;
+  const foreign = await tab.evaluate(`performance.getEntriesByType("resource")
+      .map((entry) => entry.name).filter((name) => !name.startsWith(${JSON.stringify(origin)}))`);
+  check(foreign.length === 0, "every resource comes from the server: " + JSON.stringify(foreign));
+  const violations = await tab.evaluate(`window.violations`);
+  check(violations.length === 0, "nothing breaks the security policy: " + JSON.stringify(violations));
   await tab.send("Emulation.setEmulatedMedia", { media: "print" });
   check(await tab.evaluate(`getComputedStyle(${byId("query")}).display === "none" &&
       getComputedStyle(document.querySelector("#answer .steps")).display !== "none"`),
