@@ -153,8 +153,22 @@ void WebServer::Parts::Route() {
   http.set_tcp_nodelay(true);  // a small answer goes at once, not after the peer's delayed ack
   http.set_pre_routing_handler([this](const auto& req, auto& res) { return Check(req, res); });
   http.set_logger([this](const auto& req, const auto& res) { LogRequest(req, res); });
-  http.set_exception_handler(
-      [](const auto&, auto& res, std::exception_ptr) { SendError(res, 500, "the answer failed"); });
+  http.set_exception_handler([this](const auto& req, auto& res, std::exception_ptr failure) {
+    // The rider learns that it failed; the operator learns why.
+    std::string why = "unknown failure";
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+      why = error.what();
+    } catch (...) {
+    }
+    {
+      const std::lock_guard lock(logMutex);
+      log << "qvdir: " << VisibleText(why) << " (" << VisibleText(req.path) << ")\n";
+      log.flush();
+    }
+    SendError(res, 500, "the answer failed");
+  });
   http.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
     if (!res.body.empty()) return;
     if (req.path.starts_with("/api/")) {
