@@ -34,7 +34,7 @@ TempDir* WebServerTest::dir_ = nullptr;
 RunningServer* WebServerTest::server_ = nullptr;
 
 struct AddressCase {
-  const char* target;
+  std::string target;
   int status;
   const char* contentType;  // how the body begins
   const char* holds;        // text the body holds
@@ -46,6 +46,10 @@ TEST_F(WebServerTest, EveryAddressAnswersWithItsStatusAndKind) {
       {"/", 200, "text/html", "<form id=\"query\" action=\"/\" method=\"get\">"},
       {"/?system=boston&from=harvard&to=kenmore", 200, "text/html", "Take <b>Red Line Southbound"},
       {"/?from=harvard&to=kenmore&reverse=1", 200, "text/html", "Kenmore to Harvard"},
+      {"/?system=boston&from=harvrd&to=kenmore", 200, "text/html",
+       "Did you mean <a href=\"/?system=boston&amp;from=harvard&amp;to=kenmore\">harvard</a>"},
+      {"/?system=boston&from=harvard&to=" + longName, 400, "text/html",
+       "to is longer than an entry field (30 characters)"},
       {"/answer?system=boston&from=harvard&to=kenmore", 200, "text/html", "<svg class=\"strip\""},
       {"/static/qvdir.css", 200, "text/css", "@media print"},
       {"/static/qvdir.js", 200, "text/javascript", "/api/v1/stops"},
