@@ -13,8 +13,8 @@ namespace qv::gtfs {
 namespace {
 
 // A feed of `routes` lines, route r calling at stops S<r>_1 .. S<r>_<stops(r)> (placed along
-// its own parallel) and at the shared stop X in its middle; route r runs trips(r) times on
-// weekdays.
+// its own parallel) and at the shared stop X in its middle; route r runs trips(r) times each
+// way on weekdays.
 FeedFileTexts GeneratedFeed(int routes, int type, const std::function<int(int)>& stops,
                             const std::function<int(int)>& trips) {
   FeedFileTexts files = BaseFeed();
@@ -31,19 +31,24 @@ FeedFileTexts GeneratedFeed(int routes, int type, const std::function<int(int)>&
                   std::to_string(s) + "," + std::to_string(50 + r * 0.01) + "," +
                   std::to_string(8 + s * 0.02) + "\n";
     }
+    std::vector<std::string> calls;
+    for (int s = 1; s <= count; ++s) {
+      calls.push_back("S" + route + "_" + std::to_string(s));
+      if (s == count / 2) calls.push_back("X");
+    }
     for (int t = 1; t <= trips(r); ++t) {
-      const std::string trip = "T" + route + "_" + std::to_string(t);
-      tripRows += "R" + route + ",WK," + trip + ",0\n";
-      int sequence = 0;
-      auto call = [&](const std::string& stop) {
-        char time[32];
-        std::snprintf(time, sizeof time, "%02d:%02d:00", 6 + sequence / 30, sequence * 2 % 60);
-        timeRows +=
-            trip + "," + time + "," + time + "," + stop + "," + std::to_string(++sequence) + "\n";
-      };
-      for (int s = 1; s <= count; ++s) {
-        call("S" + route + "_" + std::to_string(s));
-        if (s == count / 2) call("X");
+      for (const int direction : {0, 1}) {
+        const std::string trip =
+            "T" + route + "_" + std::to_string(t) + "_" + std::to_string(direction);
+        tripRows += "R" + route + ",WK," + trip + "," + std::to_string(direction) + "\n";
+        int sequence = 0;
+        for (std::size_t c = 0; c < calls.size(); ++c) {
+          char time[32];
+          std::snprintf(time, sizeof time, "%02d:%02d:00", 6 + sequence / 30, sequence * 2 % 60);
+          const std::string& stop = calls[direction == 0 ? c : calls.size() - 1 - c];
+          timeRows +=
+              trip + "," + time + "," + time + "," + stop + "," + std::to_string(++sequence) + "\n";
+        }
       }
     }
   }
@@ -130,10 +135,12 @@ TEST(ImportChoices, TakeNearPairsAndNoTurnStopsFromTransfers) {
   files["routes.txt"] =
       "route_id,route_short_name,route_long_name,route_type\n"
       "R1,1,Alpha - Delta,1\nR2,2,Beta - Phi,1\n";
-  files["trips.txt"] += "R2,WK,T3,Phi,0\n";
+  files["trips.txt"] += "R2,WK,T3,Phi,0\nR2,WK,T4,Beta,1\n";
   files["stop_times.txt"] +=
       "T3,10:00:00,10:00:00,B,1\nT3,10:05:00,10:05:00,E,2\n"
-      "T3,10:10:00,10:10:00,F,3\n";
+      "T3,10:10:00,10:10:00,F,3\n"
+      "T4,11:00:00,11:00:00,F,1\nT4,11:05:00,11:05:00,E,2\n"
+      "T4,11:10:00,11:10:00,B,3\n";
   // No change of line at Beta; a walk from Delta to Phi (far, but the feed says so).
   files["transfers.txt"] = "from_stop_id,to_stop_id,transfer_type\nB,B,3\nD,F,2\n";
   const ImportRun run = ImportFeed(temp, files);
@@ -149,9 +156,10 @@ TEST(ImportChoices, FollowTheRules) {
   TempDir temp;
   FeedFileTexts files = BaseFeed();
   files["routes.txt"] += "R2,2,Beta - Gamma,3,\nR3,3,Tram,0,\n";
-  files["trips.txt"] += "R2,WK,T3,,0\nR3,WK,T4,,0\n";
+  files["trips.txt"] += "R2,WK,T3,,0\nR2,WK,T5,,1\nR3,WK,T4,,0\n";
   files["stop_times.txt"] +=
       "T3,10:00:00,10:00:00,B,1\nT3,10:20:00,10:20:00,C,2\n"
+      "T5,11:00:00,11:00:00,C,1\nT5,11:20:00,11:20:00,B,2\n"
       "T4,10:00:00,10:00:00,A,1\nT4,10:20:00,10:20:00,D,2\n";
   const ImportRun run = ImportFeed(temp, files,
                                    "core_types = [3]\nprefer_core = [\"2\"]\n"

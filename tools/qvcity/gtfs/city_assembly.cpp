@@ -75,6 +75,15 @@ void FillGeneral(const Feed& feed, const ImportChoices& choices, const std::stri
     general.special2Letter = texts.special2Letter;
   }
   general.lockState = core.lines.empty() ? 3 : 2;
+  general.hideOtherRouteNumbers = texts.hideOtherNumbers;
+  general.hideSpecialRouteNumbers = texts.hideSpecialNumbers;
+  general.hideCoreStopCount =
+      std::any_of(core.lines.begin(), core.lines.end(),
+                  [](const CoreLine& line) { return !line.dropped.empty(); });
+  for (const CityRoute& route : routes.routes) {
+    if (route.dropped.empty()) continue;
+    (route.mode == Mode::kOther ? general.hideOtherStopCount : general.hideSpecialStopCount) = true;
+  }
   general.specialRouteColour = 13;
   general.special2RouteColour = 11;
   for (const auto& [a, b] : near.pairs) {

@@ -47,7 +47,8 @@ ImportedCity ImportCity(const Feed& feed, const ImportSettings& settings) {
                                                                                     : mode);
   }
   choices.departures = StationDepartures(choices.patterns, stationCount);
-  choices.core = ChooseCoreLines(feed, choices.patterns, choices.modes, rules, choices.departures,
+  choices.core = ChooseCoreLines(feed, choices.patterns, choices.stations, choices.modes, rules,
+                                 choices.departures,
                                  OtherRoutesAt(choices.patterns, choices.modes, stationCount));
   choices.routes =
       ChooseRoutes(feed, choices.patterns, choices.modes, rules, choices.stations, choices.core);
@@ -58,6 +59,7 @@ ImportedCity ImportCity(const Feed& feed, const ImportSettings& settings) {
   choices.names =
       NameStations(choices.stations, ServedBy(feed, choices.core, choices.routes, choices.texts),
                    choices.departures);
+  choices.nearestKept = NearestKeptStations(choices.stations, choices.names.names);
   choices.near = ChooseNearStops(feed, choices.stations, choices.core);
 
   ImportedCity city;
@@ -66,6 +68,8 @@ ImportedCity ImportCity(const Feed& feed, const ImportSettings& settings) {
                                   StopLookupOf(city.source));
   city.source.aliases = choices.aliases.aliases;
   city.report = ReportOf(feed, rules, choices, city.source);
+  city.stops = StopOutcomesOf(feed, choices);
+  city.routes = RouteOutcomesOf(feed, choices, city.source);
   return city;
 }
 

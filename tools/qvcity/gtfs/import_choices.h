@@ -2,6 +2,7 @@
 // Every choice of an import, in the order they are made: each step reads the ones before.
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "alias_choice.h"
@@ -27,6 +28,7 @@ struct ImportChoices {
   RouteChoice routes;
   RouteTexts texts;
   StationNames names;
+  std::map<int, int> nearestKept;  // per station left out: the named station nearest to it
   NearChoice near;
   AliasChoice aliases;
 };

@@ -25,9 +25,9 @@ namespace fs = std::filesystem;
 
 // The files an import writes; a directory holding anything else is not replaced.
 bool HoldsOnlyImportFiles(const fs::path& directory) {
-  static const std::set<std::string> kFiles = {city::kGeneralToml, city::kCoreToml,
-                                               city::kRoutesToml, city::kAliasesToml,
-                                               kImportReportFile};
+  static const std::set<std::string> kFiles = {
+      city::kGeneralToml, city::kCoreToml, city::kRoutesToml, city::kAliasesToml,
+      kImportReportFile,  kStopsCsvFile,   kRoutesCsvFile};
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
     if (!kFiles.contains(entry.path().filename().string())) return false;
@@ -62,16 +62,22 @@ void CheckCompiles(const fs::path& directory) {
   throw ImportError(text);
 }
 
+void WriteText(const fs::path& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.close();
+  if (!file) throw ImportError("cannot write " + path.string());
+}
+
 void WriteSource(const ImportedCity& city, const fs::path& directory) {
   if (const std::string failure =
           city::WriteSourceFiles(city::WriteSourceTexts(city.source), directory.string());
       !failure.empty()) {
     throw ImportError(failure);
   }
-  std::ofstream report(directory / kImportReportFile, std::ios::binary | std::ios::trunc);
-  report << ReportText(city.report);
-  report.close();
-  if (!report) throw ImportError("cannot write " + (directory / kImportReportFile).string());
+  WriteText(directory / kImportReportFile, ReportText(city.report));
+  WriteText(directory / kStopsCsvFile, StopsCsv(city.stops));
+  WriteText(directory / kRoutesCsvFile, RoutesCsv(city.routes));
 }
 
 void PutInPlace(const fs::path& written, const fs::path& target) {

@@ -7,13 +7,12 @@
 
 #include "geo.h"
 #include "pick_stops.h"
+#include "two_way.h"
 
 namespace qv::gtfs {
 
 namespace {
 
-// An opposite stop farther than this from every stop of the route's list is its own place.
-constexpr double kOppositeMetres = 400;
 // A route keeps at least this many stops (or all it has) before routes are dropped.
 constexpr int kFewestStops = 4;
 // Places by distance: one place for this many metres.
@@ -46,39 +45,17 @@ int MainPattern(const Patterns& patterns, int route) {
 
 struct Candidate {
   int route = kNone;
+  int partner = kNone;  // the mirror route that runs the other way
   int pattern = kNone;
-  std::vector<int> stations;    // the main pattern's
+  bool oneWay = false;          // kept by the rules though nothing runs the other way
+  std::vector<int> usable;      // positions of the main pattern served both ways
+  std::vector<int> stations;    // the main pattern's at those positions
   std::map<int, int> opposite;  // an opposite stop and the list's stop it counts as
   std::int64_t weeklyTrips = 0;
   bool kept = false;  // named by keep_routes
   int wanted = 0;
   int given = 0;
 };
-
-std::map<int, int> OppositeStops(const Patterns& patterns, const Stations& stations,
-                                 const Candidate& candidate) {
-  std::map<int, int> opposite;
-  const Pattern& main = patterns.patterns[candidate.pattern];
-  const int back = BusiestPattern(patterns, candidate.route, 1 - main.direction);
-  if (back == kNone) return opposite;
-  const std::set<int> along(main.stations.begin(), main.stations.end());
-  for (const int station : patterns.patterns[back].stations) {
-    if (along.contains(station)) continue;
-    const Station& from = stations.stations[station];
-    double nearest = kOppositeMetres;
-    int best = kNone;
-    for (const int on : main.stations) {
-      const Station& to = stations.stations[on];
-      const double metres = DistanceMetres(from.lat, from.lon, to.lat, to.lon);
-      if (metres <= nearest) {
-        nearest = metres;
-        best = on;
-      }
-    }
-    if (best != kNone) opposite[station] = best;
-  }
-  return opposite;
-}
 
 // Where a candidate's stop meets the rest of the city: the core, and the other candidates
 // that call there or at one of its opposite stops counted onto it.
@@ -174,25 +151,151 @@ std::vector<int> Places(const Pattern& pattern, const Stations& stations,
   return places;
 }
 
+// The stops kept: the ends, the stops shared with the core, then with other routes, then the
+// feed's timepoints, then spread evenly; only stops the route serves both ways.
 std::vector<int> Principal(const Candidate& candidate, int self, const Pattern& pattern,
                            const Sharing& sharing, bool useTimepoints) {
-  const int size = static_cast<int>(pattern.stations.size());
-  const bool timepoints =
-      useTimepoints && pattern.timepoints.size() == pattern.stations.size() &&
-      std::count(pattern.timepoints.begin() + 1, pattern.timepoints.end() - 1, true) > 0;
+  const bool timepoints = useTimepoints && pattern.timepoints.size() == pattern.stations.size();
   StopTier core;
   StopTier shared;
+  StopTier timed;
   StopTier all;
-  for (int i = 0; i < size; ++i) {
-    if (timepoints && !pattern.timepoints[i]) continue;
+  for (const int i : candidate.usable) {
     const int station = pattern.stations[i];
     if (sharing.Core(candidate, station)) core.positions.push_back(i);
     if (const int routes = sharing.Routes(self, candidate, station); routes > 0) {
       shared.positions.push_back(i);
+      shared.weights.push_back(routes);
     }
+    if (timepoints && pattern.timepoints[i]) timed.positions.push_back(i);
     all.positions.push_back(i);
   }
-  return PickStops(size, candidate.given, {core, shared, all});
+  return PickStopsAmong(candidate.usable, candidate.given, {core, shared, timed, all});
+}
+
+// Why a route that runs in the week is left out for when it runs, or "".
+std::string PeriodFault(const RouteService& service) {
+  if (!service.day) return "runs only at night (no departure 05:00-20:59)";
+  if (!service.weekday) return "runs only at weekends";
+  return {};
+}
+
+Candidate CandidateOf(const Patterns& patterns, int route, const TwoWay& twoWay) {
+  Candidate candidate;
+  candidate.route = route;
+  candidate.pattern = MainPattern(patterns, route);
+  const Pattern& main = patterns.patterns[candidate.pattern];
+  candidate.usable = twoWay.positions;
+  candidate.opposite = twoWay.opposite;
+  for (const int i : candidate.usable) candidate.stations.push_back(main.stations[i]);
+  candidate.weeklyTrips = patterns.routes[route].weeklyTrips;
+  return candidate;
+}
+
+// A route that runs one way only, and another that runs its stops the other way (a morning
+// route and its evening mirror): the partner that serves the most of its stops both ways,
+// at least half of them.
+TwoWay MirrorOf(const Patterns& patterns, const Stations& stations, int main,
+                const std::vector<int>& mains, const std::vector<int>& oneWay,
+                const std::vector<bool>& paired, const std::vector<Mode>& modes,
+                const std::vector<std::vector<int>>& routesAt, int& partner) {
+  const Pattern& pattern = patterns.patterns[main];
+  std::set<int> near;
+  for (const int station : pattern.stations) {
+    for (const int other : routesAt[station]) near.insert(other);
+  }
+  TwoWay best;
+  partner = kNone;
+  for (const int other : near) {
+    if (other == pattern.route || paired[other] || modes[other] != modes[pattern.route] ||
+        std::find(oneWay.begin(), oneWay.end(), other) == oneWay.end()) {
+      continue;
+    }
+    TwoWay twoWay = TwoWayStops(patterns, stations, main, {mains[other]});
+    if (2 * twoWay.positions.size() < pattern.stations.size() ||
+        twoWay.positions.size() <= best.positions.size()) {
+      continue;
+    }
+    best = std::move(twoWay);
+    partner = other;
+  }
+  return best;
+}
+
+// Every route that may become a city route, with the stops it serves both ways; the others
+// are left out with the reason.
+std::vector<Candidate> RouteCandidates(const Feed& feed, const Patterns& patterns,
+                                       const std::vector<Mode>& modes, const ImportRules& rules,
+                                       const Stations& stations,
+                                       std::vector<DroppedRoute>& dropped) {
+  std::vector<Candidate> candidates;
+  std::vector<int> mains(feed.routes.size(), kNone);
+  std::vector<int> oneWay;  // routes with no trip the other way, busiest first
+  for (std::size_t r = 0; r < feed.routes.size(); ++r) {
+    if (!IsBusLike(modes[r])) continue;
+    const int route = static_cast<int>(r);
+    if (NamedBy(feed.routes[r], rules.dropRoutes)) {
+      dropped.push_back({route, "dropped by the rules"});
+      continue;
+    }
+    if (patterns.routes[r].weeklyTrips == 0) {
+      dropped.push_back({route, "no trip in the week"});
+      continue;
+    }
+    if (const std::string fault = PeriodFault(patterns.routes[r]);
+        !fault.empty() && !NamedBy(feed.routes[r], rules.keepPeriods)) {
+      dropped.push_back({route, fault});
+      continue;
+    }
+    mains[r] = MainPattern(patterns, route);
+    const TwoWay twoWay =
+        TwoWayStops(patterns, stations, mains[r], BackPatterns(patterns, mains[r]));
+    if (twoWay.back == kNone) {
+      oneWay.push_back(route);
+      continue;
+    }
+    candidates.push_back(CandidateOf(patterns, route, twoWay));
+  }
+  std::stable_sort(oneWay.begin(), oneWay.end(), [&](int a, int b) {
+    return patterns.routes[a].weeklyTrips > patterns.routes[b].weeklyTrips;
+  });
+  std::vector<std::vector<int>> routesAt(stations.stations.size());
+  for (const int route : oneWay) {
+    for (const int station : patterns.patterns[mains[route]].stations) {
+      routesAt[station].push_back(route);
+    }
+  }
+  std::vector<bool> paired(feed.routes.size(), false);
+  for (const int route : oneWay) {
+    if (paired[route]) continue;
+    int partner = kNone;
+    const TwoWay twoWay =
+        MirrorOf(patterns, stations, mains[route], mains, oneWay, paired, modes, routesAt, partner);
+    if (partner != kNone) {
+      paired[route] = paired[partner] = true;
+      Candidate candidate = CandidateOf(patterns, route, twoWay);
+      candidate.partner = partner;
+      candidate.weeklyTrips += patterns.routes[partner].weeklyTrips;
+      candidates.push_back(std::move(candidate));
+    } else if (NamedBy(feed.routes[route], rules.keepOneWay)) {
+      const Pattern& main = patterns.patterns[mains[route]];
+      TwoWay all;
+      for (std::size_t i = 0; i < main.stations.size(); ++i) all.positions.push_back(int(i));
+      Candidate candidate = CandidateOf(patterns, route, all);
+      candidate.oneWay = true;
+      candidates.push_back(std::move(candidate));
+    }
+  }
+  for (const int route : oneWay) {
+    if (!paired[route] && !NamedBy(feed.routes[route], rules.keepOneWay)) {
+      dropped.push_back({route, "runs one way only (no trip serves its stops the other way)"});
+    }
+  }
+  for (Candidate& candidate : candidates) {
+    candidate.kept = NamedBy(feed.routes[candidate.route], rules.keepRoutes);
+    candidate.wanted = std::min<int>(kMaxRouteStops, static_cast<int>(candidate.usable.size()));
+  }
+  return candidates;
 }
 
 }  // namespace
@@ -213,28 +316,8 @@ RouteChoice ChooseRoutes(const Feed& feed, const Patterns& patterns, const std::
                          const ImportRules& rules, const Stations& stations,
                          const CoreChoice& core) {
   RouteChoice choice;
-  std::vector<Candidate> candidates;
-  for (std::size_t r = 0; r < feed.routes.size(); ++r) {
-    if (!IsBusLike(modes[r])) continue;
-    const int route = static_cast<int>(r);
-    if (NamedBy(feed.routes[r], rules.dropRoutes)) {
-      choice.dropped.push_back({route, "dropped by the rules"});
-      continue;
-    }
-    if (patterns.routes[r].weeklyTrips == 0) {
-      choice.dropped.push_back({route, "no trip in the week"});
-      continue;
-    }
-    Candidate candidate;
-    candidate.route = route;
-    candidate.pattern = MainPattern(patterns, route);
-    candidate.stations = patterns.patterns[candidate.pattern].stations;
-    candidate.opposite = OppositeStops(patterns, stations, candidate);
-    candidate.weeklyTrips = patterns.routes[r].weeklyTrips;
-    candidate.kept = NamedBy(feed.routes[r], rules.keepRoutes);
-    candidate.wanted = std::min<int>(kMaxRouteStops, static_cast<int>(candidate.stations.size()));
-    candidates.push_back(std::move(candidate));
-  }
+  std::vector<Candidate> candidates =
+      RouteCandidates(feed, patterns, modes, rules, stations, choice.dropped);
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const Candidate& a, const Candidate& b) {
                      if (a.kept != b.kept) return a.kept;
@@ -269,11 +352,20 @@ RouteChoice ChooseRoutes(const Feed& feed, const Patterns& patterns, const std::
     for (std::size_t i = 0, k = 0; i < pattern.stations.size(); ++i) {
       const bool principal = k < kept.size() && kept[k] == static_cast<int>(i);
       (principal ? route.stations : route.dropped).push_back(pattern.stations[i]);
+      if (!std::binary_search(candidate.usable.begin(), candidate.usable.end(), int(i))) {
+        route.oneWayOnly.push_back(pattern.stations[i]);
+      }
       k += principal ? 1 : 0;
     }
     route.places = Places(pattern, stations, kept, route.placesByDistance);
-    route.dayOnly = !patterns.routes[candidate.route].night;
-    route.weekdayOnly = !patterns.routes[candidate.route].weekend;
+    const RouteService& service = patterns.routes[candidate.route];
+    const RouteService none;
+    const RouteService& mirror =
+        candidate.partner == kNone ? none : patterns.routes[candidate.partner];
+    route.partner = candidate.partner;
+    route.oneWay = candidate.oneWay;
+    route.dayOnly = !service.night && !mirror.night;
+    route.weekdayOnly = !service.weekend && !mirror.weekend;
     choice.routes.push_back(std::move(route));
   }
   return choice;

@@ -55,21 +55,24 @@ bool FillTimes(std::vector<int>& times) {
   return true;
 }
 
-bool AnyNight(const std::vector<int>& times, int trip,
-              const std::vector<std::vector<const Frequency*>>& frequencies) {
+// Whether the trip departs from a stop at night (wanted true) or by day (false).
+bool AnyDeparture(bool night, const std::vector<int>& times, int trip,
+                  const std::vector<std::vector<const Frequency*>>& frequencies) {
   if (!frequencies[trip].empty()) {
     const int length = times.empty() || times.back() == kNone ? 0 : times.back() - times.front();
     for (const Frequency* frequency : frequencies[trip]) {
-      if (IsNight(frequency->start) || IsNight(frequency->end) ||
-          IsNight(frequency->end + length)) {
-        return true;
+      for (const int time : {frequency->start, frequency->end, frequency->end + length}) {
+        if (IsNight(time) == night) return true;
       }
     }
     return false;
   }
-  // The arrival at the last stop is no departure.
+  // The arrival at the last stop is no departure; a trip without times runs by day.
+  const bool anyTime =
+      std::any_of(times.begin(), times.end() - 1, [](int t) { return t != kNone; });
+  if (!anyTime) return !night;
   return std::any_of(times.begin(), times.end() - 1,
-                     [](int t) { return t != kNone && IsNight(t); });
+                     [&](int t) { return t != kNone && IsNight(t) == night; });
 }
 
 // The direction of a pattern the feed gives none for: the way it runs along the route's
@@ -111,9 +114,11 @@ Patterns BuildPatterns(const Feed& feed, const Stations& stations, const Service
     RouteService& service = result.routes[feedTrip.route];
     service.weeklyTrips += departures;
     service.weekend = service.weekend || RunsOnWeekend(days);
+    service.weekday = service.weekday || (days & 0x1F) != 0;
     service.loops += calls.loop ? 1 : 0;
     const bool timed = FillTimes(calls.times);
-    service.night = service.night || AnyNight(calls.times, trip, frequencies);
+    service.night = service.night || AnyDeparture(true, calls.times, trip, frequencies);
+    service.day = service.day || AnyDeparture(false, calls.times, trip, frequencies);
 
     auto [at, added] = index.emplace(std::make_pair(feedTrip.route, calls.stations),
                                      static_cast<int>(result.patterns.size()));

@@ -107,8 +107,12 @@ RouteTexts AssignRouteTexts(const Feed& feed, const std::vector<CityRoute>& rout
   for (std::size_t i = 0; i < routes.size(); ++i) {
     const Route& route = feed.routes[routes[i].route];
     const std::string feedName = route.shortName.empty() ? route.id : route.shortName;
-    if (BaseText(route) != result.texts[i] || feedName.size() > kRouteTextLength) {
-      result.renamed.push_back({feedName, result.texts[i]});
+    const bool renamed = BaseText(route) != result.texts[i] || feedName.size() > kRouteTextLength;
+    if (renamed) result.renamed.push_back({feedName, result.texts[i]});
+    // A rail text carries the special letter: a number only when the feed's name is the text.
+    if (routes[i].mode == Mode::kOther && renamed) result.hideOtherNumbers = true;
+    if (routes[i].mode == Mode::kSpecial && feedName != result.texts[i]) {
+      result.hideSpecialNumbers = true;
     }
   }
   return result;
