@@ -13,6 +13,7 @@
 #include <string>
 
 #include "import_command.h"
+#include "import_outcomes.h"
 #include "support/temp_dir.h"
 
 namespace qv::gtfs {
@@ -73,6 +74,8 @@ struct ImportRun {
   std::string core;
   std::string routes;
   std::string aliases;
+  std::string stopsCsv;
+  std::string routesCsv;
 };
 
 inline std::string FileText(const std::filesystem::path& path) {
@@ -94,6 +97,8 @@ inline ImportRun RunImport(const ImportOptions& options) {
   run.core = FileText(dir / "core.toml");
   run.routes = FileText(dir / "routes.toml");
   run.aliases = FileText(dir / "aliases.toml");
+  run.stopsCsv = FileText(dir / kStopsCsvFile);
+  run.routesCsv = FileText(dir / kRoutesCsvFile);
   return run;
 }
 

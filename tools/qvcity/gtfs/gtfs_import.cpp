@@ -67,7 +67,7 @@ ImportedCity ImportCity(const Feed& feed, const ImportSettings& settings) {
   choices.aliases = ChooseAliases(choices.stations, choices.names.names, choices.departures,
                                   StopLookupOf(city.source));
   city.source.aliases = choices.aliases.aliases;
-  city.report = ReportOf(feed, rules, choices, city.source);
+  city.report = ReportOf(feed, rules, choices, city.source, !settings.systemName.empty());
   city.stops = StopOutcomesOf(feed, choices);
   city.routes = RouteOutcomesOf(feed, choices, city.source);
   return city;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <regex>
 
 #include "geo.h"
 #include "import_error.h"
@@ -17,6 +18,19 @@ int RootOf(const Feed& feed, int stop) {
     stop = feed.stops[stop].parent;
   }
   return stop;
+}
+
+// A name without what tells the bays, platforms and sides of one place apart ("Central
+// Bay 3", "Main St (Northbound)", "Park Road Stop B"); the name itself when it has none.
+std::string PlaceStem(const std::string& clean) {
+  static const std::regex kDesignator(
+      "(\\s*[-,(/]?\\s*\\b(bay|bays|platform|plat|stand|stop|gate|track|quay|stance|spor|"
+      "plattform|side|door|pier)\\s*[a-z0-9]{1,3}\\)?"
+      "|\\s*[-,(/]?\\s*\\b(northbound|southbound|eastbound|westbound|inbound|outbound|nb|sb|"
+      "eb|wb|north side|south side|east side|west side)\\)?"
+      "|\\s*\\([a-z0-9]{1,2}\\))$");
+  const std::string stem = std::regex_replace(clean, kDesignator, "");
+  return stem.size() >= 3 ? stem : clean;
 }
 
 int Find(std::vector<int>& parent, int i) {
@@ -67,11 +81,15 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
     throw ImportError(message);
   }
 
-  // Same clean name within a short walk: one station.
+  // Same name within a short walk, but for a bay, platform or side: one station.
   std::vector<int> parent(candidates.size());
   std::iota(parent.begin(), parent.end(), 0);
   std::map<std::string, std::vector<int>> byName;
-  for (std::size_t i = 0; i < candidates.size(); ++i) byName[candidates[i].clean].push_back(int(i));
+  std::vector<std::string> stems;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    stems.push_back(PlaceStem(candidates[i].clean));
+    byName[stems.back()].push_back(int(i));
+  }
   for (const auto& [name, members] : byName) {
     for (std::size_t a = 0; a < members.size(); ++a) {
       for (std::size_t b = a + 1; b < members.size(); ++b) {
@@ -94,6 +112,8 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
       result.stations.back().lat = result.stations.back().lon = 0;
     }
     Station& station = result.stations[merged[top]];
+    // Bays of one place are named by the place.
+    if (candidates[i].clean != station.clean) station.clean = stems[top];
     station.lat += candidates[i].lat;
     station.lon += candidates[i].lon;
     ++station.feedStops;
@@ -104,7 +124,7 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
     station.lon /= station.feedStops;
     if (station.feedStops > 1) {
       result.joined.push_back("\"" + station.clean + "\": " + std::to_string(station.feedStops) +
-                              " stops of that name within " +
+                              " stops of that place within " +
                               std::to_string(int(kSameStationMetres)) + " m");
     }
   }
