@@ -151,18 +151,51 @@ std::vector<int> Places(const Pattern& pattern, const Stations& stations,
   return places;
 }
 
+// Where each two routes that meet are to meet in the city: the station they share that the
+// most routes call at, so that both keep the same stop. Per candidate: its junctions, with
+// the number of routes that meet it there.
+std::vector<std::map<int, int>> Junctions(const std::vector<Candidate>& candidates,
+                                          std::size_t stationCount) {
+  std::vector<std::vector<int>> at(stationCount);
+  for (std::size_t c = 0; c < candidates.size(); ++c) {
+    for (const int station : candidates[c].stations) at[station].push_back(int(c));
+  }
+  std::map<std::pair<int, int>, int> meeting;  // a pair of candidates: their station
+  for (std::size_t station = 0; station < stationCount; ++station) {
+    const std::vector<int>& routes = at[station];
+    for (std::size_t i = 0; i < routes.size(); ++i) {
+      for (std::size_t j = i + 1; j < routes.size(); ++j) {
+        auto [it, added] = meeting.emplace(std::make_pair(routes[i], routes[j]), int(station));
+        if (!added && at[it->second].size() < routes.size()) it->second = int(station);
+      }
+    }
+  }
+  std::vector<std::map<int, int>> junctions(candidates.size());
+  for (const auto& [pair, station] : meeting) {
+    ++junctions[pair.first][station];
+    ++junctions[pair.second][station];
+  }
+  return junctions;
+}
+
 // The stops kept: the ends, the stops shared with the core, then with other routes, then the
 // feed's timepoints, then spread evenly; only stops the route serves both ways.
 std::vector<int> Principal(const Candidate& candidate, int self, const Pattern& pattern,
-                           const Sharing& sharing, bool useTimepoints) {
+                           const Sharing& sharing, const std::map<int, int>& junctions,
+                           bool useTimepoints) {
   const bool timepoints = useTimepoints && pattern.timepoints.size() == pattern.stations.size();
   StopTier core;
+  StopTier meeting;
   StopTier shared;
   StopTier timed;
   StopTier all;
   for (const int i : candidate.usable) {
     const int station = pattern.stations[i];
     if (sharing.Core(candidate, station)) core.positions.push_back(i);
+    if (const auto junction = junctions.find(station); junction != junctions.end()) {
+      meeting.positions.push_back(i);
+      meeting.weights.push_back(junction->second);
+    }
     if (const int routes = sharing.Routes(self, candidate, station); routes > 0) {
       shared.positions.push_back(i);
       shared.weights.push_back(routes);
@@ -170,7 +203,7 @@ std::vector<int> Principal(const Candidate& candidate, int self, const Pattern& 
     if (timepoints && pattern.timepoints[i]) timed.positions.push_back(i);
     all.positions.push_back(i);
   }
-  return PickStopsAmong(candidate.usable, candidate.given, {core, shared, timed, all});
+  return PickStopsAmong(candidate.usable, candidate.given, {core, meeting, shared, timed, all});
 }
 
 // Why a route that runs in the week is left out for when it runs, or "".
@@ -341,11 +374,12 @@ RouteChoice ChooseRoutes(const Feed& feed, const Patterns& patterns, const std::
   ShareBudget(candidates);
 
   const Sharing sharing(candidates, core, stations.stations.size());
+  const std::vector<std::map<int, int>> junctions = Junctions(candidates, stations.stations.size());
   for (std::size_t c = 0; c < candidates.size(); ++c) {
     const Candidate& candidate = candidates[c];
     const Pattern& pattern = patterns.patterns[candidate.pattern];
     const std::vector<int> kept =
-        Principal(candidate, int(c), pattern, sharing, feed.hasTimepoints);
+        Principal(candidate, int(c), pattern, sharing, junctions[c], feed.hasTimepoints);
     CityRoute route;
     route.route = candidate.route;
     route.mode = modes[candidate.route];
