@@ -111,6 +111,15 @@ const RiderCase kCases[] = {
      {"stop_id,stop_name,city_name,left_out_reason,nearest_kept\r\n",
       "Z,Zeta,,no trip calls here,beta\r\n",
       "route_id,route_short_name,route_text,left_out_reason\r\n"}},
+    {"a stop left out near a kept stop is an alias of it",
+     [](FeedFileTexts& f) {
+       f["stops.txt"] += "E,Epsilon,50.0275,8.001,,\n";
+       f["routes.txt"] += "R2,2,Delta - Epsilon,3,\n";
+       f["trips.txt"] += "R2,WK,T3,,0\n";
+       f["stop_times.txt"] += "T3,10:00:00,10:00:00,D,1\nT3,10:05:00,10:05:00,E,2\n";
+     },
+     {"E,Epsilon,,its routes are left out,delta\r\n", "\"epsilon\" -> \"delta\"",
+      "name = \"epsilon\"\nstop = \"delta\""}},
     {"a name with a comma is quoted",
      [](FeedFileTexts& f) {
        f["stops.txt"].replace(f["stops.txt"].find("A,Alpha,"), 8, "A,\"Alpha, North\",");
@@ -140,7 +149,7 @@ TEST_P(RiderRules, KeepOnlyWhatIsTrueAndSayWhatWasLeftOut) {
   const ImportRun run = RunImport(options);
   ASSERT_EQ(run.status, 0) << run.messages;
   const std::string everything =
-      run.report + run.general + run.routes + run.stopsCsv + run.routesCsv;
+      run.report + run.general + run.routes + run.aliases + run.stopsCsv + run.routesCsv;
   for (const std::string& text : GetParam().expected) {
     EXPECT_NE(everything.find(text), std::string::npos) << "no \"" << text << "\" in\n"
                                                         << everything;

@@ -65,7 +65,7 @@ ImportedCity ImportCity(const Feed& feed, const ImportSettings& settings) {
   ImportedCity city;
   city.source = CitySourceOf(feed, choices, settings.systemName);
   choices.aliases = ChooseAliases(choices.stations, choices.names.names, choices.departures,
-                                  StopLookupOf(city.source));
+                                  StopLookupOf(city.source), choices.nearestKept);
   city.source.aliases = choices.aliases.aliases;
   city.report = ReportOf(feed, rules, choices, city.source, !settings.systemName.empty());
   city.stops = StopOutcomesOf(feed, choices);
