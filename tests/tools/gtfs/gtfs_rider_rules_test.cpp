@@ -16,6 +16,8 @@ struct RiderCase {
   std::function<void(FeedFileTexts&)> change;
   std::vector<std::string> expected;  // texts of the report, sources and csv files
   std::vector<std::string> absent = {};
+  std::string language = "";
+  bool transliterate = false;
 };
 
 // Route 2 over Beta, Gamma and Delta; the trips are given as "trip,direction,time" rows whose
@@ -120,6 +122,31 @@ const RiderCase kCases[] = {
      },
      {"E,Epsilon,,its routes are left out,delta\r\n", "\"epsilon\" -> \"delta\"",
       "name = \"epsilon\"\nstop = \"delta\""}},
+    {"translations.txt gives the names in the language asked for",
+     [](FeedFileTexts& f) {
+       f["translations.txt"] =
+           "table_name,field_name,language,translation,record_id,field_value\n"
+           "stops,stop_name,en,Bay View,B,\nstops,stop_name,en,Gamma Park,,Gamma\n"
+           "routes,route_long_name,en,Shore Line,R1,\nstops,stop_name,fr,Belle Vue,B,\n";
+     },
+     {"{ stop = \"bay view\"", "{ stop = \"gamma park\"",
+      "note: names in \"en\" from translations.txt: 2 stop names, 1 route names"},
+     {"belle vue", "{ stop = \"beta\""},
+     "en"},
+    {"translations.txt without --language is named in the report",
+     [](FeedFileTexts& f) {
+       f["translations.txt"] =
+           "table_name,field_name,language,translation,record_id\n"
+           "stops,stop_name,en,Bay View,B\nstops,stop_name,fr,Belle Vue,B\n";
+     },
+     {"note: translations.txt has names in en, fr; --language LANG uses them",
+      "{ stop = \"beta\""}},
+    {"names in another script are written in Latin letters on --transliterate",
+     [](FeedFileTexts& f) { f["stops.txt"].replace(f["stops.txt"].find("B,Beta,"), 7, "B,Бета,"); },
+     {"{ stop = \"beta\"", "\"Бета\" -> \"beta\""},
+     {},
+     "",
+     true},
     {"a name with a comma is quoted",
      [](FeedFileTexts& f) {
        f["stops.txt"].replace(f["stops.txt"].find("A,Alpha,"), 8, "A,\"Alpha, North\",");
@@ -146,6 +173,8 @@ TEST_P(RiderRules, KeepOnlyWhatIsTrueAndSayWhatWasLeftOut) {
   WriteFeedDirectory(temp.File("feed"), files);
   options.feed = temp.File("feed");
   options.out = temp.File("city");
+  options.language = GetParam().language;
+  options.transliterate = GetParam().transliterate;
   const ImportRun run = RunImport(options);
   ASSERT_EQ(run.status, 0) << run.messages;
   const std::string everything =

@@ -16,6 +16,7 @@
 #include "import_error.h"
 #include "source_reader.h"
 #include "source_writer.h"
+#include "translations.h"
 
 namespace qv::gtfs {
 
@@ -119,7 +120,10 @@ int RunImportGtfs(const ImportOptions& options, std::ostream&, std::ostream& err
   fs::path written;
   try {
     if (!options.rules.empty()) settings.rules = ReadImportRules(options.rules);
-    const Feed feed = LoadFeed(ReadFeedFiles(options.feed));
+    settings.rules.names.transliterate = options.transliterate;
+    const FeedFiles files = ReadFeedFiles(options.feed);
+    Feed feed = LoadFeed(files);
+    ApplyTranslations(files, options.language, feed);
     const ImportedCity city = ImportCity(feed, settings);
     fs::path target = fs::absolute(options.out).lexically_normal();
     if (target.filename().empty()) target = target.parent_path();  // "out/"

@@ -66,6 +66,7 @@ std::string SummaryText(const ImportReport& report) {
   out += "skipped: " + Plural(skippedRows, "row", "rows") + " of " +
          Plural(report.skipped.size(), "kind", "kinds") + "\n";
   for (const std::string& warning : report.warnings) out += "warning: " + warning + "\n";
+  for (const std::string& note : report.notes) out += "note: " + note + "\n";
   return out;
 }
 
@@ -129,6 +130,7 @@ std::string ReportText(const ImportReport& report) {
   out += Section("Numbers (route texts told to riders):", report.numbers);
   out += Section("Stop counts:", report.counts);
 
+  out += Section("Names written in Latin letters (--transliterate):", report.transliterated);
   out += Section("Names cut to 30 characters:", report.cutNames);
   out += Section("Names told apart (stations far apart with one name):", report.toldApart);
   std::vector<std::string> near = report.nearPairs;

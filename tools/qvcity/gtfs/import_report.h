@@ -43,6 +43,8 @@ struct ImportReport {
   std::vector<std::string> warnings;
   std::map<std::string, SkippedRows> skipped;
   std::vector<std::string> joined;
+  std::vector<std::string> transliterated;
+  std::vector<std::string> notes;
   std::vector<ReportedLine> lines;
   std::vector<std::string> unchosenCore;  // route names
   bool coreFull = false;                  // 10 lines were chosen

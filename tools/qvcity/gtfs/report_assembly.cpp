@@ -110,6 +110,8 @@ ImportReport ReportOf(const Feed& feed, const ImportRules& rules, const ImportCh
   report.warnings = feed.warnings;
   report.skipped = feed.skipped;
   report.joined = stations.joined;
+  report.transliterated = stations.transliterated;
+  report.notes = feed.notes;
   std::set<int> coreStations;
   for (std::size_t l = 0; l < core.lines.size(); ++l) {
     const CoreLine& line = core.lines[l];

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <regex>
 
+#include "ascii_folding.h"
 #include "geo.h"
 #include "import_error.h"
 
@@ -56,6 +57,7 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
   }
   std::vector<Station> candidates;
   std::vector<std::string> unmappable;
+  std::vector<std::string> transliterated;
   for (const int stop : roots) {
     const Stop& feedStop = feed.stops[stop];
     Station station;
@@ -67,6 +69,9 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
     if (auto clean = CleanStopName(station.feedName, rules, &character)) {
       // A name that cleans away to nothing is named by its place in the file.
       station.clean = clean->empty() ? "stop " + std::to_string(stop + 1) : *clean;
+      if (rules.transliterate && HasOtherScript(station.feedName)) {
+        transliterated.push_back("\"" + station.feedName + "\" -> \"" + station.clean + "\"");
+      }
     } else {
       unmappable.push_back("\"" + station.feedName + "\" (stop " + feedStop.id + ", \"" +
                            character + "\")");
@@ -76,7 +81,7 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
   if (!unmappable.empty()) {
     std::string message =
         "stop names with characters that have no plain form (give them one "
-        "in the rules' [translate] or [rename]):";
+        "in the rules' [translate] or [rename], or ask for --transliterate):";
     for (const std::string& stop : unmappable) message += "\n  " + stop;
     throw ImportError(message);
   }
@@ -102,6 +107,7 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
     }
   }
   Stations result;
+  result.transliterated = std::move(transliterated);
   std::vector<int> merged(candidates.size(), kNone);
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const int top = Find(parent, static_cast<int>(i));

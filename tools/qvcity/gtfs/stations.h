@@ -23,8 +23,9 @@ struct Station {
 
 struct Stations {
   std::vector<Station> stations;
-  std::vector<int> ofStop;          // per feed stop: its station, kNone when never served
-  std::vector<std::string> joined;  // report lines: stations joined by name and distance
+  std::vector<int> ofStop;                  // per feed stop: its station, kNone when never served
+  std::vector<std::string> joined;          // report lines: stations joined by name and distance
+  std::vector<std::string> transliterated;  // report lines: names written in Latin letters
 };
 
 // Throws ImportError naming every served stop whose name has a character with no ASCII
