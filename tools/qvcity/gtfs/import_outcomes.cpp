@@ -1,6 +1,7 @@
 #include "import_outcomes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -27,36 +28,72 @@ std::vector<int> StationOfEveryStop(const Feed& feed, const Stations& stations) 
   return station;
 }
 
-int NearestNamed(double lat, double lon, const Stations& stations,
-                 const std::map<int, std::string>& names) {
-  int best = kNone;
-  double nearest = std::numeric_limits<double>::max();
-  for (const auto& [station, name] : names) {
-    const Station& at = stations.stations[station];
-    const double metres = DistanceMetres(lat, lon, at.lat, at.lon);
-    if (metres < nearest) {
-      nearest = metres;
-      best = station;
+// The named stations by latitude, searched outwards from a position's latitude until no
+// nearer one can follow.
+class NearestNamed {
+ public:
+  NearestNamed(const Stations& stations, const std::map<int, std::string>& names) {
+    for (const auto& [station, name] : names) {
+      const Station& at = stations.stations[station];
+      byLatitude_.push_back({at.lat, at.lon, station});
     }
+    std::sort(byLatitude_.begin(), byLatitude_.end(),
+              [](const Point& a, const Point& b) { return a.lat < b.lat; });
   }
-  return best;
-}
 
-// Why a station the trips call at has no city name.
-std::string StationLeftOut(int station, const ImportChoices& choices) {
-  bool cut = false;
-  bool oneWay = false;
+  // kNone when no station is named.
+  int operator()(double lat, double lon) const {
+    const auto start =
+        std::lower_bound(byLatitude_.begin(), byLatitude_.end(), lat,
+                         [](const Point& p, double wanted) { return p.lat < wanted; });
+    int best = kNone;
+    double nearest = std::numeric_limits<double>::max();
+    auto consider = [&](const Point& point) {
+      if (std::abs(point.lat - lat) * kRadians * kEarthRadius > nearest) return false;
+      const double metres = DistanceMetres(lat, lon, point.lat, point.lon);
+      if (metres < nearest) {
+        nearest = metres;
+        best = point.station;
+      }
+      return true;
+    };
+    for (auto up = start; up != byLatitude_.end() && consider(*up); ++up) {
+    }
+    for (auto down = start; down != byLatitude_.begin() && consider(*(down - 1)); --down) {
+    }
+    return best;
+  }
+
+ private:
+  struct Point {
+    double lat;
+    double lon;
+    int station;
+  };
+  std::vector<Point> byLatitude_;
+};
+
+// Per station the trips call at: why it has no city name, when it has none.
+std::vector<std::string> LeftOutReasons(const ImportChoices& choices) {
+  const std::size_t count = choices.stations.stations.size();
+  std::vector<bool> cut(count, false);
+  std::vector<bool> oneWay(count, false);
   auto look = [&](const std::vector<int>& dropped, const std::vector<int>& oneWayOnly) {
-    const bool atOneWay =
-        std::find(oneWayOnly.begin(), oneWayOnly.end(), station) != oneWayOnly.end();
-    oneWay = oneWay || atOneWay;
-    cut = cut || (!atOneWay && std::find(dropped.begin(), dropped.end(), station) != dropped.end());
+    const std::set<int> atOneWay(oneWayOnly.begin(), oneWayOnly.end());
+    for (const int station : oneWayOnly) oneWay[station] = true;
+    for (const int station : dropped) {
+      if (!atOneWay.contains(station)) cut[station] = true;
+    }
   };
   for (const CoreLine& line : choices.core.lines) look(line.dropped, line.oneWayOnly);
   for (const CityRoute& route : choices.routes.routes) look(route.dropped, route.oneWayOnly);
-  if (cut) return "cut to fit the stops a line or route can hold";
-  if (oneWay) return "served one way only";
-  return "its routes are left out";
+  std::vector<std::string> reasons(count);
+  for (std::size_t s = 0; s < count; ++s) {
+    reasons[s] = cut[s]      ? "cut to fit the stops a line or route can hold"
+                 : oneWay[s] ? "served one way only"
+                             : "its routes are left out";
+  }
+  return reasons;
 }
 
 std::string Quoted(const std::string& field) {
@@ -84,10 +121,11 @@ std::map<int, int> NearestKeptStations(const Stations& stations,
                                        const std::map<int, std::string>& names) {
   std::map<int, int> nearest;
   if (names.empty()) return nearest;
+  const NearestNamed find(stations, names);
   for (std::size_t s = 0; s < stations.stations.size(); ++s) {
     if (names.contains(int(s))) continue;
     const Station& station = stations.stations[s];
-    nearest[int(s)] = NearestNamed(station.lat, station.lon, stations, names);
+    nearest[int(s)] = find(station.lat, station.lon);
   }
   return nearest;
 }
@@ -95,6 +133,8 @@ std::map<int, int> NearestKeptStations(const Stations& stations,
 std::vector<StopOutcome> StopOutcomesOf(const Feed& feed, const ImportChoices& choices) {
   const std::map<int, std::string>& names = choices.names.names;
   const std::vector<int> stationOf = StationOfEveryStop(feed, choices.stations);
+  const NearestNamed find(choices.stations, names);
+  const std::vector<std::string> reasons = LeftOutReasons(choices);
   std::vector<StopOutcome> outcomes;
   for (std::size_t s = 0; s < feed.stops.size(); ++s) {
     const Stop& stop = feed.stops[s];
@@ -110,9 +150,9 @@ std::vector<StopOutcome> StopOutcomesOf(const Feed& feed, const ImportChoices& c
     int nearest = kNone;
     if (station == kNone) {
       outcome.leftOutReason = "no trip calls here";
-      if (!names.empty()) nearest = NearestNamed(stop.lat, stop.lon, choices.stations, names);
+      nearest = find(stop.lat, stop.lon);
     } else {
-      outcome.leftOutReason = StationLeftOut(station, choices);
+      outcome.leftOutReason = reasons[station];
       if (const auto found = choices.nearestKept.find(station); found != choices.nearestKept.end())
         nearest = found->second;
     }

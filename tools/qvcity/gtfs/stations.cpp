@@ -30,6 +30,15 @@ std::string PlaceStem(const std::string& clean) {
       "|\\s*[-,(/]?\\s*\\b(northbound|southbound|eastbound|westbound|inbound|outbound|nb|sb|"
       "eb|wb|north side|south side|east side|west side)\\)?"
       "|\\s*\\([a-z0-9]{1,2}\\))$");
+  // Most names hold no designator: the regex only runs on those that may.
+  static const char* const kWords[] = {"bay",   "plat",   "stand", "stop", "gate", "track",
+                                       "quay",  "stance", "spor",  "side", "door", "pier",
+                                       "bound", "nb",     "sb",    "eb",   "wb"};
+  const bool may = clean.ends_with(")") ||
+                   std::any_of(std::begin(kWords), std::end(kWords), [&](const char* word) {
+                     return clean.find(word) != std::string::npos;
+                   });
+  if (!may) return clean;
   const std::string stem = std::regex_replace(clean, kDesignator, "");
   return stem.size() >= 3 ? stem : clean;
 }
