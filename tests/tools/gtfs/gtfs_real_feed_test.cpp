@@ -77,7 +77,7 @@ const RealFeed kRealFeeds[] = {
      {{"palo alto caltrain",
        "san francisco caltrain",
        {"Take the Local", "( San Francisco Caltrain Station Rail )",
-        "14 stops to San Francisco Caltrain"}}},
+        "to San Francisco Caltrain"}}},
      // The Baby Bullet's stations are the Local's express stops.
      {"express = [\n  \"san jose diridon caltrain\", \"mt view caltrain\", \"palo alto caltrain\", "
       "\"hillsdale caltrain\",\n  \"millbrae caltrain\", \"san francisco caltrain\",\n]"}},
@@ -87,7 +87,7 @@ const RealFeed kRealFeeds[] = {
      nullptr,
      {{"verdalsora ungdomsskole",
        "kvistad",
-       {"Go to: Verdalsora Ungdomsskole Bus stop", "Take the  Kulstadvika Bus", "to Kvistad"}}}},
+       {"Go to: Verdalsora Ungdomsskole Bus stop", "Take the  ", "to Kvistad"}}}},
     {"sample",
      "sample-gtfs-feed.zip",
      nullptr,

@@ -171,7 +171,7 @@ std::string CommonestHeadsign(const Patterns& patterns, int route, int direction
   return best;
 }
 
-CoreChoice ChooseCoreLines(const Feed& feed, const Patterns& patterns, const Stations& stations,
+CoreChoice ChooseCoreLines(const Feed& feed, const Patterns& patterns,
                            const std::vector<Mode>& modes, const ImportRules& rules,
                            const std::vector<std::int64_t>& departures,
                            const std::vector<int>& otherRoutesAt) {
@@ -187,7 +187,7 @@ CoreChoice ChooseCoreLines(const Feed& feed, const Patterns& patterns, const Sta
   std::set<int> chosenRoutes;
   for (const int p : chosen) {
     const Pattern& pattern = patterns.patterns[p];
-    const TwoWay twoWay = TwoWayStops(patterns, stations, p, BackPatterns(patterns, p));
+    const TwoWay twoWay = TwoWayStops(patterns, p, BackPatterns(patterns, p));
     std::vector<int> usable = twoWay.positions;
     if (twoWay.back == kNone) {
       if (!NamedBy(feed.routes[pattern.route], rules.keepOneWay)) {
@@ -201,6 +201,7 @@ CoreChoice ChooseCoreLines(const Feed& feed, const Patterns& patterns, const Sta
     line.route = pattern.route;
     line.pattern = p;
     line.oneWay = twoWay.back == kNone;
+    line.exactReverse = twoWay.exactReverse;
     CutLine(line, pattern, usable, sharing, departures);
     ChooseExpress(line, patterns, modes, chosen);
     line.forwardSign = CommonestHeadsign(patterns, pattern.route, pattern.direction);

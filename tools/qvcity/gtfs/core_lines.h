@@ -14,7 +14,6 @@
 #include "import_rules.h"
 #include "patterns.h"
 #include "route_modes.h"
-#include "stations.h"
 
 namespace qv::gtfs {
 
@@ -28,6 +27,7 @@ struct CoreLine {
   std::vector<int> dropped;     // stations of the pattern cut to fit 33 or served one way only
   std::vector<int> oneWayOnly;  // those of them left out because one direction misses them
   bool oneWay = false;          // kept by the rules though it runs one way only
+  bool exactReverse = false;    // trips the other way call at the same stations, reversed
   std::vector<int> express;     // kept stations where the express pattern calls
   int expressPattern = kNone;
   std::string forwardSign;   // the commonest headsign travelling along the list
@@ -41,7 +41,7 @@ struct CoreChoice {
 };
 
 // otherRoutesAt: per station, how many bus-like routes call there (they make transfers).
-CoreChoice ChooseCoreLines(const Feed& feed, const Patterns& patterns, const Stations& stations,
+CoreChoice ChooseCoreLines(const Feed& feed, const Patterns& patterns,
                            const std::vector<Mode>& modes, const ImportRules& rules,
                            const std::vector<std::int64_t>& departures,
                            const std::vector<int>& otherRoutesAt);

@@ -9,6 +9,7 @@
 #include "feed_values.h"
 #include "import_choices.h"
 #include "import_error.h"
+#include "opposite_sides.h"
 #include "report_assembly.h"
 
 namespace qv::gtfs {
@@ -38,6 +39,9 @@ ImportedCity ImportCity(const Feed& feed, const ImportSettings& settings) {
   ImportChoices choices;
   choices.week = ChooseServiceWeek(feed, settings.date);
   choices.stations = GroupStations(feed, rules.names);
+  // The sides of a street are found from the trips, then the trips are grouped again.
+  const Patterns sides = BuildPatterns(feed, choices.stations, choices.week);
+  choices.stations = JoinOppositeSides(feed, sides, std::move(choices.stations));
   const std::size_t stationCount = choices.stations.stations.size();
   choices.patterns = BuildPatterns(feed, choices.stations, choices.week);
   for (const Route& route : feed.routes) {
@@ -47,7 +51,7 @@ ImportedCity ImportCity(const Feed& feed, const ImportSettings& settings) {
                                                                                     : mode);
   }
   choices.departures = StationDepartures(choices.patterns, stationCount);
-  choices.core = ChooseCoreLines(feed, choices.patterns, choices.stations, choices.modes, rules,
+  choices.core = ChooseCoreLines(feed, choices.patterns, choices.modes, rules,
                                  choices.departures,
                                  OtherRoutesAt(choices.patterns, choices.modes, stationCount));
   choices.routes =

@@ -50,7 +50,7 @@ struct Candidate {
   bool oneWay = false;          // kept by the rules though nothing runs the other way
   std::vector<int> usable;      // positions of the main pattern served both ways
   std::vector<int> stations;    // the main pattern's at those positions
-  std::map<int, int> opposite;  // an opposite stop and the list's stop it counts as
+  bool exactReverse = false;    // trips the other way call at the same stops, reversed
   std::int64_t weeklyTrips = 0;
   bool kept = false;  // named by keep_routes
   int wanted = 0;
@@ -58,7 +58,7 @@ struct Candidate {
 };
 
 // Where a candidate's stop meets the rest of the city: the core, and the other candidates
-// that call there or at one of its opposite stops counted onto it.
+// that call there.
 class Sharing {
  public:
   Sharing(const std::vector<Candidate>& candidates, const CoreChoice& core, std::size_t count)
@@ -68,24 +68,13 @@ class Sharing {
     }
     for (std::size_t c = 0; c < candidates.size(); ++c) {
       for (const int station : candidates[c].stations) servedBy_[station].insert(int(c));
-      for (const auto& [station, on] : candidates[c].opposite) servedBy_[station].insert(int(c));
     }
   }
 
-  bool Core(const Candidate& candidate, int station) const {
-    return core_[station] ||
-           std::any_of(candidate.opposite.begin(), candidate.opposite.end(), [&](const auto& pair) {
-             return pair.second == station && core_[pair.first];
-           });
-  }
+  bool Core(int station) const { return core_[station]; }
 
-  int Routes(int self, const Candidate& candidate, int station) const {
-    std::set<int> others = servedBy_[station];
-    for (const auto& [opposite, on] : candidate.opposite) {
-      if (on == station) others.insert(servedBy_[opposite].begin(), servedBy_[opposite].end());
-    }
-    others.erase(self);
-    return static_cast<int>(others.size());
+  int Routes(int self, int station) const {
+    return static_cast<int>(servedBy_[station].size()) - (servedBy_[station].contains(self) ? 1 : 0);
   }
 
  private:
@@ -191,12 +180,12 @@ std::vector<int> Principal(const Candidate& candidate, int self, const Pattern& 
   StopTier all;
   for (const int i : candidate.usable) {
     const int station = pattern.stations[i];
-    if (sharing.Core(candidate, station)) core.positions.push_back(i);
+    if (sharing.Core(station)) core.positions.push_back(i);
     if (const auto junction = junctions.find(station); junction != junctions.end()) {
       meeting.positions.push_back(i);
       meeting.weights.push_back(junction->second);
     }
-    if (const int routes = sharing.Routes(self, candidate, station); routes > 0) {
+    if (const int routes = sharing.Routes(self, station); routes > 0) {
       shared.positions.push_back(i);
       shared.weights.push_back(routes);
     }
@@ -208,7 +197,7 @@ std::vector<int> Principal(const Candidate& candidate, int self, const Pattern& 
 
 // Why a route that runs in the week is left out for when it runs, or "".
 std::string PeriodFault(const RouteService& service) {
-  if (!service.day) return "runs only at night (no departure 05:00-20:59)";
+  if (!service.day) return "runs only at night (no trip between 06:00 and 20:00)";
   if (!service.weekday) return "runs only at weekends";
   return {};
 }
@@ -219,7 +208,7 @@ Candidate CandidateOf(const Patterns& patterns, int route, const TwoWay& twoWay)
   candidate.pattern = MainPattern(patterns, route);
   const Pattern& main = patterns.patterns[candidate.pattern];
   candidate.usable = twoWay.positions;
-  candidate.opposite = twoWay.opposite;
+  candidate.exactReverse = twoWay.exactReverse;
   for (const int i : candidate.usable) candidate.stations.push_back(main.stations[i]);
   candidate.weeklyTrips = patterns.routes[route].weeklyTrips;
   return candidate;
@@ -228,7 +217,7 @@ Candidate CandidateOf(const Patterns& patterns, int route, const TwoWay& twoWay)
 // A route that runs one way only, and another that runs its stops the other way (a morning
 // route and its evening mirror): the partner that serves the most of its stops both ways,
 // at least half of them.
-TwoWay MirrorOf(const Patterns& patterns, const Stations& stations, int main,
+TwoWay MirrorOf(const Patterns& patterns, int main,
                 const std::vector<int>& mains, const std::vector<int>& oneWay,
                 const std::vector<bool>& paired, const std::vector<Mode>& modes,
                 const std::vector<std::vector<int>>& routesAt, int& partner) {
@@ -244,7 +233,7 @@ TwoWay MirrorOf(const Patterns& patterns, const Stations& stations, int main,
         std::find(oneWay.begin(), oneWay.end(), other) == oneWay.end()) {
       continue;
     }
-    TwoWay twoWay = TwoWayStops(patterns, stations, main, {mains[other]});
+    TwoWay twoWay = TwoWayStops(patterns, main, {mains[other]});
     if (2 * twoWay.positions.size() < pattern.stations.size() ||
         twoWay.positions.size() <= best.positions.size()) {
       continue;
@@ -282,7 +271,7 @@ std::vector<Candidate> RouteCandidates(const Feed& feed, const Patterns& pattern
     }
     mains[r] = MainPattern(patterns, route);
     const TwoWay twoWay =
-        TwoWayStops(patterns, stations, mains[r], BackPatterns(patterns, mains[r]));
+        TwoWayStops(patterns, mains[r], BackPatterns(patterns, mains[r]));
     if (twoWay.back == kNone) {
       oneWay.push_back(route);
       continue;
@@ -303,7 +292,7 @@ std::vector<Candidate> RouteCandidates(const Feed& feed, const Patterns& pattern
     if (paired[route]) continue;
     int partner = kNone;
     const TwoWay twoWay =
-        MirrorOf(patterns, stations, mains[route], mains, oneWay, paired, modes, routesAt, partner);
+        MirrorOf(patterns, mains[route], mains, oneWay, paired, modes, routesAt, partner);
     if (partner != kNone) {
       paired[route] = paired[partner] = true;
       Candidate candidate = CandidateOf(patterns, route, twoWay);
@@ -398,6 +387,7 @@ RouteChoice ChooseRoutes(const Feed& feed, const Patterns& patterns, const std::
         candidate.partner == kNone ? none : patterns.routes[candidate.partner];
     route.partner = candidate.partner;
     route.oneWay = candidate.oneWay;
+    route.exactReverse = candidate.exactReverse;
     route.dayOnly = !service.night && !mirror.night;
     route.weekdayOnly = !service.weekend && !mirror.weekend;
     choice.routes.push_back(std::move(route));

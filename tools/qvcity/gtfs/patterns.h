@@ -27,8 +27,8 @@ struct Pattern {
 
 struct RouteService {
   std::int64_t weeklyTrips = 0;
-  bool night = false;    // a departure between 21:00 and 04:59
-  bool day = false;      // a departure between 05:00 and 20:59
+  bool night = false;    // some trip runs between 20:00 and 05:59
+  bool day = false;      // some trip runs between 06:00 and 19:59
   bool weekend = false;  // a trip on Saturday or Sunday
   bool weekday = false;  // a trip on Monday to Friday
   int loops = 0;         // trips that call at a station twice

@@ -42,6 +42,11 @@ std::vector<std::string> Alternatives(const std::string& base, std::size_t lengt
   return texts;
 }
 
+std::string Lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
 std::string FreeLetter(char preferred, const std::set<char>& taken) {
   if (!taken.contains(preferred)) return std::string(1, preferred);
   for (char c = 'A'; c <= 'Z'; ++c) {
@@ -109,11 +114,15 @@ RouteTexts AssignRouteTexts(const Feed& feed, const std::vector<CityRoute>& rout
     const std::string feedName = route.shortName.empty() ? route.id : route.shortName;
     const bool renamed = BaseText(route) != result.texts[i] || feedName.size() > kRouteTextLength;
     if (renamed) result.renamed.push_back({feedName, result.texts[i]});
-    // A rail text carries the special letter: a number only when the feed's name is the text.
-    if (routes[i].mode == Mode::kOther && renamed) result.hideOtherNumbers = true;
-    if (routes[i].mode == Mode::kSpecial && feedName != result.texts[i]) {
-      result.hideSpecialNumbers = true;
+    // The text is told as the number: it must be what the vehicles of the route, and of its
+    // mirror, show (a rail text carries the special letter, so it seldom is).
+    bool number = Lowered(route.shortName) == Lowered(result.texts[i]);
+    if (routes[i].partner != kNone) {
+      number = number &&
+               Lowered(feed.routes[routes[i].partner].shortName) == Lowered(result.texts[i]);
     }
+    if (!number && routes[i].mode == Mode::kOther) result.hideOtherNumbers = true;
+    if (!number && routes[i].mode == Mode::kSpecial) result.hideSpecialNumbers = true;
   }
   return result;
 }

@@ -2,44 +2,19 @@
 
 #include <algorithm>
 
-#include "geo.h"
-
 namespace qv::gtfs {
 
 namespace {
 
-// Per position of the main pattern: the position in the back pattern that serves it, or kNone.
-std::vector<int> BackPositions(const Pattern& main, const Pattern& back, const Stations& stations,
-                               std::map<int, int>& opposite) {
+// Per position of the main pattern: the position in the back pattern at the same station, or
+// kNone.
+std::vector<int> BackPositions(const Pattern& main, const Pattern& back) {
   std::map<int, int> at;
   for (std::size_t i = 0; i < back.stations.size(); ++i) at.emplace(back.stations[i], int(i));
   std::vector<int> positions(main.stations.size(), kNone);
   for (std::size_t i = 0; i < main.stations.size(); ++i) {
     if (const auto found = at.find(main.stations[i]); found != at.end()) {
       positions[i] = found->second;
-    }
-  }
-  // The stations of the back pattern not on the main one are served across the street.
-  for (std::size_t b = 0; b < back.stations.size(); ++b) {
-    const int station = back.stations[b];
-    if (std::find(main.stations.begin(), main.stations.end(), station) != main.stations.end()) {
-      continue;
-    }
-    const Station& from = stations.stations[station];
-    double nearest = kOppositeMetres;
-    int best = kNone;
-    for (std::size_t i = 0; i < main.stations.size(); ++i) {
-      if (positions[i] != kNone) continue;
-      const Station& to = stations.stations[main.stations[i]];
-      const double metres = DistanceMetres(from.lat, from.lon, to.lat, to.lon);
-      if (metres <= nearest) {
-        nearest = metres;
-        best = int(i);
-      }
-    }
-    if (best != kNone) {
-      positions[best] = int(b);
-      opposite[station] = main.stations[best];
     }
   }
   return positions;
@@ -82,26 +57,20 @@ std::vector<int> BackPatterns(const Patterns& patterns, int main) {
   return backs;
 }
 
-TwoWay TwoWayStops(const Patterns& patterns, const Stations& stations, int main,
-                   const std::vector<int>& backs) {
+TwoWay TwoWayStops(const Patterns& patterns, int main, const std::vector<int>& backs) {
   TwoWay best;
+  const std::vector<int>& along = patterns.patterns[main].stations;
   for (const int back : backs) {
     TwoWay candidate;
     candidate.back = back;
-    const std::vector<int> positions = BackPositions(
-        patterns.patterns[main], patterns.patterns[back], stations, candidate.opposite);
-    candidate.positions = LongestFalling(positions);
+    candidate.positions = LongestFalling(BackPositions(patterns.patterns[main], patterns.patterns[back]));
     if (candidate.positions.size() < 2) continue;
-    // Only the opposite stops that serve a station kept count.
-    std::erase_if(candidate.opposite, [&](const auto& pair) {
-      return std::none_of(candidate.positions.begin(), candidate.positions.end(), [&](int i) {
-        return patterns.patterns[main].stations[i] == pair.second;
-      });
-    });
+    const std::vector<int>& other = patterns.patterns[back].stations;
+    candidate.exactReverse = std::equal(along.begin(), along.end(), other.rbegin(), other.rend());
     const bool more = candidate.positions.size() > best.positions.size();
-    const bool busier =
-        candidate.positions.size() == best.positions.size() && best.back != kNone &&
-        patterns.patterns[back].weeklyTrips > patterns.patterns[best.back].weeklyTrips;
+    const bool busier = candidate.positions.size() == best.positions.size() &&
+                        best.back != kNone &&
+                        patterns.patterns[back].weeklyTrips > patterns.patterns[best.back].weeklyTrips;
     if (more || busier) best = std::move(candidate);
   }
   return best;
