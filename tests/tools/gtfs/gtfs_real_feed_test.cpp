@@ -52,7 +52,8 @@ const RealFeed kRealFeeds[] = {
       {"125 street (2)", "125 street", {"Take the 2 Train", "Take the 1 Train"}},
       // "125 st" is the busier of the two, on the 1: no alias turns it into the other.
       {"125 st", "south ferry", {"Go to 125 Street Subway stop", "Take the 1 Train"}}},
-     {"[[near]]\nfirst = \"chambers street\"\nsecond = \"park place\"", "\"125 street (2)\""}},
+     // Chambers Street and Park Place are more than a short walk apart: no near pair.
+     {"\"125 street (2)\""}},
     {"cairns",
      "cairns_gtfs.zip",
      "cairns_rules.toml",
@@ -76,8 +77,7 @@ const RealFeed kRealFeeds[] = {
      nullptr,
      {{"palo alto caltrain",
        "san francisco caltrain",
-       {"Take the Local", "( San Francisco Caltrain Station Rail )",
-        "to San Francisco Caltrain"}}},
+       {"Take the Local", "( San Francisco Caltrain Station Rail )", "to San Francisco Caltrain"}}},
      // The Baby Bullet's stations are the Local's express stops.
      {"express = [\n  \"san jose diridon caltrain\", \"mt view caltrain\", \"palo alto caltrain\", "
       "\"hillsdale caltrain\",\n  \"millbrae caltrain\", \"san francisco caltrain\",\n]"}},
@@ -94,7 +94,7 @@ const RealFeed kRealFeeds[] = {
      nullptr,
      {{"international airport (abc)",
        "city center",
-       {"Take the Babbage", "stops to City Center"}}}},
+       {"Take the No. ADA City Center Bus", "2 stops to City Center"}}}},
 };
 
 void PrintTo(const RealFeed& feed, std::ostream* out) {

@@ -44,15 +44,23 @@ ImportedCity ImportCity(const Feed& feed, const ImportSettings& settings) {
   choices.stations = JoinOppositeSides(feed, sides, std::move(choices.stations));
   const std::size_t stationCount = choices.stations.stations.size();
   choices.patterns = BuildPatterns(feed, choices.stations, choices.week);
-  for (const Route& route : feed.routes) {
-    // A core route the rules drop is dropped as a bus-like route would be.
-    const Mode mode = ModeOf(route.type, rules);
-    choices.modes.push_back(mode == Mode::kCore && NamedBy(route, rules.dropRoutes) ? Mode::kNone
-                                                                                    : mode);
+  for (std::size_t r = 0; r < feed.routes.size(); ++r) {
+    const Route& route = feed.routes[r];
+    // A core route the rules drop is dropped as a bus-like route would be. A core line runs at
+    // every hour of every day to a rider: a route that does not is a rail route, whose day
+    // and weekday flags the searches heed.
+    Mode mode = ModeOf(route.type, rules);
+    if (mode == Mode::kCore && NamedBy(route, rules.dropRoutes)) mode = Mode::kNone;
+    const RouteService& service = choices.patterns.routes[r];
+    if (mode == Mode::kCore && service.weeklyTrips > 0 && service.periods != kEveryPeriod &&
+        !NamedBy(route, rules.keepPeriods)) {
+      mode = Mode::kSpecial;
+      choices.partTimeCore.push_back(static_cast<int>(r));
+    }
+    choices.modes.push_back(mode);
   }
   choices.departures = StationDepartures(choices.patterns, stationCount);
-  choices.core = ChooseCoreLines(feed, choices.patterns, choices.modes, rules,
-                                 choices.departures,
+  choices.core = ChooseCoreLines(feed, choices.patterns, choices.modes, rules, choices.departures,
                                  OtherRoutesAt(choices.patterns, choices.modes, stationCount));
   choices.routes =
       ChooseRoutes(feed, choices.patterns, choices.modes, rules, choices.stations, choices.core);

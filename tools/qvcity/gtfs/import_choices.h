@@ -23,6 +23,7 @@ struct ImportChoices {
   Stations stations;
   Patterns patterns;
   std::vector<Mode> modes;               // per feed route
+  std::vector<int> partTimeCore;         // core routes made rail: they stop at some hours
   std::vector<std::int64_t> departures;  // per station
   CoreChoice core;
   RouteChoice routes;

@@ -54,10 +54,9 @@ Stations JoinOppositeSides(const Feed& feed, const Patterns& patterns, Stations 
       if (best == kNone) continue;
       partner[station] = best;
       partner[best] = station;
-      stations.joined.push_back("\"" + stations.stations[best].clean + "\" and \"" +
-                                stations.stations[station].clean +
-                                "\": the two sides of the street of route " +
-                                RouteName(feed.routes[r]));
+      stations.joined.push_back(
+          "\"" + stations.stations[best].clean + "\" and \"" + stations.stations[station].clean +
+          "\": the two sides of the street of route " + RouteName(feed.routes[r]));
     }
   }
   // The first of a pair in station order is the one kept; the other joins it.

@@ -47,10 +47,10 @@ struct Candidate {
   int route = kNone;
   int partner = kNone;  // the mirror route that runs the other way
   int pattern = kNone;
-  bool oneWay = false;          // kept by the rules though nothing runs the other way
-  std::vector<int> usable;      // positions of the main pattern served both ways
-  std::vector<int> stations;    // the main pattern's at those positions
-  bool exactReverse = false;    // trips the other way call at the same stops, reversed
+  bool oneWay = false;        // kept by the rules though nothing runs the other way
+  std::vector<int> usable;    // positions of the main pattern served both ways
+  std::vector<int> stations;  // the main pattern's at those positions
+  bool exactReverse = false;  // trips the other way call at the same stops, reversed
   std::int64_t weeklyTrips = 0;
   bool kept = false;  // named by keep_routes
   int wanted = 0;
@@ -74,7 +74,8 @@ class Sharing {
   bool Core(int station) const { return core_[station]; }
 
   int Routes(int self, int station) const {
-    return static_cast<int>(servedBy_[station].size()) - (servedBy_[station].contains(self) ? 1 : 0);
+    return static_cast<int>(servedBy_[station].size()) -
+           (servedBy_[station].contains(self) ? 1 : 0);
   }
 
  private:
@@ -195,11 +196,26 @@ std::vector<int> Principal(const Candidate& candidate, int self, const Pattern& 
   return PickStopsAmong(candidate.usable, candidate.given, {core, meeting, shared, timed, all});
 }
 
-// Why a route that runs in the week is left out for when it runs, or "".
+// Why a route that runs in the week is left out for when it runs, or "": the format can
+// take a route out of the night or the weekend, never out of a weekday's day.
 std::string PeriodFault(const RouteService& service) {
   if (!service.day) return "runs only at night (no trip between 06:00 and 20:00)";
   if (!service.weekday) return "runs only at weekends";
+  if ((service.periods & PeriodBit(false, false)) == 0) {
+    return "runs on weekdays only at night (no trip between 06:00 and 20:00)";
+  }
   return {};
+}
+
+// The day-only and weekday-only flags that offer the route in as many periods as it runs in
+// and in none it does not.
+std::pair<bool, bool> PeriodFlags(std::uint8_t periods) {
+  const std::uint8_t dayOnly = PeriodBit(false, false) | PeriodBit(false, true);
+  const std::uint8_t weekdayOnly = PeriodBit(false, false) | PeriodBit(true, false);
+  if ((periods & kEveryPeriod) == kEveryPeriod) return {false, false};
+  if ((periods & dayOnly) == dayOnly) return {true, false};
+  if ((periods & weekdayOnly) == weekdayOnly) return {false, true};
+  return {true, true};
 }
 
 Candidate CandidateOf(const Patterns& patterns, int route, const TwoWay& twoWay) {
@@ -217,10 +233,10 @@ Candidate CandidateOf(const Patterns& patterns, int route, const TwoWay& twoWay)
 // A route that runs one way only, and another that runs its stops the other way (a morning
 // route and its evening mirror): the partner that serves the most of its stops both ways,
 // at least half of them.
-TwoWay MirrorOf(const Patterns& patterns, int main,
-                const std::vector<int>& mains, const std::vector<int>& oneWay,
-                const std::vector<bool>& paired, const std::vector<Mode>& modes,
-                const std::vector<std::vector<int>>& routesAt, int& partner) {
+TwoWay MirrorOf(const Patterns& patterns, int main, const std::vector<int>& mains,
+                const std::vector<int>& oneWay, const std::vector<bool>& paired,
+                const std::vector<Mode>& modes, const std::vector<std::vector<int>>& routesAt,
+                int& partner) {
   const Pattern& pattern = patterns.patterns[main];
   std::set<int> near;
   for (const int station : pattern.stations) {
@@ -270,8 +286,7 @@ std::vector<Candidate> RouteCandidates(const Feed& feed, const Patterns& pattern
       continue;
     }
     mains[r] = MainPattern(patterns, route);
-    const TwoWay twoWay =
-        TwoWayStops(patterns, mains[r], BackPatterns(patterns, mains[r]));
+    const TwoWay twoWay = TwoWayStops(patterns, mains[r], BackPatterns(patterns, mains[r]));
     if (twoWay.back == kNone) {
       oneWay.push_back(route);
       continue;
@@ -381,15 +396,14 @@ RouteChoice ChooseRoutes(const Feed& feed, const Patterns& patterns, const std::
       k += principal ? 1 : 0;
     }
     route.places = Places(pattern, stations, kept, route.placesByDistance);
-    const RouteService& service = patterns.routes[candidate.route];
-    const RouteService none;
-    const RouteService& mirror =
-        candidate.partner == kNone ? none : patterns.routes[candidate.partner];
     route.partner = candidate.partner;
     route.oneWay = candidate.oneWay;
     route.exactReverse = candidate.exactReverse;
-    route.dayOnly = !service.night && !mirror.night;
-    route.weekdayOnly = !service.weekend && !mirror.weekend;
+    // A ride back may be on the mirror: the route is offered when both run.
+    const std::uint8_t periods =
+        patterns.routes[candidate.route].periods &
+        (candidate.partner == kNone ? kEveryPeriod : patterns.routes[candidate.partner].periods);
+    std::tie(route.dayOnly, route.weekdayOnly) = PeriodFlags(periods);
     choice.routes.push_back(std::move(route));
   }
   return choice;

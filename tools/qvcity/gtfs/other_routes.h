@@ -28,8 +28,8 @@ inline constexpr int kRouteStopBudget = 1500;
 
 struct CityRoute {
   int route = kNone;
-  int partner = kNone;  // the feed route that runs it the other way, when not `route` itself
-  bool oneWay = false;  // kept by the rules though it runs one way only
+  int partner = kNone;        // the feed route that runs it the other way, when not `route` itself
+  bool oneWay = false;        // kept by the rules though it runs one way only
   bool exactReverse = false;  // trips the other way call at the same stops, reversed
   Mode mode = Mode::kOther;
   std::vector<int> stations;  // principal stops, in travel order

@@ -8,7 +8,7 @@ namespace qv::gtfs {
 
 namespace {
 
-constexpr int kDayBegins = 6 * 3600;    // 06:00
+constexpr int kDayBegins = 6 * 3600;     // 06:00
 constexpr int kNightBegins = 20 * 3600;  // 20:00; 24:00 and later is the next day's clock
 constexpr int kStep = 10 * 60;           // finer than a trip could fall between the two
 
@@ -123,8 +123,15 @@ Patterns BuildPatterns(const Feed& feed, const Stations& stations, const Service
     service.weekday = service.weekday || (days & 0x1F) != 0;
     service.loops += calls.loop ? 1 : 0;
     const bool timed = FillTimes(calls.times);
-    service.night = service.night || RunsAt(true, calls.times, trip, frequencies);
-    service.day = service.day || RunsAt(false, calls.times, trip, frequencies);
+    const bool night = RunsAt(true, calls.times, trip, frequencies);
+    const bool day = RunsAt(false, calls.times, trip, frequencies);
+    service.night = service.night || night;
+    service.day = service.day || day;
+    for (const bool weekend : {false, true}) {
+      if ((days & (weekend ? 0x60 : 0x1F)) == 0) continue;
+      if (day) service.periods |= PeriodBit(false, weekend);
+      if (night) service.periods |= PeriodBit(true, weekend);
+    }
 
     auto [at, added] = index.emplace(std::make_pair(feedTrip.route, calls.stations),
                                      static_cast<int>(result.patterns.size()));

@@ -38,6 +38,11 @@ void AddOneWayAndPeriods(const Feed& feed, const ImportRules& rules, const Impor
                                "does not run");
     }
   }
+  for (const int route : choices.partTimeCore) {
+    report.periods.push_back(RouteName(feed.routes[route]) +
+                             ": a rail route, not a core line: it does not run at every hour "
+                             "of every day, and only routes can say when they run");
+  }
   for (const CoreLine& line : choices.core.lines) {
     if (line.oneWay) {
       report.oneWay.push_back(RouteName(feed.routes[line.route]) +

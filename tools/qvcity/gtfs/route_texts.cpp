@@ -118,8 +118,8 @@ RouteTexts AssignRouteTexts(const Feed& feed, const std::vector<CityRoute>& rout
     // mirror, show (a rail text carries the special letter, so it seldom is).
     bool number = Lowered(route.shortName) == Lowered(result.texts[i]);
     if (routes[i].partner != kNone) {
-      number = number &&
-               Lowered(feed.routes[routes[i].partner].shortName) == Lowered(result.texts[i]);
+      number =
+          number && Lowered(feed.routes[routes[i].partner].shortName) == Lowered(result.texts[i]);
     }
     if (!number && routes[i].mode == Mode::kOther) result.hideOtherNumbers = true;
     if (!number && routes[i].mode == Mode::kSpecial) result.hideSpecialNumbers = true;

@@ -63,14 +63,15 @@ TwoWay TwoWayStops(const Patterns& patterns, int main, const std::vector<int>& b
   for (const int back : backs) {
     TwoWay candidate;
     candidate.back = back;
-    candidate.positions = LongestFalling(BackPositions(patterns.patterns[main], patterns.patterns[back]));
+    candidate.positions =
+        LongestFalling(BackPositions(patterns.patterns[main], patterns.patterns[back]));
     if (candidate.positions.size() < 2) continue;
     const std::vector<int>& other = patterns.patterns[back].stations;
     candidate.exactReverse = std::equal(along.begin(), along.end(), other.rbegin(), other.rend());
     const bool more = candidate.positions.size() > best.positions.size();
-    const bool busier = candidate.positions.size() == best.positions.size() &&
-                        best.back != kNone &&
-                        patterns.patterns[back].weeklyTrips > patterns.patterns[best.back].weeklyTrips;
+    const bool busier =
+        candidate.positions.size() == best.positions.size() && best.back != kNone &&
+        patterns.patterns[back].weeklyTrips > patterns.patterns[best.back].weeklyTrips;
     if (more || busier) best = std::move(candidate);
   }
   return best;

@@ -12,9 +12,9 @@
 namespace qv::gtfs {
 
 struct TwoWay {
-  int back = kNone;             // the pattern of the other direction; kNone: none serves two
-  std::vector<int> positions;   // positions of the main pattern served both ways, in order
-  bool exactReverse = false;    // the back pattern calls at the main one's stations, reversed
+  int back = kNone;            // the pattern of the other direction; kNone: none serves two
+  std::vector<int> positions;  // positions of the main pattern served both ways, in order
+  bool exactReverse = false;   // the back pattern calls at the main one's stations, reversed
 };
 
 // The main pattern against the back pattern that serves most of it both ways.
