@@ -75,6 +75,20 @@ const RiderCase kCases[] = {
      },
      {"2: left out, runs only at weekends"},
      {"route = \"2\""}},
+    {"a route by day every day and at night on weekdays is two routes",
+     [](FeedFileTexts& f) {
+       f["calendar.txt"] += "WE,0,0,0,0,0,1,1,20240101,20241231\n";
+       AddRouteTwo(f, "R2,2,Beta - Delta,3,",
+                   {{"T3", 0, 10, "WK"},
+                    {"T4", 1, 11, "WK"},
+                    {"T5", 0, 22, "WK"},
+                    {"T6", 1, 23, "WK"},
+                    {"T7", 0, 10, "WE"},
+                    {"T8", 1, 11, "WE"}});
+     },
+     {"2: a second route for its weekday nights", "R2,2,2,\r\n",
+      "route = \"2\"\nday_only = true\nweekday_only = false",
+      "day_only = false\nweekday_only = true", "hide_other_route_numbers = true"}},
     {"a number that does not fit hides the bus numbers",
      [](FeedFileTexts& f) {
        f["routes.txt"] =

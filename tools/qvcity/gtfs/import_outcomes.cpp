@@ -165,14 +165,16 @@ std::vector<StopOutcome> StopOutcomesOf(const Feed& feed, const ImportChoices& c
 std::vector<RouteOutcome> RouteOutcomesOf(const Feed& feed, const ImportChoices& choices,
                                           const city::CitySource& source) {
   std::vector<std::string> text(feed.routes.size());
+  std::vector<std::string> nightText(feed.routes.size());
   std::vector<std::string> why(feed.routes.size());
   for (std::size_t l = 0; l < choices.core.lines.size(); ++l) {
     text[choices.core.lines[l].route] = source.lines[l].title;
   }
   for (std::size_t r = 0; r < choices.routes.routes.size(); ++r) {
     const CityRoute& route = choices.routes.routes[r];
-    text[route.route] = choices.texts.texts[r];
-    if (route.partner != kNone) text[route.partner] = choices.texts.texts[r];
+    std::vector<std::string>& texts = route.nightCopy ? nightText : text;
+    texts[route.route] = choices.texts.texts[r];
+    if (route.partner != kNone) texts[route.partner] = choices.texts.texts[r];
   }
   for (const DroppedRoute& dropped : choices.routes.dropped) why[dropped.route] = dropped.why;
   for (const int route : choices.core.oneWayRoutes) {
@@ -195,7 +197,12 @@ std::vector<RouteOutcome> RouteOutcomesOf(const Feed& feed, const ImportChoices&
               ? "route_type " + std::to_string(route.type) + " is not carried, or the rules drop it"
               : "no trip in the week";
     }
-    outcomes.push_back(std::move(outcome));
+    outcomes.push_back(outcome);
+    // The route's weekday night service is a second route of its own text.
+    if (!nightText[r].empty()) {
+      outcome.routeText = nightText[r];
+      outcomes.push_back(std::move(outcome));
+    }
   }
   return outcomes;
 }

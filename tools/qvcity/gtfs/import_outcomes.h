@@ -1,7 +1,8 @@
 #pragma once
 // What became of every stop and route of the feed, one row each, for stops.csv and
 // routes.csv beside IMPORT.txt: the city name or route text it became, or why it was left
-// out and the kept stop nearest to it.
+// out and the kept stop nearest to it. A route with a second city route for its weekday
+// nights has a second row with that route's text.
 
 #include <map>
 #include <string>

@@ -45,6 +45,7 @@ Stations JoinOppositeSides(const Feed& feed, const Patterns& patterns, Stations 
       for (const int candidate : one) {
         if (onOther.contains(candidate) || partner[candidate] != kNone) continue;
         const Station& to = stations.stations[candidate];
+        if (!WithinAWalk(from, to)) continue;
         const double metres = DistanceMetres(from.lat, from.lon, to.lat, to.lon);
         if (metres <= nearest) {
           nearest = metres;
@@ -75,6 +76,7 @@ Stations JoinOppositeSides(const Feed& feed, const Patterns& patterns, Stations 
       station.lat = (station.lat * station.feedStops + side.lat * side.feedStops) / total;
       station.lon = (station.lon * station.feedStops + side.lon * side.feedStops) / total;
       station.feedStops = total;
+      station.points.insert(station.points.end(), side.points.begin(), side.points.end());
       continue;
     }
     renumbered[s] = static_cast<int>(joined.stations.size());

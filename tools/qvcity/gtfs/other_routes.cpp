@@ -335,6 +335,32 @@ std::vector<Candidate> RouteCandidates(const Feed& feed, const Patterns& pattern
   return candidates;
 }
 
+// A route that runs by day every day and on weekday nights, but not at weekend nights: no
+// flags offer it in all three. It stays day only, and where there is room a second route of
+// the same stops runs on weekdays, day and night.
+void AddNightCopies(RouteChoice& choice) {
+  const std::uint8_t weekdayNight = PeriodBit(true, false);
+  int recordsUsed = 0;
+  for (const CityRoute& route : choice.routes)
+    recordsUsed += static_cast<int>(route.stations.size());
+  const std::size_t routes = choice.routes.size();
+  for (std::size_t r = 0; r < routes; ++r) {
+    const CityRoute& route = choice.routes[r];
+    if (!route.dayOnly || route.weekdayOnly || (route.periods & weekdayNight) == 0) continue;
+    const int records = static_cast<int>(route.stations.size());
+    if (recordsUsed + records > kRouteStopBudget ||
+        choice.routes.size() >= static_cast<std::size_t>(kMaxRoutes)) {
+      continue;
+    }
+    recordsUsed += records;
+    CityRoute copy = route;
+    copy.dayOnly = false;
+    copy.weekdayOnly = true;
+    copy.nightCopy = true;
+    choice.routes.push_back(std::move(copy));
+  }
+}
+
 }  // namespace
 
 std::vector<int> OtherRoutesAt(const Patterns& patterns, const std::vector<Mode>& modes,
@@ -404,8 +430,10 @@ RouteChoice ChooseRoutes(const Feed& feed, const Patterns& patterns, const std::
         patterns.routes[candidate.route].periods &
         (candidate.partner == kNone ? kEveryPeriod : patterns.routes[candidate.partner].periods);
     std::tie(route.dayOnly, route.weekdayOnly) = PeriodFlags(periods);
+    route.periods = periods;
     choice.routes.push_back(std::move(route));
   }
+  AddNightCopies(choice);
   return choice;
 }
 

@@ -39,6 +39,8 @@ struct CityRoute {
   bool placesByDistance = false;
   bool dayOnly = false;
   bool weekdayOnly = false;
+  std::uint8_t periods = 0;  // PeriodBit of each period it (and its mirror) runs in
+  bool nightCopy = false;    // the weekday night service of the route before it of this id
 };
 
 struct DroppedRoute {

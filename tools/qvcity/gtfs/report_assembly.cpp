@@ -32,6 +32,11 @@ void AddOneWayAndPeriods(const Feed& feed, const ImportRules& rules, const Impor
       report.oneWay.push_back(name + ": " + std::to_string(route.oneWayOnly.size()) +
                               " stops served one way only left out");
     }
+    if (route.nightCopy) {
+      report.periods.push_back(name +
+                               ": a second route for its weekday nights (no flags offer a "
+                               "route by day every day and at night on weekdays only)");
+    }
     if (NamedBy(feed.routes[route.route], rules.keepPeriods)) {
       report.periods.push_back(name +
                                ": kept by keep_periods; it may be offered when it "

@@ -50,6 +50,17 @@ int Find(std::vector<int>& parent, int i) {
 
 }  // namespace
 
+// A little inside the walk, so that no rounding of a position takes a pair past it.
+bool WithinAWalk(const Station& a, const Station& b) {
+  constexpr double kMargin = 5;
+  for (const auto& [latA, lonA] : a.points) {
+    for (const auto& [latB, lonB] : b.points) {
+      if (DistanceMetres(latA, lonA, latB, lonB) > kSameStationMetres - kMargin) return false;
+    }
+  }
+  return true;
+}
+
 Stations GroupStations(const Feed& feed, const NameRules& rules) {
   std::vector<int> root(feed.stops.size(), kNone);
   for (const StopTime& row : feed.stopTimes) {
@@ -73,6 +84,7 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
     station.feedName = feedStop.name;
     station.lat = feedStop.lat;
     station.lon = feedStop.lon;
+    station.points = {{feedStop.lat, feedStop.lon}};
     station.feedStops = 1;
     std::string character;
     if (auto clean = CleanStopName(station.feedName, rules, &character)) {
@@ -104,14 +116,17 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
     stems.push_back(PlaceStem(candidates[i].clean));
     byName[stems.back()].push_back(int(i));
   }
+  std::vector<Station> groups = candidates;  // per union-find root: the points of its group
   for (const auto& [name, members] : byName) {
     for (std::size_t a = 0; a < members.size(); ++a) {
       for (std::size_t b = a + 1; b < members.size(); ++b) {
-        const Station& first = candidates[members[a]];
-        const Station& second = candidates[members[b]];
-        if (DistanceMetres(first.lat, first.lon, second.lat, second.lon) <= kSameStationMetres) {
-          parent[Find(parent, members[b])] = Find(parent, members[a]);
-        }
+        // Joined only where every stop of the two is a short walk from every other.
+        const int first = Find(parent, members[a]);
+        const int second = Find(parent, members[b]);
+        if (first == second || !WithinAWalk(groups[first], groups[second])) continue;
+        parent[second] = first;
+        groups[first].points.insert(groups[first].points.end(), groups[second].points.begin(),
+                                    groups[second].points.end());
       }
     }
   }
@@ -125,6 +140,7 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
       result.stations.push_back(candidates[top]);
       result.stations.back().feedStops = 0;
       result.stations.back().lat = result.stations.back().lon = 0;
+      result.stations.back().points = groups[top].points;
     }
     Station& station = result.stations[merged[top]];
     // Bays of one place are named by the place.

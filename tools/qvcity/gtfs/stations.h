@@ -4,6 +4,7 @@
 // same name within a short walk are one, as the two sides of a street usually are.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "feed.h"
@@ -18,8 +19,13 @@ struct Station {
   std::string clean;     // CleanStopName, not yet cut
   double lat = 0;
   double lon = 0;
-  int feedStops = 0;  // stations of the feed joined into this one
+  int feedStops = 0;                              // stations of the feed joined into this one
+  std::vector<std::pair<double, double>> points;  // where each of them is
 };
+
+// Every feed station of one is within a short walk of every one of the other: joined, they
+// are one place a rider changes at without a long walk.
+bool WithinAWalk(const Station& a, const Station& b);
 
 struct Stations {
   std::vector<Station> stations;
