@@ -109,6 +109,28 @@ TEST(ImportChoices, ShareTheRouteStopsByTripsAndDropTheQuietestRoutes) {
   EXPECT_EQ(Count(dropped.routes, "[[route]]"), 375);
 }
 
+TEST(ImportChoices, CutALongRouteToSeventeenStopsKeepingItsEndsAndTransfers) {
+  TempDir temp;
+  const ImportRun run =
+      ImportFeed(temp, GeneratedFeed(
+                           3, 3, [](int r) { return r == 1 ? 40 : 5; }, [](int) { return 2; }));
+  ASSERT_EQ(run.status, 0) << run.messages;
+  EXPECT_NE(run.report.find("1   \"1\"              other, 17 of 41 stops"), std::string::npos)
+      << run.report;
+  std::smatch route;
+  ASSERT_TRUE(std::regex_search(run.routes, route, std::regex("route = \"1\"[^]*?\n\n")));
+  for (const char* stop : {"\"stop 1 1\"", "\"stop 1 40\"", "\"crossing\""}) {
+    EXPECT_NE(route.str().find(stop), std::string::npos) << stop << " in\n" << route.str();
+  }
+  // The city holds only some of its stops: no count would be true.
+  EXPECT_NE(run.general.find("hide_other_stop_count = true"), std::string::npos);
+  // A stop cut is listed with the kept stop nearest to it.
+  EXPECT_TRUE(
+      std::regex_search(run.stopsCsv, std::regex("\nS1_\\d+,Stop 1 \\d+,,cut to fit the "
+                                                 "stops a line or route can hold,stop 1 \\d+\r\n")))
+      << run.stopsCsv;
+}
+
 TEST(ImportChoices, KeepTenCoreLinesOfThirtyThreeWithTheirEndsAndTransfers) {
   TempDir temp;
   const ImportRun run =
