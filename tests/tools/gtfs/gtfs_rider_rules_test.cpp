@@ -38,6 +38,17 @@ void AddRouteTwo(FeedFileTexts& f, const std::string& routeRow,
   }
 }
 
+// Beta replaced by the stops given, two of them B and B2: the trip there calls at B, the trip
+// back at B2.
+void BackAtB2(FeedFileTexts& f, const std::string& betaStops) {
+  f["stops.txt"] =
+      "stop_id,stop_name,stop_lat,stop_lon,location_type,parent_station\n"
+      "A,Alpha,50.000,8.000,,\n" +
+      betaStops + "C,Gamma,50.018,8.000,,\nD,Delta,50.027,8.000,,\n";
+  std::string& times = f["stop_times.txt"];
+  times.replace(times.find("T2,09:10:00,09:10:00,B,3"), 24, "T2,09:10:00,09:10:00,B2,3");
+}
+
 const RiderCase kCases[] = {
     {"a route that runs one way only is left out and listed",
      [](FeedFileTexts& f) {
@@ -102,24 +113,14 @@ const RiderCase kCases[] = {
       "Bus: shown, true for every ride"}},
     {"bays 40 m apart are one stop",
      [](FeedFileTexts& f) {
-       f["stops.txt"] =
-           "stop_id,stop_name,stop_lat,stop_lon,location_type,parent_station\n"
-           "A,Alpha,50.000,8.000,,\nB,Beta Bay 1,50.009,8.000,,\n"
-           "B2,Beta Bay 2,50.009,8.00056,,\nC,Gamma,50.018,8.000,,\n"
-           "D,Delta,50.027,8.000,,\n";
-       f["stop_times.txt"].replace(f["stop_times.txt"].find("T2,09:10:00,09:10:00,B,3"), 24,
-                                   "T2,09:10:00,09:10:00,B2,3");
+       BackAtB2(f, "B,Beta Bay 1,50.009,8.000,,\nB2,Beta Bay 2,50.009,8.00056,,\n");
      },
      {"{ stop = \"beta\"", "B,Beta Bay 1,beta,,\r\n", "B2,Beta Bay 2,beta,,\r\n"}},
     {"the platforms of a parent station and the station itself are one stop",
      [](FeedFileTexts& f) {
-       f["stops.txt"] =
-           "stop_id,stop_name,stop_lat,stop_lon,location_type,parent_station\n"
-           "A,Alpha,50.000,8.000,,\nP,Central,50.009,8.000,1,\n"
-           "B,Platform 1,50.009,8.000,0,P\nB2,Platform 2,50.0091,8.000,0,P\n"
-           "C,Gamma,50.018,8.000,,\nD,Delta,50.027,8.000,,\n";
-       f["stop_times.txt"].replace(f["stop_times.txt"].find("T2,09:10:00,09:10:00,B,3"), 24,
-                                   "T2,09:10:00,09:10:00,B2,3");
+       BackAtB2(f,
+                "P,Central,50.009,8.000,1,\nB,Platform 1,50.009,8.000,0,P\n"
+                "B2,Platform 2,50.0091,8.000,0,P\n");
      },
      {"P,Central,central,,\r\n", "B,Platform 1,central,,\r\n", "B2,Platform 2,central,,\r\n"}},
     {"a stop no trip calls at is listed with the kept stop nearest to it",
