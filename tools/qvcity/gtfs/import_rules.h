@@ -7,7 +7,7 @@
 //   drop_routes = ["110N"]       # routes left out
 //   keep_one_way = ["T1"]        # routes kept though they run one way only (ridden both ways!)
 //   keep_periods = ["14N"]       # routes kept though they run only at night or at weekends
-//   strip = [" - Hail and Ride Location$"]  # noise removed from stop names (ECMAScript regex)
+//   strip = [" - Hail and Ride Location$"]  # noise removed from stop names (RE2 syntax)
 //   [rename]                     # a feed's stop name = the name to use
 //   "Times Sq-42 St" = "Times Square"
 //   [translate]                  # a character = its plain text
