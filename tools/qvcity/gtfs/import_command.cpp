@@ -26,10 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::set<std::string>& ImportFiles() {
-  static const std::set<std::string> kFiles = {city::kGeneralToml, city::kCoreToml,
-                                               city::kRoutesToml, city::kAliasesToml,
-                                               kImportReportFile,     kStopsCsvFile,
-                                               kRoutesCsvFile};
+  static const std::set<std::string> kFiles = {
+      city::kGeneralToml, city::kCoreToml, city::kRoutesToml, city::kAliasesToml,
+      kImportReportFile,  kStopsCsvFile,   kRoutesCsvFile};
   return kFiles;
 }
 
