@@ -81,7 +81,7 @@ StopName StoredNameTypedAs(const CityModel& city, const StopName& searched, int 
 
 // Looks the stored name up as it is, without the rewrites meant for typed text.
 CoreMatch MatchStoredName(Engine& engine, StopName& name, const StopName& stored, int end) {
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   name = stored;
   const CoreMatch match = FindCoreStop(city, engine.Index(), name);
   if (city.routeStopCount == 0) return match;
@@ -117,7 +117,7 @@ CoreMatch MatchWithDroppedWords(Engine& engine, StopName& name, int end) {
 CoreMatch MatchEndWithRetries(Engine& engine, StopName& name, int end) {
   CoreMatch match = MatchWithDroppedWords(engine, name, end);
   if (match.found || OtherRecordOf(engine.it, end) != 0 || engine.it.retryCore) return match;
-  const StopName stored = StoredNameTypedAs(engine.context.city, name, end);
+  const StopName stored = StoredNameTypedAs(engine.city(), name, end);
   if (stored.empty()) return match;
   return MatchStoredName(engine, name, stored, end);
 }
@@ -134,7 +134,7 @@ bool AreNearStops(const CityModel& city, const StopName& a, const StopName& b) {
 
 CoreMatch MatchOneEnd(Engine& engine, StopName& name, int end) {
   Itinerary& it = engine.it;
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   // The core part of a mixed trip searches names the mixed search took from the tables;
   // expanding them again could turn a stored "x st." into a name no line holds.
   if (!it.retryCore) ExpandStreetAbbreviation(name);
@@ -169,8 +169,8 @@ CoreMatch MatchOneEnd(Engine& engine, StopName& name, int end) {
 QueryMatch MatchQueryEnds(Engine& engine, StopName& start, StopName& dest) {
   // The names of a retried core part are stored names already, not aliases.
   if (!engine.it.retryCore) {
-    ApplyAlias(engine.context.city, start);
-    ApplyAlias(engine.context.city, dest);
+    ApplyAlias(engine.city(), start);
+    ApplyAlias(engine.city(), dest);
   }
   QueryMatch match;
   match.start = MatchEndWithRetries(engine, start, 0);

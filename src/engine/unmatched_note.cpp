@@ -50,7 +50,7 @@ void ShowRouteNotFound(Engine& engine) {
   Ui& ui = engine.context.ui;
   const Itinerary kept = engine.it;  // the matching below runs the query's own lookups again
   const std::vector<UnmatchedName> unmatched =
-      UnmatchedNames(engine, engine.context.city, kept.shownStart, kept.shownDest);
+      UnmatchedNames(engine, engine.city(), kept.shownStart, kept.shownDest);
   engine.it = kept;
   ForgetSuggestions(engine);
   if (unmatched.empty()) {

@@ -7,7 +7,6 @@
 #include "browser/list_pager.h"
 #include "browser/stop_lists.h"
 #include "browser_screens.h"
-#include "engine/city_engine.h"
 
 namespace qv {
 namespace {
