@@ -1,0 +1,232 @@
+#include "pair_check.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <sstream>
+#include <thread>
+#include <tuple>
+
+#include "answer.h"
+#include "city_asker.h"
+#include "city_terms.h"
+#include "reference_search.h"
+
+namespace qv::rider {
+
+namespace {
+
+struct Setting {
+  bool night;
+  bool weekend;
+};
+
+constexpr Setting kSettings[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+
+// A problem with its kind and where it was found, so the examples come out by kind, then in
+// pair order.
+using Example = std::tuple<Fault, std::size_t, std::size_t, std::size_t, std::string>;
+
+struct Share {
+  PairCheckSummary summary;
+  std::array<std::size_t, kFaultKinds> kept{};
+  std::vector<Example> wrong;
+  std::vector<Example> notFound;
+  std::string loadErrors;
+};
+
+struct Work {
+  const FeedReference& reference;
+  const CityMapping& mapping;
+  const PairCheckOptions& options;
+  const std::vector<ListedStop>& stops;
+};
+
+std::string PairText(const std::string& a, const std::string& b, const Setting& setting) {
+  return a + " -> " + b + " (" + PeriodName(setting.night, setting.weekend) + ")";
+}
+
+// Up to `most` examples of each kind.
+void Keep(Share& share, std::vector<Example>& examples, std::size_t most, Example example) {
+  std::size_t& kept = share.kept[static_cast<std::size_t>(std::get<0>(example))];
+  if (kept++ < most) examples.push_back(std::move(example));
+}
+
+void CountWrong(Share& share, Example example, std::size_t examples) {
+  const auto fault = static_cast<std::size_t>(std::get<0>(example));
+  ++share.summary.wrong;
+  ++share.summary.wrongBy[fault];
+  Keep(share, share.wrong, examples, std::move(example));
+}
+
+// The starts a, a + slices, ... against every destination.
+void CheckSlice(const Work& work, std::size_t slice, std::size_t slices, Share& share) {
+  std::ostringstream err;
+  CityAsker asker(work.options.dataDirectory, work.options.system, err);
+  if (!asker.Load()) {
+    share.loadErrors = err.str();
+    return;
+  }
+  const CityTerms terms = TermsOf(asker.city());
+  const TripJudge judge(work.reference, work.mapping, terms);
+  const std::size_t settings = asker.SwitchesApply() ? std::size(kSettings) : 1;
+  PairCheckSummary& summary = share.summary;
+
+  for (std::size_t a = slice; a < work.stops.size(); a += slices) {
+    const std::string start = work.stops[a].name.str();
+    const std::vector<int>* starts = judge.StationsOf(start);
+    if (!starts) continue;
+    for (std::size_t s = 0; s < settings; ++s) {
+      const Setting setting = kSettings[s];
+      const std::vector<int> rides =
+          FewestRides(work.reference, *starts, PeriodBit(setting.night, setting.weekend));
+      for (std::size_t b = 0; b < work.stops.size(); ++b) {
+        const std::string dest = work.stops[b].name.str();
+        const std::vector<int>* dests = judge.StationsOf(dest);
+        if (b == a || !dests) continue;
+        ++summary.asks;
+        const int fewest = FewestRidesTo(rides, *dests);
+        const bool joined = fewest <= kMostRides;
+        summary.joined += joined;
+
+        const CityAnswer answer = asker.Ask(start, dest, setting.night, setting.weekend);
+        if (answer.stopped) {
+          CountWrong(share,
+                     {Fault::kProgramStopped, a, b, s,
+                      PairText(start, dest, setting) + ": the program stopped: " + *answer.stopped},
+                     work.options.examples);
+          continue;
+        }
+        if (answer.outcome != QueryOutcome::kShown || answer.unmatched) {
+          // "Stops At Same Place" is right where a rider walks from one to the other.
+          if (answer.outcome == QueryOutcome::kSamePlace && !answer.unmatched && fewest == 0) {
+            ++summary.valid;
+            ++summary.validJoined;
+          } else if (joined) {
+            ++summary.notFound;
+            Keep(share, share.notFound, work.options.examples,
+                 {Fault::kNone, a, b, s,
+                  PairText(start, dest, setting) + ": the feed needs " + std::to_string(fewest) +
+                      " rides"});
+          }
+          continue;
+        }
+        const Ask ask{start, dest, setting.night, setting.weekend};
+        TripVerdict verdict;
+        std::size_t tripRides = kUnreached + 1;
+        for (const AnsweredTrip& trip : ParseRouteJson(answer.json)) {
+          verdict = judge.Judge(ask, trip);
+          if (verdict.fault != Fault::kNone) break;
+          tripRides = std::min(tripRides, trip.size());
+        }
+        if (verdict.fault != Fault::kNone) {
+          CountWrong(share,
+                     {verdict.fault, a, b, s, PairText(start, dest, setting) + ": " + verdict.reason},
+                     work.options.examples);
+          continue;
+        }
+        ++summary.valid;
+        summary.validJoined += joined;
+        summary.moreRides += joined && static_cast<int>(tripRides) > fewest;
+      }
+    }
+  }
+}
+
+void Add(PairCheckSummary& total, const PairCheckSummary& part) {
+  total.asks += part.asks;
+  total.joined += part.joined;
+  total.valid += part.valid;
+  total.validJoined += part.validJoined;
+  total.wrong += part.wrong;
+  total.notFound += part.notFound;
+  total.moreRides += part.moreRides;
+  for (std::size_t k = 0; k < total.wrongBy.size(); ++k) total.wrongBy[k] += part.wrongBy[k];
+}
+
+std::vector<std::string> FirstExamples(std::vector<Example> examples, std::size_t most) {
+  std::sort(examples.begin(), examples.end());
+  std::vector<std::string> texts;
+  std::array<std::size_t, kFaultKinds> taken{};
+  for (const Example& example : examples) {
+    if (taken[static_cast<std::size_t>(std::get<0>(example))]++ < most) {
+      texts.push_back(std::get<4>(example));
+    }
+  }
+  return texts;
+}
+
+}  // namespace
+
+PairCheckSummary CheckAllPairs(const FeedReference& reference, const CityMapping& mapping,
+                               const PairCheckOptions& options, std::ostream& err) {
+  PairCheckSummary total;
+  CityAsker asker(options.dataDirectory, options.system, err);
+  if (!asker.Load()) return total;
+  total.loaded = true;
+  const std::vector<ListedStop> stops = asker.Stops();
+  for (const ListedStop& stop : stops) {
+    if (!mapping.stations.contains(Lowered(stop.name.view()))) {
+      total.unmappedNames.push_back(stop.name.str());
+    }
+  }
+
+  const Work work{reference, mapping, options, stops};
+  const std::size_t slices = static_cast<std::size_t>(std::max(1, options.threads));
+  std::vector<Share> shares(slices);
+  std::vector<std::thread> threads;
+  for (std::size_t slice = 0; slice < slices; ++slice) {
+    threads.emplace_back(CheckSlice, std::cref(work), slice, slices, std::ref(shares[slice]));
+  }
+  for (std::thread& thread : threads) thread.join();
+
+  std::vector<Example> wrong;
+  std::vector<Example> notFound;
+  for (const Share& share : shares) {
+    err << share.loadErrors;
+    Add(total, share.summary);
+    wrong.insert(wrong.end(), share.wrong.begin(), share.wrong.end());
+    notFound.insert(notFound.end(), share.notFound.begin(), share.notFound.end());
+  }
+  total.firstWrong = FirstExamples(std::move(wrong), options.examples);
+  total.firstNotFound = FirstExamples(std::move(notFound), options.examples);
+  return total;
+}
+
+bool MeetsGoal(const PairCheckSummary& summary) {
+  return summary.loaded && summary.wrong == 0 && summary.unmappedNames.empty() &&
+         static_cast<double>(summary.validJoined) >=
+             kValidShareGoal * static_cast<double>(summary.joined);
+}
+
+void PrintSummaryHeader(std::ostream& out) {
+  out << std::left << std::setw(22) << "feed" << std::right << std::setw(9) << "asks"
+      << std::setw(9) << "joined" << std::setw(9) << "valid" << std::setw(9) << "wrong"
+      << std::setw(11) << "not found" << std::setw(12) << "more rides" << std::setw(9)
+      << "valid %" << '\n';
+}
+
+void PrintSummaryRow(std::ostream& out, const std::string& feed, const PairCheckSummary& summary) {
+  const double share =
+      summary.joined == 0 ? 100.0 : 100.0 * static_cast<double>(summary.validJoined) /
+                                        static_cast<double>(summary.joined);
+  out << std::left << std::setw(22) << feed << std::right << std::setw(9) << summary.asks
+      << std::setw(9) << summary.joined << std::setw(9) << summary.valid << std::setw(9)
+      << summary.wrong << std::setw(11) << summary.notFound << std::setw(12) << summary.moreRides
+      << std::setw(8) << std::fixed << std::setprecision(1) << share << "%\n";
+}
+
+void PrintProblems(std::ostream& out, const PairCheckSummary& summary) {
+  for (std::size_t k = 1; k < summary.wrongBy.size(); ++k) {
+    if (summary.wrongBy[k] > 0) {
+      out << "  wrong, " << FaultName(static_cast<Fault>(k)) << ": " << summary.wrongBy[k] << '\n';
+    }
+  }
+  if (!summary.unmappedNames.empty()) {
+    out << "  city names stops.csv gives no feed stop: " << summary.unmappedNames.size()
+        << ", e.g. \"" << summary.unmappedNames.front() << "\"\n";
+  }
+  for (const std::string& text : summary.firstWrong) out << "  wrong: " << text << '\n';
+  for (const std::string& text : summary.firstNotFound) out << "  not found: " << text << '\n';
+}
+
+}  // namespace qv::rider
