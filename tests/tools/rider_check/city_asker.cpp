@@ -29,7 +29,7 @@ CityAnswer CityAsker::Ask(const std::string& start, const std::string& dest, boo
   std::ostringstream err;  // a query's own messages ("Your Route Not Found") are its outcome
   CommandSession session(directory_, system_, err);
   session.city = loaded_.city;
-  RebuildSearchIndex(session.engine);
+  session.engine.index = loaded_.engine.index;  // built from the same model
   session.travel = loaded_.travel;
   session.travel.dayTravel = !night;
   session.travel.weekdayTravel = !weekend;

@@ -17,8 +17,8 @@ namespace qv::rider {
 
 struct CityAnswer {
   QueryOutcome outcome = QueryOutcome::kNotFound;
-  bool unmatched = false;  // a name matches no stop: no search was made
-  std::string json;        // when shown
+  bool unmatched = false;              // a name matches no stop: no search was made
+  std::string json;                    // when shown
   std::optional<std::string> stopped;  // the query ended the program, with this report
 };
 

@@ -75,31 +75,31 @@ CityMapping ParseCityMapping(std::string_view stopsCsv, std::string_view routesC
   }
 
   CityMapping mapping;
-  ReadRows(kStopsCsv, stopsCsv,
-           {"stop_id", "stop_name", "city_name", "left_out_reason", "nearest_kept"}, mapping,
-           [&](const gtfs::CsvReader& csv) {
-             const std::string_view city = csv.Field(2);
-             if (city.empty()) return;
-             const auto stop = stopIndex.find(csv.Field(0));
-             if (stop == stopIndex.end()) {
-               mapping.problems.push_back(csv.Where() + ": no feed stop " + std::string(csv.Field(0)));
-               return;
-             }
-             mapping.stations[Lowered(city)].push_back(
-                 reference.stationOf[static_cast<std::size_t>(stop->second)]);
-           });
-  ReadRows(kRoutesCsv, routesCsv, {"route_id", "route_short_name", "route_text", "left_out_reason"},
-           mapping, [&](const gtfs::CsvReader& csv) {
-             const std::string_view text = csv.Field(2);
-             if (text.empty()) return;
-             const auto route = routeIndex.find(csv.Field(0));
-             if (route == routeIndex.end()) {
-               mapping.problems.push_back(csv.Where() + ": no feed route " +
-                                          std::string(csv.Field(0)));
-               return;
-             }
-             mapping.routes[Lowered(text)].push_back(route->second);
-           });
+  ReadRows(
+      kStopsCsv, stopsCsv, {"stop_id", "stop_name", "city_name", "left_out_reason", "nearest_kept"},
+      mapping, [&](const gtfs::CsvReader& csv) {
+        const std::string_view city = csv.Field(2);
+        if (city.empty()) return;
+        const auto stop = stopIndex.find(csv.Field(0));
+        if (stop == stopIndex.end()) {
+          mapping.problems.push_back(csv.Where() + ": no feed stop " + std::string(csv.Field(0)));
+          return;
+        }
+        mapping.stations[Lowered(city)].push_back(
+            reference.stationOf[static_cast<std::size_t>(stop->second)]);
+      });
+  ReadRows(
+      kRoutesCsv, routesCsv, {"route_id", "route_short_name", "route_text", "left_out_reason"},
+      mapping, [&](const gtfs::CsvReader& csv) {
+        const std::string_view text = csv.Field(2);
+        if (text.empty()) return;
+        const auto route = routeIndex.find(csv.Field(0));
+        if (route == routeIndex.end()) {
+          mapping.problems.push_back(csv.Where() + ": no feed route " + std::string(csv.Field(0)));
+          return;
+        }
+        mapping.routes[Lowered(text)].push_back(route->second);
+      });
   SortLists(mapping.stations);
   SortLists(mapping.routes);
   return mapping;

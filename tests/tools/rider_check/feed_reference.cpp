@@ -42,7 +42,8 @@ std::vector<TripPattern> Patterns(const gtfs::Feed& feed, const std::vector<int>
       finish(trip, stations);
       trip = time.trip;
     }
-    if (time.stop != gtfs::kNone) stations.push_back(stationOf[static_cast<std::size_t>(time.stop)]);
+    if (time.stop != gtfs::kNone)
+      stations.push_back(stationOf[static_cast<std::size_t>(time.stop)]);
   }
   finish(trip, stations);
   return patterns;
@@ -128,7 +129,8 @@ FeedReference BuildReference(gtfs::Feed feed) {
   reference.walks.resize(feed.stops.size());
   for (const gtfs::Transfer& transfer : feed.transfers) {
     constexpr int kNoTransfer = 3;
-    if (transfer.from == gtfs::kNone || transfer.to == gtfs::kNone || transfer.type == kNoTransfer) {
+    if (transfer.from == gtfs::kNone || transfer.to == gtfs::kNone ||
+        transfer.type == kNoTransfer) {
       continue;
     }
     Link(reference.walks, reference.stationOf[static_cast<std::size_t>(transfer.from)],

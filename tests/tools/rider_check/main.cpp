@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
   app.add_option("DATA", options.dataDirectory, "the directory of the compiled city")->required();
   app.add_option("--system", system, "boston or 1 to 3 (default 1)");
   app.add_option("--threads", options.threads, "threads asking the city (default 4)");
+  app.add_option("--most-asks", options.mostAsks,
+                 "above this many asks, each pair in one setting, in turn (default: no limit)");
   app.add_option("--examples", options.examples, "problems of each kind listed (default 3)");
   CLI11_PARSE(app, argc, argv);
 
@@ -40,7 +42,8 @@ int main(int argc, char** argv) {
   try {
     const qv::rider::FeedReference reference = qv::rider::LoadReference(feed);
     qv::rider::CityMapping mapping = qv::rider::ReadCityMapping(source, reference);
-    for (const std::string& problem : mapping.problems) std::cerr << "rider_check: " << problem << '\n';
+    for (const std::string& problem : mapping.problems)
+      std::cerr << "rider_check: " << problem << '\n';
     if (mapping.stations.empty() && !std::filesystem::exists(source + "/" + qv::rider::kStopsCsv)) {
       std::cerr << "rider_check: names matched by the import's name rules instead\n";
       qv::rider::CityAsker city(options.dataDirectory, options.system, std::cerr);
@@ -53,7 +56,8 @@ int main(int argc, char** argv) {
     if (!summary.loaded) return 2;
     qv::rider::PrintSummaryHeader(std::cout);
     qv::rider::PrintSummaryRow(std::cout, feed, summary);
-    qv::rider::PrintProblems(std::cout, summary);
+    qv::rider::PrintWrong(std::cout, summary);
+    qv::rider::PrintNotFound(std::cout, summary);
     return qv::rider::MeetsGoal(summary) ? 0 : 1;
   } catch (const std::exception& error) {
     std::cerr << "rider_check: " << error.what() << '\n';

@@ -32,8 +32,9 @@ CityMapping MappingByNames(const FeedReference& reference, const CityModel& city
     }
     for (int line = 1; line <= city.general.lineCount; ++line) {
       const std::string title = Lowered(city.general.lineTitle[line].view());
-      const bool named = (!shortName.empty() && (title == shortName || title.starts_with(shortName + " "))) ||
-                         (!longName.empty() && title == longName);
+      const bool named =
+          (!shortName.empty() && (title == shortName || title.starts_with(shortName + " "))) ||
+          (!longName.empty() && title == longName);
       if (named) mapping.routes[title].push_back(static_cast<int>(route));
     }
   }

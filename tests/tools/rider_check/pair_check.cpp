@@ -69,6 +69,9 @@ void CheckSlice(const Work& work, std::size_t slice, std::size_t slices, Share& 
   const CityTerms terms = TermsOf(asker.city());
   const TripJudge judge(work.reference, work.mapping, terms);
   const std::size_t settings = asker.SwitchesApply() ? std::size(kSettings) : 1;
+  const std::size_t names = work.stops.size();
+  const bool inTurn =
+      work.options.mostAsks != 0 && names * (names - 1) * settings > work.options.mostAsks;
   PairCheckSummary& summary = share.summary;
 
   for (std::size_t a = slice; a < work.stops.size(); a += slices) {
@@ -82,7 +85,7 @@ void CheckSlice(const Work& work, std::size_t slice, std::size_t slices, Share& 
       for (std::size_t b = 0; b < work.stops.size(); ++b) {
         const std::string dest = work.stops[b].name.str();
         const std::vector<int>* dests = judge.StationsOf(dest);
-        if (b == a || !dests) continue;
+        if (b == a || !dests || (inTurn && (a + b) % settings != s)) continue;
         ++summary.asks;
         const int fewest = FewestRidesTo(rides, *dests);
         const bool joined = fewest <= kMostRides;
@@ -119,9 +122,10 @@ void CheckSlice(const Work& work, std::size_t slice, std::size_t slices, Share& 
           tripRides = std::min(tripRides, trip.size());
         }
         if (verdict.fault != Fault::kNone) {
-          CountWrong(share,
-                     {verdict.fault, a, b, s, PairText(start, dest, setting) + ": " + verdict.reason},
-                     work.options.examples);
+          CountWrong(
+              share,
+              {verdict.fault, a, b, s, PairText(start, dest, setting) + ": " + verdict.reason},
+              work.options.examples);
           continue;
         }
         ++summary.valid;
@@ -201,32 +205,38 @@ bool MeetsGoal(const PairCheckSummary& summary) {
 void PrintSummaryHeader(std::ostream& out) {
   out << std::left << std::setw(22) << "feed" << std::right << std::setw(9) << "asks"
       << std::setw(9) << "joined" << std::setw(9) << "valid" << std::setw(9) << "wrong"
-      << std::setw(11) << "not found" << std::setw(12) << "more rides" << std::setw(9)
-      << "valid %" << '\n';
+      << std::setw(11) << "not found" << std::setw(12) << "more rides" << std::setw(9) << "valid %"
+      << '\n';
 }
 
 void PrintSummaryRow(std::ostream& out, const std::string& feed, const PairCheckSummary& summary) {
-  const double share =
-      summary.joined == 0 ? 100.0 : 100.0 * static_cast<double>(summary.validJoined) /
-                                        static_cast<double>(summary.joined);
+  const double share = summary.joined == 0 ? 100.0
+                                           : 100.0 * static_cast<double>(summary.validJoined) /
+                                                 static_cast<double>(summary.joined);
   out << std::left << std::setw(22) << feed << std::right << std::setw(9) << summary.asks
       << std::setw(9) << summary.joined << std::setw(9) << summary.valid << std::setw(9)
       << summary.wrong << std::setw(11) << summary.notFound << std::setw(12) << summary.moreRides
       << std::setw(8) << std::fixed << std::setprecision(1) << share << "%\n";
 }
 
-void PrintProblems(std::ostream& out, const PairCheckSummary& summary) {
+void PrintWrong(std::ostream& out, const PairCheckSummary& summary) {
   for (std::size_t k = 1; k < summary.wrongBy.size(); ++k) {
     if (summary.wrongBy[k] > 0) {
       out << "  wrong, " << FaultName(static_cast<Fault>(k)) << ": " << summary.wrongBy[k] << '\n';
     }
   }
-  if (!summary.unmappedNames.empty()) {
-    out << "  city names stops.csv gives no feed stop: " << summary.unmappedNames.size()
-        << ", e.g. \"" << summary.unmappedNames.front() << "\"\n";
-  }
   for (const std::string& text : summary.firstWrong) out << "  wrong: " << text << '\n';
+}
+
+void PrintNotFound(std::ostream& out, const PairCheckSummary& summary) {
   for (const std::string& text : summary.firstNotFound) out << "  not found: " << text << '\n';
+  if (!summary.unmappedNames.empty()) {
+    out << "  city names stops.csv gives no feed stop: " << summary.unmappedNames.size() << ":";
+    for (std::size_t k = 0; k < summary.unmappedNames.size() && k < 10; ++k) {
+      out << " \"" << summary.unmappedNames[k] << '"';
+    }
+    out << '\n';
+  }
 }
 
 }  // namespace qv::rider

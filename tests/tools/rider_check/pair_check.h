@@ -19,10 +19,13 @@ struct PairCheckOptions {
   SystemSlot system = SystemSlot::BuiltIn();
   int threads = 4;
   std::size_t examples = 3;  // of each kind of problem kept
+  // When every pair in every setting would be more asks than this (0: no limit), each pair
+  // is asked in one setting, the settings taken in turn.
+  std::size_t mostAsks = 0;
 };
 
 struct PairCheckSummary {
-  long asks = 0;         // pairs of mapped names times the settings that apply
+  long asks = 0;         // pairs of mapped names times the settings they are asked in
   long joined = 0;       // the feed joins the pair within four rides
   long valid = 0;        // every trip shown is valid
   long validJoined = 0;  // valid, of those the feed joins
@@ -47,7 +50,9 @@ bool MeetsGoal(const PairCheckSummary& summary);
 // "feed | asks | joined | valid | wrong | not found | more rides" and the share valid.
 void PrintSummaryHeader(std::ostream& out);
 void PrintSummaryRow(std::ostream& out, const std::string& feed, const PairCheckSummary& summary);
-// The wrong answers by kind, then the first wrong and not-found pairs.
-void PrintProblems(std::ostream& out, const PairCheckSummary& summary);
+// The wrong answers by kind and the first of each kind.
+void PrintWrong(std::ostream& out, const PairCheckSummary& summary);
+// The first pairs not found, and the city names stops.csv gives no feed stop.
+void PrintNotFound(std::ostream& out, const PairCheckSummary& summary);
 
 }  // namespace qv::rider

@@ -20,7 +20,8 @@ std::vector<int> FewestRides(const FeedReference& reference, const std::vector<i
     // Those arrived at last round may change before this round's ride (one walk, not two).
     const std::size_t arrivedByRide = reached.size();
     for (std::size_t k = 0; k < arrivedByRide; ++k) {
-      for (int near : reference.walks[static_cast<std::size_t>(reached[k])]) arrive(near, count - 1);
+      for (int near : reference.walks[static_cast<std::size_t>(reached[k])])
+        arrive(near, count - 1);
     }
     reached.clear();
     for (const TripPattern& pattern : reference.patterns) {

@@ -88,9 +88,10 @@ std::vector<Periods> RoutePeriods(const gtfs::Feed& feed) {
     } else {
       times = 3;  // no time at all: the feed does not say, so any
     }
-    const std::uint8_t days = t.service == gtfs::kNone
-                                  ? 3
-                                  : DaysOfService(feed.services[static_cast<std::size_t>(t.service)]);
+    const std::uint8_t days =
+        t.service == gtfs::kNone
+            ? 3
+            : DaysOfService(feed.services[static_cast<std::size_t>(t.service)]);
     periods[static_cast<std::size_t>(t.route)] |= Combined(times, days);
   }
   return periods;

@@ -148,7 +148,8 @@ TripVerdict TripJudge::JudgeLeg(const AnsweredLeg& leg, Periods period,
     const std::vector<Run> all = runs;
     KeepOnly(runs, [&](const Run& run) { return run.stops == leg.stops; });
     if (runs.empty()) {
-      return {Fault::kStopCount, what + std::to_string(leg.stops) + " stops told, the trip passes " +
+      return {Fault::kStopCount, what + std::to_string(leg.stops) +
+                                     " stops told, the trip passes " +
                                      std::to_string(all.front().stops)};
     }
   }
@@ -174,8 +175,8 @@ TripVerdict TripJudge::Judge(const Ask& ask, const AnsweredTrip& trip) const {
     });
     if (runs.empty()) {
       if (k == 0) return {Fault::kWrongEnds, LegText(trip[k]) + ": not from " + ask.start};
-      return {Fault::kNoChange, LegText(trip[k - 1]) + " then " + LegText(trip[k]) +
-                                    ": no change between them"};
+      return {Fault::kNoChange,
+              LegText(trip[k - 1]) + " then " + LegText(trip[k]) + ": no change between them"};
     }
     at.clear();
     for (const Run& run : runs) at.push_back(run.alight);
