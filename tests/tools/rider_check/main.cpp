@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "city_asker.h"
@@ -31,7 +32,10 @@ int main(int argc, char** argv) {
   app.add_option("--most-asks", options.mostAsks,
                  "above this many asks, each pair in one setting, in turn (default: no limit)");
   app.add_option("--examples", options.examples, "problems of each kind listed (default 3)");
+  std::string verdicts;
+  app.add_option("--verdicts", verdicts, "a file to write every ask's verdict to, one a line");
   CLI11_PARSE(app, argc, argv);
+  options.keepVerdicts = !verdicts.empty();
 
   const std::optional<qv::SystemSlot> slot = qv::SystemSlot::FromOption(system);
   if (!slot) {
@@ -54,6 +58,10 @@ int main(int argc, char** argv) {
     const qv::rider::PairCheckSummary summary =
         qv::rider::CheckAllPairs(reference, mapping, options, std::cerr);
     if (!summary.loaded) return 2;
+    if (!verdicts.empty()) {
+      std::ofstream file(verdicts);
+      for (const std::string& line : summary.verdicts) file << line << '\n';
+    }
     qv::rider::PrintSummaryHeader(std::cout);
     qv::rider::PrintSummaryRow(std::cout, feed, summary);
     qv::rider::PrintWrong(std::cout, summary);

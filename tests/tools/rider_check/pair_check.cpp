@@ -31,6 +31,7 @@ struct Share {
   std::array<std::size_t, kFaultKinds> kept{};
   std::vector<Example> wrong;
   std::vector<Example> notFound;
+  std::vector<Example> verdicts;
   std::string loadErrors;
 };
 
@@ -56,6 +57,41 @@ void CountWrong(Share& share, Example example, std::size_t examples) {
   ++share.summary.wrong;
   ++share.summary.wrongBy[fault];
   Keep(share, share.wrong, examples, std::move(example));
+}
+
+enum class Outcome { kValid, kWrong, kNotFound, kNoTrip };
+constexpr const char* kOutcomeNames[] = {"valid", "wrong", "not found", "no trip"};
+
+struct AskVerdict {
+  Outcome outcome = Outcome::kValid;
+  Fault fault = Fault::kNone;
+  std::string reason;
+  int rides = 0;  // of a valid trip: the fewest of the trips shown
+};
+
+// fewest: the rides the feed needs for the pair.
+AskVerdict JudgeAnswer(const TripJudge& judge, const Ask& ask, const CityAnswer& answer,
+                       int fewest) {
+  if (answer.stopped) {
+    return {Outcome::kWrong, Fault::kProgramStopped, "the program stopped: " + *answer.stopped};
+  }
+  if (answer.outcome != QueryOutcome::kShown || answer.unmatched) {
+    // "Stops At Same Place" is right where a rider walks from one to the other.
+    if (answer.outcome == QueryOutcome::kSamePlace && !answer.unmatched && fewest == 0) return {};
+    if (fewest > kMostRides) return {Outcome::kNoTrip, Fault::kNone, {}};
+    return {Outcome::kNotFound, Fault::kNone,
+            "the feed needs " + std::to_string(fewest) + " rides"};
+  }
+  AskVerdict valid;
+  valid.rides = kUnreached + 1;
+  for (const AnsweredTrip& trip : ParseRouteJson(answer.json)) {
+    TripVerdict verdict = judge.Judge(ask, trip);
+    if (verdict.fault != Fault::kNone) {
+      return {Outcome::kWrong, verdict.fault, std::move(verdict.reason)};
+    }
+    valid.rides = std::min(valid.rides, static_cast<int>(trip.size()));
+  }
+  return valid;
 }
 
 // The starts a, a + slices, ... against every destination.
@@ -92,45 +128,34 @@ void CheckSlice(const Work& work, std::size_t slice, std::size_t slices, Share& 
         summary.joined += joined;
 
         const CityAnswer answer = asker.Ask(start, dest, setting.night, setting.weekend);
-        if (answer.stopped) {
-          CountWrong(share,
-                     {Fault::kProgramStopped, a, b, s,
-                      PairText(start, dest, setting) + ": the program stopped: " + *answer.stopped},
-                     work.options.examples);
-          continue;
+        const Ask ask{start, dest, setting.night, setting.weekend};
+        const AskVerdict verdict = JudgeAnswer(judge, ask, answer, fewest);
+        const std::string pair = PairText(start, dest, setting);
+        if (work.options.keepVerdicts) {
+          share.verdicts.push_back({Fault::kNone, a, b, s,
+                                    start + '\t' + dest + '\t' +
+                                        PeriodName(setting.night, setting.weekend) + '\t' +
+                                        kOutcomeNames[static_cast<int>(verdict.outcome)] + '\t' +
+                                        std::to_string(fewest) + '\t' + verdict.reason});
         }
-        if (answer.outcome != QueryOutcome::kShown || answer.unmatched) {
-          // "Stops At Same Place" is right where a rider walks from one to the other.
-          if (answer.outcome == QueryOutcome::kSamePlace && !answer.unmatched && fewest == 0) {
+        switch (verdict.outcome) {
+          case Outcome::kValid:
             ++summary.valid;
-            ++summary.validJoined;
-          } else if (joined) {
+            summary.validJoined += joined;
+            summary.moreRides += joined && verdict.rides > fewest;
+            break;
+          case Outcome::kWrong:
+            CountWrong(share, {verdict.fault, a, b, s, pair + ": " + verdict.reason},
+                       work.options.examples);
+            break;
+          case Outcome::kNotFound:
             ++summary.notFound;
             Keep(share, share.notFound, work.options.examples,
-                 {Fault::kNone, a, b, s,
-                  PairText(start, dest, setting) + ": the feed needs " + std::to_string(fewest) +
-                      " rides"});
-          }
-          continue;
+                 {Fault::kNone, a, b, s, pair + ": " + verdict.reason});
+            break;
+          case Outcome::kNoTrip:
+            break;
         }
-        const Ask ask{start, dest, setting.night, setting.weekend};
-        TripVerdict verdict;
-        std::size_t tripRides = kUnreached + 1;
-        for (const AnsweredTrip& trip : ParseRouteJson(answer.json)) {
-          verdict = judge.Judge(ask, trip);
-          if (verdict.fault != Fault::kNone) break;
-          tripRides = std::min(tripRides, trip.size());
-        }
-        if (verdict.fault != Fault::kNone) {
-          CountWrong(
-              share,
-              {verdict.fault, a, b, s, PairText(start, dest, setting) + ": " + verdict.reason},
-              work.options.examples);
-          continue;
-        }
-        ++summary.valid;
-        summary.validJoined += joined;
-        summary.moreRides += joined && static_cast<int>(tripRides) > fewest;
       }
     }
   }
@@ -185,12 +210,16 @@ PairCheckSummary CheckAllPairs(const FeedReference& reference, const CityMapping
 
   std::vector<Example> wrong;
   std::vector<Example> notFound;
+  std::vector<Example> verdicts;
   for (const Share& share : shares) {
     err << share.loadErrors;
     Add(total, share.summary);
     wrong.insert(wrong.end(), share.wrong.begin(), share.wrong.end());
     notFound.insert(notFound.end(), share.notFound.begin(), share.notFound.end());
+    verdicts.insert(verdicts.end(), share.verdicts.begin(), share.verdicts.end());
   }
+  const std::size_t everyVerdict = verdicts.size();  // all of one kind
+  total.verdicts = FirstExamples(std::move(verdicts), everyVerdict);
   total.firstWrong = FirstExamples(std::move(wrong), options.examples);
   total.firstNotFound = FirstExamples(std::move(notFound), options.examples);
   return total;

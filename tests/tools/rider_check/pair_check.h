@@ -22,6 +22,7 @@ struct PairCheckOptions {
   // When every pair in every setting would be more asks than this (0: no limit), each pair
   // is asked in one setting, the settings taken in turn.
   std::size_t mostAsks = 0;
+  bool keepVerdicts = false;  // every ask's verdict in PairCheckSummary::verdicts
 };
 
 struct PairCheckSummary {
@@ -36,6 +37,8 @@ struct PairCheckSummary {
   std::vector<std::string> unmappedNames;  // city names stops.csv gives no feed stop
   std::vector<std::string> firstWrong;     // "a -> b (weekday day): reason", by kind
   std::vector<std::string> firstNotFound;
+  // "start<TAB>dest<TAB>period<TAB>valid|wrong|not found|no trip<TAB>fewest rides<TAB>reason"
+  std::vector<std::string> verdicts;
   bool loaded = false;  // the city could be loaded
 };
 
