@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <sstream>
 
 #include "city_asker.h"
@@ -17,6 +15,7 @@
 #include "feed_reference.h"
 #include "name_mapping.h"
 #include "pair_check.h"
+#include "qvcity_test_city.h"
 #include "rider_check_test_feed.h"
 #include "support/temp_dir.h"
 
@@ -127,15 +126,6 @@ const RepositoryFeed kFeeds[] = {
     {"sample", "sample-gtfs-feed.zip", nullptr},
 };
 
-std::string RunCommand(const std::string& command) {
-  std::string output;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>&1").c_str(), "r"), pclose);
-  if (!pipe) return output;
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get())) output.append(buffer, n);
-  return output;
-}
-
 class RiderCheckOfFeed : public testing::TestWithParam<RepositoryFeed> {};
 
 TEST_P(RiderCheckOfFeed, NoAnswerMisleadsAndNineInTenJoinedPairsGetATrip) {
@@ -143,16 +133,15 @@ TEST_P(RiderCheckOfFeed, NoAnswerMisleadsAndNineInTenJoinedPairsGetATrip) {
   const std::string zip = std::string(QV_SOURCE_DIR) + "/tests/data/gtfs/" + param.zip;
   TempDir temp;
   const std::string source = temp.File("source");
-  std::string import =
-      std::string(QVCITY_PATH) + " import-gtfs '" + zip + "' --out '" + source + "'";
+  std::string import = "import-gtfs '" + zip + "' --out '" + source + "'";
   if (param.rules) {
     import += std::string(" --rules '") + QV_SOURCE_DIR + "/tests/tools/gtfs/" + param.rules + "'";
   }
-  const std::string imported = RunCommand(import);
-  ASSERT_TRUE(std::filesystem::exists(source + "/general.toml")) << imported;
-  const std::string compiled = RunCommand(std::string(QVCITY_PATH) + " compile '" + source +
-                                          "' --ext .tr2 --dir '" + temp.path() + "'");
-  ASSERT_TRUE(std::filesystem::exists(temp.File("general.tr2"))) << compiled;
+  const city::RunResult imported = city::RunQvcity(import);
+  ASSERT_EQ(imported.status, 0) << imported.output;
+  const city::RunResult compiled =
+      city::RunQvcity("compile '" + source + "' --ext .tr2 --dir '" + temp.path() + "'");
+  ASSERT_EQ(compiled.status, 0) << compiled.output;
 
   const FeedReference reference = LoadReference(zip);
   CityMapping mapping = ReadCityMapping(source, reference);
