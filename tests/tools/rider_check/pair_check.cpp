@@ -1,6 +1,7 @@
 #include "pair_check.h"
 
 #include <algorithm>
+#include <exception>
 #include <iomanip>
 #include <sstream>
 #include <thread>
@@ -82,9 +83,15 @@ AskVerdict JudgeAnswer(const TripJudge& judge, const Ask& ask, const CityAnswer&
     return {Outcome::kNotFound, Fault::kNone,
             "the feed needs " + std::to_string(fewest) + " rides"};
   }
+  std::vector<AnsweredTrip> trips;
+  try {
+    trips = ParseRouteJson(answer.json);
+  } catch (const std::exception& error) {
+    return {Outcome::kWrong, Fault::kUnreadable, error.what()};
+  }
   AskVerdict valid;
   valid.rides = kUnreached + 1;
-  for (const AnsweredTrip& trip : ParseRouteJson(answer.json)) {
+  for (const AnsweredTrip& trip : trips) {
     TripVerdict verdict = judge.Judge(ask, trip);
     if (verdict.fault != Fault::kNone) {
       return {Outcome::kWrong, verdict.fault, std::move(verdict.reason)};

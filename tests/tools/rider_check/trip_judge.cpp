@@ -50,6 +50,8 @@ const char* FaultName(Fault fault) {
       return "wrong ends";
     case Fault::kProgramStopped:
       return "program stopped";
+    case Fault::kUnreadable:
+      return "unreadable answer";
   }
   return "?";
 }

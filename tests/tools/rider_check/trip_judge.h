@@ -29,9 +29,10 @@ enum class Fault {
   kNoChange,          // two rides meet nowhere a rider can change
   kWrongEnds,         // the trip does not start or end at the stops asked for
   kProgramStopped,    // the query ended the program
+  kUnreadable,        // the answer is not the JSON of a trip
 };
 
-inline constexpr int kFaultKinds = static_cast<int>(Fault::kProgramStopped) + 1;
+inline constexpr int kFaultKinds = static_cast<int>(Fault::kUnreadable) + 1;
 
 const char* FaultName(Fault fault);
 
