@@ -126,18 +126,41 @@ TEST_F(RiderJudge, ReferenceCountsTheRidesInThePeriodAsked) {
   EXPECT_EQ(fewest("phi", true), 2);
 }
 
-TEST_F(RiderJudge, RefusesMappingFilesItCannotFollow) {
-  const CityMapping wrongHeader =
-      ParseCityMapping("stop_id,name,city_name,left_out_reason,nearest_kept\nA,Alpha,alpha,,\n",
-                       kRiderTestRoutesCsv, reference_);
-  ASSERT_EQ(wrongHeader.problems.size(), 1u);
-  EXPECT_TRUE(wrongHeader.stations.empty());
-
-  const CityMapping unknownIds = ParseCityMapping(
-      "stop_id,stop_name,city_name,left_out_reason,nearest_kept\nZ,Zed,zed,,\nA,Alpha,,gone,beta\n",
-      "route_id,route_short_name,route_text,left_out_reason\nR9,9,9,\n", reference_);
-  EXPECT_EQ(unknownIds.problems.size(), 2u);
-  EXPECT_TRUE(unknownIds.stations.empty());  // a stop left out names no city stop
+TEST_F(RiderJudge, SaysWhatTheMappingFilesDoNotTell) {
+  ASSERT_TRUE(mapping_.problems.empty()) << mapping_.problems.front();
+  const std::string header = "stop_id,stop_name,city_name,left_out_reason,nearest_kept\n";
+  const std::string listed =
+      "B,Beta,beta,,\nC,Gamma,gamma,,\nD,Delta,delta,,\nE,Epsilon,epsilon,,\n"
+      "F,Phi,phi,,\n";
+  const struct {
+    std::string stops;
+    std::string routes;
+    std::string problem;  // the only one
+  } cases[] = {
+      {"stop_id,name,city_name,left_out_reason,nearest_kept\n", kRiderTestRoutesCsv,
+       "stops.csv: the header is not the expected one"},
+      {header + listed, kRiderTestRoutesCsv, "stops.csv: trips call at A, which it lists not"},
+      {header + listed + "A,Alpha,,,beta\n", kRiderTestRoutesCsv,
+       "stops.csv:7: left out with no reason"},
+      {header + listed + "A,Alpha,,far,\n", kRiderTestRoutesCsv,
+       "stops.csv:7: left out with no nearest kept stop"},
+      {header + listed + "A,Alpha,,far,omega\n", kRiderTestRoutesCsv,
+       "stops.csv:7: the nearest kept stop \"omega\" is no city name"},
+      {header + listed + "A,Alpha,,far,beta\nZ,Zed,zed,,\n", kRiderTestRoutesCsv,
+       "stops.csv:8: no feed stop Z"},
+      {header + listed + "A,Alpha,,far,beta\n",
+       "route_id,route_short_name,route_text,left_out_reason\nR9,9,9,\n",
+       "routes.csv:2: no feed route R9"},
+  };
+  for (const auto& c : cases) {
+    const CityMapping mapping = ParseCityMapping(c.stops, c.routes, reference_);
+    EXPECT_EQ(mapping.problems, std::vector<std::string>{c.problem});
+  }
+  // A stop left out stands for no city name.
+  const CityMapping leftOut =
+      ParseCityMapping(header + listed + "A,Alpha,,far,beta\n", kRiderTestRoutesCsv, reference_);
+  EXPECT_TRUE(leftOut.problems.empty());
+  EXPECT_FALSE(leftOut.stations.contains("alpha"));
 }
 
 }  // namespace

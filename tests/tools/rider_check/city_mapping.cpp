@@ -20,24 +20,26 @@ bool HeaderIs(const gtfs::CsvReader& csv, const std::vector<std::string_view>& n
   return true;
 }
 
+// False when the header is not the one expected.
 template <typename Row>
-void ReadRows(std::string_view fileName, std::string_view text,
+bool ReadRows(std::string_view fileName, std::string_view text,
               const std::vector<std::string_view>& header, CityMapping& mapping, Row row) {
   gtfs::CsvReader csv(std::string(fileName), text);
   if (!HeaderIs(csv, header)) {
-    mapping.problems.push_back(std::string(fileName) + ": the header is not the expected one");
-    return;
+    mapping.Note(std::string(fileName) + ": the header is not the expected one");
+    return false;
   }
   while (csv.Next()) {
-    if (csv.unclosedQuote()) mapping.problems.push_back(csv.Where() + ": an unclosed quote");
+    if (csv.unclosedQuote()) mapping.Note(csv.Where() + ": an unclosed quote");
     row(csv);
   }
+  return true;
 }
 
 std::string FileText(const std::filesystem::path& path, CityMapping& mapping) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    mapping.problems.push_back(path.string() + ": cannot be read");
+    mapping.Note(path.string() + ": cannot be read");
     return {};
   }
   std::ostringstream text;
@@ -46,6 +48,15 @@ std::string FileText(const std::filesystem::path& path, CityMapping& mapping) {
 }
 
 }  // namespace
+
+void CityMapping::Note(std::string problem) {
+  constexpr std::size_t kMostProblems = 20;  // the rest are counted
+  if (problems.size() < kMostProblems) {
+    problems.push_back(std::move(problem));
+  } else {
+    ++moreProblems;
+  }
+}
 
 void SortLists(std::map<std::string, std::vector<int>>& lists) {
   for (auto& [key, list] : lists) {
@@ -75,33 +86,59 @@ CityMapping ParseCityMapping(std::string_view stopsCsv, std::string_view routesC
   }
 
   CityMapping mapping;
-  ReadRows(
+  std::vector<bool> listed(feed.stops.size(), false);
+  std::vector<std::pair<std::string, std::string>> nearest;  // where, the kept stop's name
+  const bool stopsRead = ReadRows(
       kStopsCsv, stopsCsv, {"stop_id", "stop_name", "city_name", "left_out_reason", "nearest_kept"},
       mapping, [&](const gtfs::CsvReader& csv) {
-        const std::string_view city = csv.Field(2);
-        if (city.empty()) return;
         const auto stop = stopIndex.find(csv.Field(0));
         if (stop == stopIndex.end()) {
-          mapping.problems.push_back(csv.Where() + ": no feed stop " + std::string(csv.Field(0)));
+          mapping.Note(csv.Where() + ": no feed stop " + std::string(csv.Field(0)));
           return;
         }
-        mapping.stations[Lowered(city)].push_back(
-            reference.stationOf[static_cast<std::size_t>(stop->second)]);
-      });
-  ReadRows(
-      kRoutesCsv, routesCsv, {"route_id", "route_short_name", "route_text", "left_out_reason"},
-      mapping, [&](const gtfs::CsvReader& csv) {
-        const std::string_view text = csv.Field(2);
-        if (text.empty()) return;
-        const auto route = routeIndex.find(csv.Field(0));
-        if (route == routeIndex.end()) {
-          mapping.problems.push_back(csv.Where() + ": no feed route " + std::string(csv.Field(0)));
+        listed[static_cast<std::size_t>(stop->second)] = true;
+        if (const std::string_view city = csv.Field(2); !city.empty()) {
+          mapping.stations[Lowered(city)].push_back(
+              reference.stationOf[static_cast<std::size_t>(stop->second)]);
           return;
         }
-        mapping.routes[Lowered(text)].push_back(route->second);
+        if (csv.Field(3).empty()) mapping.Note(csv.Where() + ": left out with no reason");
+        if (csv.Field(4).empty()) {
+          mapping.Note(csv.Where() + ": left out with no nearest kept stop");
+        } else {
+          nearest.emplace_back(csv.Where(), Lowered(csv.Field(4)));
+        }
       });
+  for (const auto& [where, name] : nearest) {
+    if (!mapping.stations.contains(name)) {
+      mapping.Note(where + ": the nearest kept stop \"" + name + "\" is no city name");
+    }
+  }
+  if (stopsRead) {
+    for (const gtfs::StopTime& time : feed.stopTimes) {
+      if (time.stop != gtfs::kNone && !listed[static_cast<std::size_t>(time.stop)]) {
+        mapping.Note(std::string(kStopsCsv) + ": trips call at " +
+                     feed.stops[static_cast<std::size_t>(time.stop)].id + ", which it lists not");
+        listed[static_cast<std::size_t>(time.stop)] = true;
+      }
+    }
+  }
+  ReadRows(kRoutesCsv, routesCsv, {"route_id", "route_short_name", "route_text", "left_out_reason"},
+           mapping, [&](const gtfs::CsvReader& csv) {
+             const std::string_view text = csv.Field(2);
+             if (text.empty()) return;
+             const auto route = routeIndex.find(csv.Field(0));
+             if (route == routeIndex.end()) {
+               mapping.Note(csv.Where() + ": no feed route " + std::string(csv.Field(0)));
+               return;
+             }
+             mapping.routes[Lowered(text)].push_back(route->second);
+           });
   SortLists(mapping.stations);
   SortLists(mapping.routes);
+  if (mapping.moreProblems > 0) {
+    mapping.problems.push_back("and " + std::to_string(mapping.moreProblems) + " more problems");
+  }
   return mapping;
 }
 

@@ -3,7 +3,8 @@
 // beside IMPORT.txt:
 //   stops.csv   stop_id,stop_name,city_name,left_out_reason,nearest_kept
 //   routes.csv  route_id,route_short_name,route_text,left_out_reason
-// (route_text: the route text, or the name of the core line the route became).
+// (route_text: the route text, or the name of the core line the route became; a stop or route
+// left out has no city name or route text, and a stop left out names the kept stop nearest it).
 
 #include <map>
 #include <string>
@@ -20,7 +21,12 @@ inline constexpr const char* kRoutesCsv = "routes.csv";
 struct CityMapping {
   std::map<std::string, std::vector<int>> stations;  // lower-case city name: feed stations
   std::map<std::string, std::vector<int>> routes;    // lower-case route text or line name
-  std::vector<std::string> problems;                 // rows that could not be used
+  // What the files do not say as they should: rows that cannot be followed, a stop left out
+  // with no reason or no kept stop near it, a stop trips call at that is not listed.
+  std::vector<std::string> problems;
+  std::size_t moreProblems = 0;  // beyond those listed
+
+  void Note(std::string problem);
 };
 
 CityMapping ParseCityMapping(std::string_view stopsCsv, std::string_view routesCsv,
