@@ -11,6 +11,7 @@
 
 #include "city_asker.h"
 #include "city_mapping.h"
+#include "city_terms.h"
 #include "commands.h"
 #include "feed_reference.h"
 #include "name_mapping.h"
@@ -64,14 +65,11 @@ std::string NotFoundText(const PairCheckSummary& summary) {
   return text.str();
 }
 
-TEST(RiderPairs, HandMadeImportIsJudgedPairByPair) {
-  TempDir temp;
-  const std::string feed = temp.File("feed");
+// The hand-made import of the tiny feed, compiled as user system 1 into temp.
+void WriteHandMadeImport(const TempDir& temp, const std::string& general) {
   const std::string source = temp.File("source");
-  std::filesystem::create_directories(feed);
   std::filesystem::create_directories(source);
-  gtfs::WriteFeedDirectory(feed, RiderTestFeed());
-  gtfs::WriteFeedDirectory(source, {{"general.toml", kGeneralToml},
+  gtfs::WriteFeedDirectory(source, {{"general.toml", general},
                                     {"core.toml", ""},
                                     {"routes.toml", kRoutesToml},
                                     {"aliases.toml", ""},
@@ -81,6 +79,31 @@ TEST(RiderPairs, HandMadeImportIsJudgedPairByPair) {
   std::ostringstream err;
   ASSERT_EQ(city::RunCompile({source, ".tr2", temp.path()}, out, err), city::kExitDone)
       << err.str();
+}
+
+TEST(RiderPairs, TheCitysHideSwitchesDecideWhatIsChecked) {
+  TempDir temp;
+  WriteHandMadeImport(temp, std::string(kGeneralToml) +
+                                "hide_other_route_numbers = true\nhide_other_stop_count = true\n");
+  std::ostringstream err;
+  CityAsker city(temp.path(), *SystemSlot::User(1), err);
+  ASSERT_TRUE(city.Load()) << err.str();
+  const CityTerms terms = TermsOf(city.city());
+  EXPECT_FALSE(terms.NumberShown(Network::kOther));
+  EXPECT_FALSE(terms.CountShown(Network::kOther));
+  EXPECT_TRUE(terms.NumberShown(Network::kSpecial));
+  EXPECT_TRUE(terms.CountShown(Network::kSpecial));
+  EXPECT_TRUE(terms.CountShown(Network::kCore));
+}
+
+TEST(RiderPairs, HandMadeImportIsJudgedPairByPair) {
+  TempDir temp;
+  WriteHandMadeImport(temp, kGeneralToml);
+  const std::string feed = temp.File("feed");
+  const std::string source = temp.File("source");
+  std::filesystem::create_directories(feed);
+  gtfs::WriteFeedDirectory(feed, RiderTestFeed());
+  std::ostringstream err;
 
   const FeedReference reference = LoadReference(feed);
   const CityMapping mapping = ReadCityMapping(source, reference);
