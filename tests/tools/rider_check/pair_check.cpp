@@ -10,6 +10,7 @@
 #include "answer.h"
 #include "city_asker.h"
 #include "city_terms.h"
+#include "cli/text.h"
 #include "reference_search.h"
 
 namespace qv::rider {
@@ -40,7 +41,8 @@ struct Work {
   const FeedReference& reference;
   const CityMapping& mapping;
   const PairCheckOptions& options;
-  const std::vector<ListedStop>& stops;
+  const std::vector<ListedStop>& stops;   // as stored, the entry fields' bytes
+  const std::vector<std::string>& names;  // the same in UTF-8, as the mapping has them
 };
 
 std::string PairText(const std::string& a, const std::string& b, const Setting& setting) {
@@ -118,7 +120,7 @@ void CheckSlice(const Work& work, std::size_t slice, std::size_t slices, Share& 
   PairCheckSummary& summary = share.summary;
 
   for (std::size_t a = slice; a < work.stops.size(); a += slices) {
-    const std::string start = work.stops[a].name.str();
+    const std::string start = work.names[a];
     const std::vector<int>* starts = judge.StationsOf(start);
     if (!starts) continue;
     for (std::size_t s = 0; s < settings; ++s) {
@@ -126,7 +128,7 @@ void CheckSlice(const Work& work, std::size_t slice, std::size_t slices, Share& 
       const std::vector<int> rides =
           FewestRides(work.reference, *starts, PeriodBit(setting.night, setting.weekend));
       for (std::size_t b = 0; b < work.stops.size(); ++b) {
-        const std::string dest = work.stops[b].name.str();
+        const std::string dest = work.names[b];
         const std::vector<int>* dests = judge.StationsOf(dest);
         if (b == a || !dests || (inTurn && (a + b) % settings != s)) continue;
         ++summary.asks;
@@ -134,7 +136,8 @@ void CheckSlice(const Work& work, std::size_t slice, std::size_t slices, Share& 
         const bool joined = fewest <= kMostRides;
         summary.joined += joined;
 
-        const CityAnswer answer = asker.Ask(start, dest, setting.night, setting.weekend);
+        const CityAnswer answer = asker.Ask(work.stops[a].name.str(), work.stops[b].name.str(),
+                                            setting.night, setting.weekend);
         const Ask ask{start, dest, setting.night, setting.weekend};
         const AskVerdict verdict = JudgeAnswer(judge, ask, answer, fewest);
         const std::string pair = PairText(start, dest, setting);
@@ -200,13 +203,14 @@ PairCheckSummary CheckAllPairs(const FeedReference& reference, const CityMapping
   if (!asker.Load()) return total;
   total.loaded = true;
   const std::vector<ListedStop> stops = asker.Stops();
+  std::vector<std::string> names;
   for (const ListedStop& stop : stops) {
-    if (!mapping.stations.contains(Lowered(stop.name.view()))) {
-      total.unmappedNames.push_back(stop.name.str());
-    }
+    names.push_back(Cp437ToUtf8(stop.name.view()));
+    if (!mapping.stations.contains(Lowered(names.back())))
+      total.unmappedNames.push_back(names.back());
   }
 
-  const Work work{reference, mapping, options, stops};
+  const Work work{reference, mapping, options, stops, names};
   const std::size_t slices = static_cast<std::size_t>(std::max(1, options.threads));
   std::vector<Share> shares(slices);
   std::vector<std::thread> threads;
