@@ -93,7 +93,6 @@ void KeepMeetingTrip(TransferPass& search, const RidePair& meeting) {
   other.bestTripLegs = other.tripLegs;
   engine.it.otherBestCost = PlacesCost(search.best);
   other.otherTripPending = true;
-  if (search.rules.coreLeftOut) engine.it.otherShown = true;
 }
 
 // A level whose two rides meet at one stop (pass 2, the inner level of pass 4): each
