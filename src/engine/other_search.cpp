@@ -17,14 +17,20 @@ constexpr int kLastPass = 4;
 constexpr int kGoodThreeRideCost = 10;  // pass 3 stops at the first trip below this
 constexpr int kGoodFourRideCost = 20;   // pass 4 stops at the first trip below this
 
+// The primitives of a search that asks again and again which routes may be ridden now.
+SearchPrimitives UsableOnce(SearchPrimitives routes) {
+  routes.RememberUsable();
+  return routes;
+}
+
 // One pass of the transfer search; best is shared by both levels of the four-ride pass.
 struct TransferPass {
   TransferPass(Engine& e, OtherSearchRules r)
-      : engine(e), rules(r), routes(e, true), pairs(e, routes) {}
+      : engine(e), rules(r), routes(UsableOnce(e.Primitives())), pairs(e, routes) {}
 
   Engine& engine;
   OtherSearchRules rules;
-  RouteTests routes;
+  SearchPrimitives routes;
   RingPairs pairs;
   int pass = 2;
   int best = kNoCost;
@@ -32,12 +38,13 @@ struct TransferPass {
 
 // The first ride on one route from a record of A's run to one of B's, in table order; it
 // becomes the working middle ride. Pass 1 prints it; pass 3 weighs it as the middle ride.
-std::optional<OtherRideLeg> DirectRide(Engine& engine, const RouteTests& routes, int A, int B) {
+std::optional<OtherRideLeg> DirectRide(Engine& engine, const SearchPrimitives& routes, int A,
+                                       int B) {
   const CityModel& city = engine.city();
   for (int a = RunFirst(city, A); a != 0; a = NextInRun(city, a)) {
     engine.it.otherRouteShown = false;
     for (int b = RunFirst(city, B); b != 0; b = NextInRun(city, b)) {
-      if (!routes.OnOneRoute(a, b) || !routes.Usable(a) || RideRefused(city, a, b)) continue;
+      if (!routes.SameRoute(a, b) || !routes.Usable(a) || RideRefused(city, a, b)) continue;
       engine.other.tripLegs.middleOfThree = {a, b};
       return OtherRideLeg{a, b};
     }
@@ -65,7 +72,7 @@ LevelEnd ForEachRidePair(TransferPass& search, int A, int B, int accumulated,
       continue;
     }
     for (int j = A; j != 0; j = NextInRun(city, j)) {
-      if (!search.routes.Usable(j) || j == exclude.firstBoard || search.routes.OnOneRoute(j, i)) {
+      if (!search.routes.Usable(j) || j == exclude.firstBoard || search.routes.SameRoute(j, i)) {
         continue;
       }
       const LevelEnd end = search.pairs.ForEach(j, i, accumulated, wanted, visit);
@@ -177,9 +184,9 @@ bool FourRideMiddle(TransferPass& search, int x, int y, int& accumulated) {
 // Pass 4: the first and the last ride joined by two rides meeting at one stop.
 bool FourRidePass(TransferPass& search, int A, int B) {
   return OuterLevel(search, A, B, [&](const RidePair& pair, bool& found) {
-    // The inner rides cost nothing at best: from here on nothing beats the best, and the
-    // indexed form skips the inner level, which would change nothing.
-    if (search.routes.index && pair.cost >= search.best) return Step::kNext;
+    // The inner rides cost nothing at best: from here on nothing beats the best, so the
+    // inner level, which would change nothing, is skipped.
+    if (pair.cost >= search.best) return Step::kNext;
     int cost = pair.cost;
     const bool middleFound = FourRideMiddle(search, pair.x, pair.y, cost);
     if (search.engine.it.cancelled) return Step::kCancel;
@@ -238,11 +245,12 @@ OtherTrip OtherSearch(Engine& engine, const StopName& start, const StopName& des
   }
 
   if (const std::optional<OtherRideLeg> ride =
-          DirectRide(engine, RouteTests(engine), it.startOtherRecord, it.destOtherRecord)) {
+          DirectRide(engine, engine.Primitives(), it.startOtherRecord, it.destOtherRecord)) {
     return {.kind = OtherTrip::Kind::kOneRide, .ride = *ride};
   }
   // Trips that touch the core belong to the core and mixed searches.
-  if ((IsCoreName(engine, start) || IsCoreName(engine, dest)) && !rules.coreLeftOut) {
+  if ((engine.Primitives().IsCoreName(start) || engine.Primitives().IsCoreName(dest)) &&
+      !rules.coreLeftOut) {
     return {};
   }
 
