@@ -181,16 +181,6 @@ struct MixedWalk {
 
 }  // namespace
 
-bool CoreReach(const CityModel& city, int k) {
-  if (IsCoreStopName(city, RouteStopName(city, k))) return true;
-  for (int a = RunFirst(city, k); a != 0; a = NextInRun(city, a)) {
-    for (int i = 1; i <= city.routeStopCount; ++i) {
-      if (city.routeStops[i].isCore && SameRoute(city, i, a)) return true;
-    }
-  }
-  return false;
-}
-
 bool NextRunRecord(Engine& engine, int side) {
   const CityModel& city = engine.city();
   OneBased<std::int16_t, 8>& legs = engine.it.otherLegRecord;

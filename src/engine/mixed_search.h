@@ -15,9 +15,6 @@ void MixedSearch(Engine& engine, StopName& start, StopName& dest);
 // one change; 10000 when they are not joined so.
 int CoreCost(const SearchPrimitives& form, const StopName& a, int aId, const StopName& b, int bId);
 
-// True when route stop k is a core stop or a route serving its stop has a core stop.
-bool CoreReach(const CityModel& city, int k);
-
 // The steps of the walk over one side, each a cancellation point (engine.it.cancelled).
 // Both answer false when the walk is exhausted.
 // NextRunRecord: otherLegRecord[side] to the next record of its run; [side + 1] becomes 0.

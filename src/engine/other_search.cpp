@@ -4,7 +4,6 @@
 
 #include "database/model_access.h"
 #include "database/stop_names.h"
-#include "engine/other_directions.h"
 #include "engine/transfer_candidates.h"
 #include "ui/console_helpers.h"
 #include "ui/ui.h"

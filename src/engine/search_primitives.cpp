@@ -1,7 +1,6 @@
 #include "engine/search_primitives.h"
 
 #include "database/model_access.h"
-#include "engine/mixed_search.h"
 #include "engine/route_rules.h"
 
 namespace qv {
