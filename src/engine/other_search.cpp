@@ -223,6 +223,23 @@ void ShowEscapeCancel(TextConsole& console) {
   WriteAt(console, 20, 2, " Escape = Cancel ");
 }
 
+// The transfer passes from two rides on: only the two-ride pass with the core in use, all
+// until one finds a trip with the core left out. The pass that found one, else 0.
+int TransferPasses(Engine& engine, OtherSearchRules rules) {
+  const CityModel& city = engine.city();
+  Itinerary& it = engine.it;
+  TransferPass search(engine, rules);
+  for (;; ++search.pass) {
+    if (search.pass == kLastPass) ShowEscapeCancel(engine.context.ui.console);
+    // The search polls for a while: what it shows must be on the screen meanwhile.
+    Present(engine.context.ui);
+    search.best = kNoCost;
+    it.startOtherRecord = static_cast<std::int16_t>(RunFirst(city, it.startOtherRecord));
+    if (TransferSearch(search, it.startOtherRecord, it.destOtherRecord)) return search.pass;
+    if (search.pass == kLastPass || !rules.coreLeftOut || it.cancelled) return 0;
+  }
+}
+
 }  // namespace
 
 OtherTrip OtherSearch(Engine& engine, const StopName& start, const StopName& dest,
@@ -253,19 +270,9 @@ OtherTrip OtherSearch(Engine& engine, const StopName& start, const StopName& des
     return {};
   }
 
-  TransferPass search(engine, rules);
-  bool found = false;
-  for (;; ++search.pass) {
-    if (search.pass == kLastPass) ShowEscapeCancel(engine.context.ui.console);
-    // The search polls for a while: what it shows must be on the screen meanwhile.
-    Present(engine.context.ui);
-    search.best = kNoCost;
-    it.startOtherRecord = static_cast<std::int16_t>(RunFirst(city, it.startOtherRecord));
-    found = TransferSearch(search, it.startOtherRecord, it.destOtherRecord);
-    if (search.pass == kLastPass || !rules.coreLeftOut || found || it.cancelled) break;
-  }
-  if (rules.coreLeftOut && found && !it.cancelled) {
-    return {.kind = OtherTrip::Kind::kRides, .ride = {}, .pass = search.pass};
+  const int pass = TransferPasses(engine, rules);
+  if (rules.coreLeftOut && pass != 0 && !it.cancelled) {
+    return {.kind = OtherTrip::Kind::kRides, .ride = {}, .pass = pass};
   }
   return {};
 }

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "database/city_model.h"
+#include "database/model_access.h"
 #include "database/travel_settings.h"
 #include "engine/core_lines.h"
+#include "engine/route_rules.h"
 #include "engine/search_index.h"
 
 namespace qv {
@@ -34,6 +36,8 @@ class SearchPrimitives {
   bool IsCoreName(std::string_view name) const;
   // The first index of name (numbered id) on line, 0 when the line does not hold it.
   int FirstIndex(int line, const StopName& name, int id) const;
+  // The first line holding name (numbered id), 0 when none does; index: its first index there.
+  int FirstLineOf(const StopName& name, int id, int& index) const;
   // Every index of name (numbered id) on line, ascending.
   template <typename Visit>
   void ForEachIndexOf(int line, const StopName& name, int id, Visit visit) const;
@@ -70,6 +74,55 @@ class SearchPrimitives {
   const SearchIndex* index_;
   std::vector<std::uint8_t> usable_;  // [record], when remembered
 };
+
+// The primitives the inner loops call are defined here, where they can be inlined.
+
+inline bool SearchPrimitives::IsCoreName(std::string_view name) const {
+  return index_ ? index_->core.IdOf(name) != 0 : IsCoreStopName(city_, name);
+}
+
+inline int SearchPrimitives::FirstIndex(int line, const StopName& name, int id) const {
+  if (index_) return index_->core.firstIndex[Slot(id)][line];
+  for (int k = 1; k <= LineStopsInUse(city_, line); ++k) {
+    if (city_.coreStopNames[line][k] == name) return k;
+  }
+  return 0;
+}
+
+inline bool SearchPrimitives::Usable(int k) const {
+  if (!usable_.empty()) return usable_[Slot(k)] != 0;
+  return index_ ? RouteUsableIndexed(*index_, city_, travel_, k) : RouteUsable(city_, travel_, k);
+}
+
+inline bool SearchPrimitives::SameRoute(int a, int b) const {
+  return index_ ? index_->routes.routeOf[Slot(a)] == index_->routes.routeOf[Slot(b)]
+                : qv::SameRoute(city_, a, b);
+}
+
+inline bool SearchPrimitives::SameName(int a, int b) const {
+  return index_ ? index_->routes.nameOf[Slot(a)] == index_->routes.nameOf[Slot(b)]
+                : RouteStopName(city_, a) == RouteStopName(city_, b);
+}
+
+inline bool SearchPrimitives::ReachesCore(int k) const {
+  return index_ ? index_->routes.coreReach[Slot(k)] : CoreReach(city_, k);
+}
+
+inline OneChangeTrip SearchPrimitives::CheapestChange(const StopName& from, int fromId,
+                                                      const StopName& to, int toId) const {
+  return index_ ? CheapestOneChange(city_, index_->core, fromId, toId)
+                : CheapestOneChange(city_, from, to);
+}
+
+inline int SearchPrimitives::FirstLineOf(const StopName& name, int id, int& index) const {
+  // A name without a number is on no line of the indexed form.
+  if (index_ && id == 0) return 0;
+  for (int line = 1; line <= city_.general.lineCount; ++line) {
+    index = FirstIndex(line, name, id);
+    if (index != 0) return line;
+  }
+  return 0;
+}
 
 template <typename Visit>
 void SearchPrimitives::ForEachIndexOf(int line, const StopName& name, int id, Visit visit) const {

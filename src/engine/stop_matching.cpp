@@ -15,12 +15,10 @@ constexpr std::size_t kLongestNameForSquare = 23;
 
 // The first core stop of that name, in line order and then stop order.
 CoreMatch FindCoreStop(const SearchPrimitives& form, const StopName& name) {
-  const int id = form.IdOf(name);
-  for (int line = 1; line <= form.city().general.lineCount; ++line) {
-    const int first = form.FirstIndex(line, name, id);
-    if (first != 0) return {true, line, first};
-  }
-  return {};
+  int index = 0;
+  const int line = form.FirstLineOf(name, form.IdOf(name), index);
+  if (line == 0) return {};
+  return {true, line, index};
 }
 
 // The first alias of that name in table order stands for its stop.
