@@ -97,13 +97,13 @@ bool NextUsableRunRecord(Engine& engine, int side) {
 // The loops over both sides, with what they share.
 struct MixedWalk {
   Engine& engine;
+  const SearchPrimitives& form;
   StopName& start;
   StopName& dest;
   bool startCore;
   bool destCore;
   bool improved = false;
 
-  SearchPrimitives form = engine.Primitives();
   // The ends' names are numbered once; a name of a route stop is numbered with its record.
   int startId = form.IdOf(start);
   int destId = form.IdOf(dest);
@@ -266,7 +266,7 @@ void MixedSearch(Engine& engine, StopName& start, StopName& dest) {
 
   bool usable = !it.startInOther || SkipUnusable(engine, kStartSide);
   if (usable && it.destInOther) usable = SkipUnusable(engine, kDestSide);
-  MixedWalk walk{engine, start, dest, startCore, destCore};
+  MixedWalk walk{engine, form, start, dest, startCore, destCore};
   if (usable && !it.cancelled) walk.Run(legs[kDestSide]);
 
   if (it.otherBestCost < kNoCost && !it.cancelled) {
