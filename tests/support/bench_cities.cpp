@@ -156,11 +156,13 @@ CityBuilder SharedCorridors(int routes, bool linked) {
 
 CityBuilder OneCorridor(int routes) {
   CityBuilder city;
-  std::vector<StopAtPlace> stops;
-  for (int k = 1; k <= kMaxRouteStopsOnRoute; ++k)
-    stops.push_back({Numbered("c", k), k * kPlaceStep});
-  for (int route = 1; route <= routes; ++route) city.Route(Numbered("C", route), stops);
-  city.Route("Z", {{"z1", 0}, {"z2", kPlaceStep}});
+  for (int route = 1; route <= routes; ++route) {
+    const int first = (route - 1) % kCorridorStretches * kCorridorStops + 1;
+    std::vector<StopAtPlace> stops;
+    for (int k = 0; k <= kCorridorStops; ++k)
+      stops.push_back({Numbered("c", first + k), k * kPlaceStep});
+    city.Route(Numbered("C", route), stops);
+  }
   return city;
 }
 

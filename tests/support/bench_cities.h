@@ -57,10 +57,13 @@ constexpr int kMostRoutesPerCorridor = kMaxRouteStops / (2 * kMaxRouteStopsOnRou
 // only trip one of three rides.
 CityBuilder SharedCorridors(int routes, bool linked);
 
-// `routes` routes "C<n>" along c1..c17, and apart from them route "Z" from z1 to z2: no
-// trip from a corridor stop to z1, and no core for the mixed search to try.
+// `routes` routes "C<n>" of 17 stops along one corridor c1..c81 of five stretches that
+// share their end stops (c17, c33, c49, c65), route n on stretch (n - 1) % 5: from c1 to c81
+// takes five rides, one more than a trip may have, so there is no trip and no core for the
+// mixed search to try.
 CityBuilder OneCorridor(int routes);
-constexpr int kMostRoutesOnOneCorridor = (kMaxRouteStops - 2) / kMaxRouteStopsOnRoute;  // 88
+constexpr int kCorridorStretches = 5;
+constexpr int kMostRoutesOnOneCorridor = kMaxRouteStops / kMaxRouteStopsOnRoute;  // 88
 
 // Two core lines of 33 stops that meet at their 17th stop ("hub"); `routes` bus routes
 // "A<n>" from "start" along every other stop of line 1 and as many "B<n>" along line 2 to
