@@ -2,7 +2,9 @@
 // --date, and how it writes (or leaves) the output directory.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <functional>
 #include <regex>
 
 #include "commands.h"
@@ -13,11 +15,11 @@ namespace qv::gtfs {
 namespace {
 
 // A feed of `routes` lines, route r calling at stops S<r>_1 .. S<r>_<stops(r)> (placed along
-// its own parallel) and at the shared stop X in its middle; route r runs trips(r) times on
-// weekdays.
+// its own parallel) and at the shared stop X in its middle; route r runs trips(r) times each
+// way every day, from before 20:00 to after it (by day and at night).
 FeedFileTexts GeneratedFeed(int routes, int type, const std::function<int(int)>& stops,
                             const std::function<int(int)>& trips) {
-  FeedFileTexts files = BaseFeed();
+  FeedFileTexts files = EveryPeriodFeed();
   std::string stopRows = "stop_id,stop_name,stop_lat,stop_lon\nX,Crossing,50.5,8.5\n";
   std::string routeRows = "route_id,route_short_name,route_long_name,route_type\n";
   std::string tripRows = "route_id,service_id,trip_id,direction_id\n";
@@ -31,19 +33,25 @@ FeedFileTexts GeneratedFeed(int routes, int type, const std::function<int(int)>&
                   std::to_string(s) + "," + std::to_string(50 + r * 0.01) + "," +
                   std::to_string(8 + s * 0.02) + "\n";
     }
+    std::vector<std::string> calls;
+    for (int s = 1; s <= count; ++s) {
+      calls.push_back("S" + route + "_" + std::to_string(s));
+      if (s == count / 2) calls.push_back("X");
+    }
     for (int t = 1; t <= trips(r); ++t) {
-      const std::string trip = "T" + route + "_" + std::to_string(t);
-      tripRows += "R" + route + ",WK," + trip + ",0\n";
-      int sequence = 0;
-      auto call = [&](const std::string& stop) {
-        char time[32];
-        std::snprintf(time, sizeof time, "%02d:%02d:00", 6 + sequence / 30, sequence * 2 % 60);
-        timeRows +=
-            trip + "," + time + "," + time + "," + stop + "," + std::to_string(++sequence) + "\n";
-      };
-      for (int s = 1; s <= count; ++s) {
-        call("S" + route + "_" + std::to_string(s));
-        if (s == count / 2) call("X");
+      for (const int direction : {0, 1}) {
+        const std::string trip =
+            "T" + route + "_" + std::to_string(t) + "_" + std::to_string(direction);
+        tripRows += "R" + route + ",WK," + trip + "," + std::to_string(direction) + "\n";
+        int sequence = 0;
+        for (std::size_t c = 0; c < calls.size(); ++c) {
+          char time[32];
+          const int minutes = 19 * 60 + 50 + sequence * 2;
+          std::snprintf(time, sizeof time, "%02d:%02d:00", minutes / 60, minutes % 60);
+          const std::string& stop = calls[direction == 0 ? c : calls.size() - 1 - c];
+          timeRows +=
+              trip + "," + time + "," + time + "," + stop + "," + std::to_string(++sequence) + "\n";
+        }
       }
     }
   }
@@ -103,6 +111,28 @@ TEST(ImportChoices, ShareTheRouteStopsByTripsAndDropTheQuietestRoutes) {
   EXPECT_EQ(Count(dropped.routes, "[[route]]"), 375);
 }
 
+TEST(ImportChoices, CutALongRouteToSeventeenStopsKeepingItsEndsAndTransfers) {
+  TempDir temp;
+  const ImportRun run =
+      ImportFeed(temp, GeneratedFeed(
+                           3, 3, [](int r) { return r == 1 ? 40 : 5; }, [](int) { return 2; }));
+  ASSERT_EQ(run.status, 0) << run.messages;
+  EXPECT_NE(run.report.find("1   \"1\"              other, 17 of 41 stops"), std::string::npos)
+      << run.report;
+  std::smatch route;
+  ASSERT_TRUE(std::regex_search(run.routes, route, std::regex("route = \"1\"[^]*?\n\n")));
+  for (const char* stop : {"\"stop 1 1\"", "\"stop 1 40\"", "\"crossing\""}) {
+    EXPECT_NE(route.str().find(stop), std::string::npos) << stop << " in\n" << route.str();
+  }
+  // The city holds only some of its stops: no count would be true.
+  EXPECT_NE(run.general.find("hide_other_stop_count = true"), std::string::npos);
+  // A stop cut is listed with the kept stop nearest to it.
+  EXPECT_TRUE(
+      std::regex_search(run.stopsCsv, std::regex("\nS1_\\d+,Stop 1 \\d+,,cut to fit the "
+                                                 "stops a line or route can hold,stop 1 \\d+\r\n")))
+      << run.stopsCsv;
+}
+
 TEST(ImportChoices, KeepTenCoreLinesOfThirtyThreeWithTheirEndsAndTransfers) {
   TempDir temp;
   const ImportRun run =
@@ -125,15 +155,17 @@ TEST(ImportChoices, KeepTenCoreLinesOfThirtyThreeWithTheirEndsAndTransfers) {
 
 TEST(ImportChoices, TakeNearPairsAndNoTurnStopsFromTransfers) {
   TempDir temp;
-  FeedFileTexts files = BaseFeed();
+  FeedFileTexts files = EveryPeriodFeed();
   files["stops.txt"] += "E,Epsilon,50.009,8.030,,\nF,Phi,50.009,8.060,,\n";
   files["routes.txt"] =
       "route_id,route_short_name,route_long_name,route_type\n"
       "R1,1,Alpha - Delta,1\nR2,2,Beta - Phi,1\n";
-  files["trips.txt"] += "R2,WK,T3,Phi,0\n";
+  files["trips.txt"] += "R2,WK,T3,Phi,0\nR2,WK,T4,Beta,1\n";
   files["stop_times.txt"] +=
-      "T3,10:00:00,10:00:00,B,1\nT3,10:05:00,10:05:00,E,2\n"
-      "T3,10:10:00,10:10:00,F,3\n";
+      "T3,19:55:00,19:55:00,B,1\nT3,20:00:00,20:00:00,E,2\n"
+      "T3,20:05:00,20:05:00,F,3\n"
+      "T4,19:55:00,19:55:00,F,1\nT4,20:00:00,20:00:00,E,2\n"
+      "T4,20:05:00,20:05:00,B,3\n";
   // No change of line at Beta; a walk from Delta to Phi (far, but the feed says so).
   files["transfers.txt"] = "from_stop_id,to_stop_id,transfer_type\nB,B,3\nD,F,2\n";
   const ImportRun run = ImportFeed(temp, files);
@@ -147,12 +179,13 @@ TEST(ImportChoices, TakeNearPairsAndNoTurnStopsFromTransfers) {
 
 TEST(ImportChoices, FollowTheRules) {
   TempDir temp;
-  FeedFileTexts files = BaseFeed();
+  FeedFileTexts files = EveryPeriodFeed();
   files["routes.txt"] += "R2,2,Beta - Gamma,3,\nR3,3,Tram,0,\n";
-  files["trips.txt"] += "R2,WK,T3,,0\nR3,WK,T4,,0\n";
+  files["trips.txt"] += "R2,WK,T3,,0\nR2,WK,T5,,1\nR3,WK,T4,,0\n";
   files["stop_times.txt"] +=
-      "T3,10:00:00,10:00:00,B,1\nT3,10:20:00,10:20:00,C,2\n"
-      "T4,10:00:00,10:00:00,A,1\nT4,10:20:00,10:20:00,D,2\n";
+      "T3,19:50:00,19:50:00,B,1\nT3,20:20:00,20:20:00,C,2\n"
+      "T5,19:50:00,19:50:00,C,1\nT5,20:20:00,20:20:00,B,2\n"
+      "T4,19:50:00,19:50:00,A,1\nT4,20:20:00,20:20:00,D,2\n";
   const ImportRun run = ImportFeed(temp, files,
                                    "core_types = [3]\nprefer_core = [\"2\"]\n"
                                    "drop_routes = [\"3\"]\nstrip = [\"^Gam\"]\n");
@@ -172,26 +205,49 @@ TEST(ImportChoices, SayWhereARulesFileIsWrong) {
   EXPECT_EQ(unknown.status, 1);
   EXPECT_NE(unknown.messages.find("rules.toml:2: unknown key \"keep\""), std::string::npos)
       << unknown.messages;
-  const ImportRun badPattern = ImportFeed(temp, BaseFeed(), "strip = [\"(\"]\n");
-  EXPECT_EQ(badPattern.status, 1);
-  EXPECT_NE(badPattern.messages.find("rules.toml:1: \"(\" is no regular expression"),
-            std::string::npos)
-      << badPattern.messages;
+  // Patterns RE2 refuses: unbalanced, a back-reference, a look-ahead.
+  for (const std::string pattern : {"(", "(a)\\\\1", "a(?=b)"}) {
+    const ImportRun badPattern = ImportFeed(temp, BaseFeed(), "strip = [\"" + pattern + "\"]\n");
+    EXPECT_EQ(badPattern.status, 1);
+    EXPECT_NE(badPattern.messages.find("rules.toml:1: \""), std::string::npos)
+        << badPattern.messages;
+    EXPECT_NE(badPattern.messages.find("\" is no pattern the importer accepts (RE2 syntax"),
+              std::string::npos)
+        << badPattern.messages;
+  }
+}
+
+TEST(ImportChoices, ABacktrackingPatternRunsInLinearTime) {
+  // A backtracking matcher tries 2^40 ways of splitting the a's at every position of this
+  // name before it gives up; RE2 reads it once.
+  TempDir temp;
+  FeedFileTexts files = BaseFeed();
+  const std::string name = "Beta";
+  files["stops.txt"].replace(files["stops.txt"].find(name), name.size(),
+                             "Beta " + std::string(40, 'a') + "!");
+  const ImportRun run = ImportFeed(temp, files, "strip = [\" (a|aa)+$\"]\n");
+  EXPECT_EQ(run.status, 0) << run.messages;
+  EXPECT_NE(run.routes.find("\"beta"), std::string::npos) << run.routes;
 }
 
 TEST(ImportChoices, DescribeTheWeekOfAGivenDate) {
   TempDir temp;
   FeedFileTexts files = BaseFeed();
   // Weekend service only in summer: the busiest week is the first with it; 1 March has none.
+  // A weekend trip in summer from day into the night, and a weekday night trip.
   files["calendar.txt"] += "SU,0,0,0,0,0,1,1,20240601,20240831\n";
-  files["trips.txt"] += "R1,SU,T3,,0\n";
-  files["stop_times.txt"] += "T3,22:00:00,22:00:00,A,1\nT3,22:30:00,22:30:00,D,2\n";
+  files["trips.txt"] += "R1,SU,T3,,0\nR1,WK,T4,,0\n";
+  files["stop_times.txt"] +=
+      "T3,19:30:00,19:30:00,A,1\nT3,20:30:00,20:30:00,D,2\n"
+      "T4,22:00:00,22:00:00,A,1\nT4,22:30:00,22:30:00,D,2\n";
   const ImportRun busiest = ImportFeed(temp, files);
   EXPECT_NE(busiest.messages.find("the week of 2024-05-27"), std::string::npos) << busiest.messages;
   EXPECT_NE(busiest.routes.find("day_only = false\nweekday_only = false"), std::string::npos);
+  // Without the weekend trips it runs on weekdays only, by day and at night.
   const ImportRun march = ImportFeed(temp, files, "", "2024-03-01");
   EXPECT_NE(march.messages.find("the week of 2024-02-26"), std::string::npos) << march.messages;
-  EXPECT_NE(march.routes.find("day_only = true\nweekday_only = true"), std::string::npos);
+  EXPECT_NE(march.routes.find("day_only = false\nweekday_only = true"), std::string::npos)
+      << march.routes;
   EXPECT_EQ(ImportFeed(temp, files, "", "1 March").status, 2);
   const ImportRun empty = ImportFeed(temp, files, "", "2030-01-01");
   EXPECT_EQ(empty.status, 1);
@@ -219,14 +275,48 @@ TEST(ImportOutput, IsReplacedByANewImportAndKeptWhenOneFails) {
 }
 
 TEST(ImportOutput, NeverReplacesADirectoryOfOtherFiles) {
+  // Each --out holds something of the operator's: a file of another name, a directory or a
+  // link under a name the import writes.
+  const std::function<void(const TempDir&)> kOperatorsOwn[] = {
+      [](const TempDir& temp) { temp.WriteFile("city/notes.txt", "mine"); },
+      [](const TempDir& temp) {
+        std::filesystem::create_directory(temp.File("city/general.toml"));
+        temp.WriteFile("city/general.toml/notes.txt", "mine");
+      },
+      [](const TempDir& temp) {
+        temp.WriteFile("notes.txt", "mine");
+        std::filesystem::create_symlink(temp.File("notes.txt"), temp.File("city/general.toml"));
+      },
+  };
+  for (const auto& operatorsOwn : kOperatorsOwn) {
+    TempDir temp;
+    std::filesystem::create_directory(temp.File("city"));
+    operatorsOwn(temp);
+    std::vector<std::string> before;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.File("city"))) {
+      before.push_back(entry.path().string());
+    }
+    const ImportRun run = ImportFeed(temp, BaseFeed());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.messages.find("holds other files than an import's"), std::string::npos)
+        << run.messages;
+    std::vector<std::string> after;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.File("city"))) {
+      after.push_back(entry.path().string());
+    }
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(temp.Exists("city/routes.toml"));
+  }
+}
+
+TEST(ImportOutput, ANewDirectoryGetsTheUsualModes) {
   TempDir temp;
-  std::filesystem::create_directory(temp.File("city"));
-  temp.WriteFile("city/notes.txt", "mine");
+  const mode_t mask = ::umask(022);
   const ImportRun run = ImportFeed(temp, BaseFeed());
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.messages.find("holds other files than an import's"), std::string::npos);
-  EXPECT_EQ(temp.ReadFile("city/notes.txt"), "mine");
-  EXPECT_FALSE(temp.Exists("city/routes.toml"));
+  ::umask(mask);
+  ASSERT_EQ(run.status, 0) << run.messages;
+  const auto perms = std::filesystem::status(temp.File("city")).permissions();
+  EXPECT_EQ(static_cast<int>(perms & std::filesystem::perms::mask), 0755);
 }
 
 TEST(ImportCommand, RunsFromTheCommandLine) {

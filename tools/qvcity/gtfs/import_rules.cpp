@@ -6,6 +6,8 @@
 #include <set>
 
 #include "import_error.h"
+#include "input_file.h"
+#include "toml_guard.h"
 
 namespace qv::gtfs {
 
@@ -55,15 +57,23 @@ bool NamedBy(const Route& route, const std::vector<std::string>& names) {
 }
 
 ImportRules ReadImportRules(const std::string& path) {
+  // A rules file is a page or two of text.
+  constexpr std::size_t kMaxRulesBytes = std::size_t{1} << 20;
+  const city::InputText input = city::ReadInputFile(path, kMaxRulesBytes);
+  if (!input.ok()) throw ImportError(path + " " + input.problem);
+  if (const auto problem = city::CheckTomlBounds(input.text)) {
+    throw ImportError(path + ":" + std::to_string(problem->line) + ": " + problem->message);
+  }
   toml::table root;
   try {
-    root = toml::parse_file(path);
+    root = toml::parse(input.text, path);
   } catch (const toml::parse_error& error) {
     throw ImportError(path + ":" + std::to_string(error.source().begin.line) + ": " +
                       std::string(error.description()));
   }
-  static const std::set<std::string> kKeys = {
-      "core_types", "prefer_core", "keep_routes", "drop_routes", "strip", "rename", "translate"};
+  static const std::set<std::string> kKeys = {"core_types",  "prefer_core",  "keep_routes",
+                                              "drop_routes", "keep_one_way", "keep_periods",
+                                              "strip",       "rename",       "translate"};
   for (const auto& [key, value] : root) {
     if (!kKeys.contains(std::string(key.str()))) {
       Fail(path, value, "unknown key \"" + std::string(key.str()) + "\"");
@@ -74,13 +84,18 @@ ImportRules ReadImportRules(const std::string& path) {
   rules.preferCore = ArrayOf<std::string>(path, root, "prefer_core");
   rules.keepRoutes = ArrayOf<std::string>(path, root, "keep_routes");
   rules.dropRoutes = ArrayOf<std::string>(path, root, "drop_routes");
+  rules.keepOneWay = ArrayOf<std::string>(path, root, "keep_one_way");
+  rules.keepPeriods = ArrayOf<std::string>(path, root, "keep_periods");
   rules.stripPatterns = ArrayOf<std::string>(path, root, "strip");
   for (const std::string& pattern : rules.stripPatterns) {
     try {
       rules.names.strip.emplace_back(pattern);
-    } catch (const std::regex_error& error) {
+    } catch (const PatternError& error) {
       Fail(path, *root.get("strip"),
-           "\"" + pattern + "\" is no regular expression: " + error.what());
+           "\"" + pattern +
+               "\" is no pattern the importer accepts (RE2 syntax: no "
+               "back-references or look-around): " +
+               error.what());
     }
   }
   rules.names.rename = TextTable(path, root, "rename");
