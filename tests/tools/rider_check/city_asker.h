@@ -29,17 +29,15 @@ class CityAsker {
   // False when the city cannot be used (the reasons are on err).
   bool Load();
 
-  const CityModel& city() const { return loaded_.city; }
-  // The night and weekend switches apply only to a city with routes.
-  bool SwitchesApply() const { return loaded_.city.routeStopCount > 0; }
-  std::vector<ListedStop> Stops() const { return DistinctStops(loaded_.city); }
+  const CityModel& city() const { return loaded_.city(); }
+  bool SwitchesApply() const { return loaded_.loaded.Applies(TravelSwitch::kNight); }
+  std::vector<ListedStop> Stops() const { return DistinctStops(loaded_.city()); }
 
   // The command line's own query; a query that ends the program is answered as stopped.
   CityAnswer Ask(const std::string& start, const std::string& dest, bool night, bool weekend);
 
  private:
   std::string directory_;
-  SystemSlot system_;
   CommandSession loaded_;
 };
 
