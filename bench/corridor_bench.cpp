@@ -69,9 +69,10 @@ void Register(const char* name, void (*run)(benchmark::State&), const std::vecto
 
 const bool kRegistered = [] {
   Register("BM_CorridorsNoTrip", BM_CorridorsNoTrip, {8, 16, 24, kMostRoutesPerCorridor}, 8);
-  Register("BM_CorridorsLinked", BM_CorridorsLinked, {8, 16, 24, kMostRoutesPerCorridor}, 24);
+  Register("BM_CorridorsLinked", BM_CorridorsLinked, {8, 16, 24, kMostRoutesPerCorridor},
+           kMostRoutesPerCorridor);
   Register("BM_OneCorridorNoTrip", BM_OneCorridorNoTrip, {8, 16, 24, 44, kMostRoutesOnOneCorridor},
-           24);
+           44);
   Register("BM_HubWithFeeders", BM_HubWithFeeders, {8, 16, 24, kMostRoutesPerCorridor},
            kMostRoutesPerCorridor);
   return true;
