@@ -369,8 +369,8 @@ TEST(SearchFormsTest, CorridorCitiesAnswerAlike) {
        corridorEnds},
       {"one corridor",
        OneCorridor,
-       {5, 10, 16},
-       {24, 44},
+       {5, 10},
+       {16, 24, 44},
        {{"c1", "c81"}, {"c81", "c1"}, {"c1", "c65"}, {"c2", "c50"}, {"c17", "c33"}}},
       {"hub with feeders",
        HubWithCorridorFeeders,
@@ -381,7 +381,7 @@ TEST(SearchFormsTest, CorridorCitiesAnswerAlike) {
         {"start", "hub"},
         {"l1 3", "dest"},
         {"start", "l2 33"}},
-       4}};
+       2}};
   const std::vector<int> combinations =
       FullSize() ? std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7} : std::vector<int>{0, 4};
   for (const Shape& shape : shapes) {
