@@ -49,10 +49,8 @@ struct Itinerary {
   bool mixedFound = false;
   int otherBestCost = kNoCost;
   bool otherRouteShown = false;
-  bool otherShown = false;
   bool cancelled = false;
-  bool sameShown = false;       // a failure message was shown
-  bool samePlaceShown = false;  // ... and it was "Stops At Same Place"
+  bool sameShown = false;  // a failure message was shown
   // The core search remembered a route in the transfer cache; cleared when it is saved.
   bool transferCacheGrown = false;
   bool routeFound = false;

@@ -13,23 +13,12 @@ namespace {
 // room for it (30 characters in all) and does not hold the word already.
 constexpr std::size_t kLongestNameForSquare = 23;
 
-// The first core stop of that name, in line order and then stop order; with an index, the
-// first line whose first index of the name is not 0.
-CoreMatch FindCoreStop(const CityModel& city, const SearchIndex* index, const StopName& name) {
-  if (index) {
-    const int id = index->core.IdOf(name.view());
-    for (int line = 1; line <= city.general.lineCount && id != 0; ++line) {
-      const int first = index->core.firstIndex[static_cast<std::size_t>(id)][line];
-      if (first != 0) return {true, line, first};
-    }
-    return {};
-  }
-  for (int line = 1; line <= city.general.lineCount; ++line) {
-    for (int index = 1; index <= city.lineStopCounts[line]; ++index) {
-      if (city.coreStopNames[line][index] == name) return {true, line, index};
-    }
-  }
-  return {};
+// The first core stop of that name, in line order and then stop order.
+CoreMatch FindCoreStop(const SearchPrimitives& form, const StopName& name) {
+  int index = 0;
+  const int line = form.FirstLineOf(name, form.IdOf(name), index);
+  if (line == 0) return {};
+  return {true, line, index};
 }
 
 // The first alias of that name in table order stands for its stop.
@@ -84,7 +73,7 @@ CoreMatch MatchOneEnd(Engine& engine, StopName& name, int end) {
   // The core part of a mixed trip searches names the mixed search took from the tables;
   // expanding them again could turn a stored "x st." into a name no line holds.
   if (!it.retryCore) ExpandStreetAbbreviation(name);
-  const CoreMatch match = FindCoreStop(city, engine.Index(), name);
+  const CoreMatch match = FindCoreStop(engine.Primitives(), name);
   if (it.retryCore) return match;
 
   std::int16_t& record = OtherRecordOf(it, end);
