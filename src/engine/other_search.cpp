@@ -1,9 +1,12 @@
 #include "engine/other_search.h"
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 #include "database/model_access.h"
 #include "database/stop_names.h"
+#include "engine/run_meetings.h"
 #include "engine/transfer_candidates.h"
 #include "ui/console_helpers.h"
 #include "ui/ui.h"
@@ -22,19 +25,6 @@ SearchPrimitives UsableOnce(SearchPrimitives routes) {
   return routes;
 }
 
-// One pass of the transfer search; best is shared by both levels of the four-ride pass.
-struct TransferPass {
-  TransferPass(Engine& e, OtherSearchRules r)
-      : engine(e), rules(r), routes(UsableOnce(e.Primitives())), pairs(e, routes) {}
-
-  Engine& engine;
-  OtherSearchRules rules;
-  SearchPrimitives routes;
-  RingPairs pairs;
-  int pass = 2;
-  int best = kNoCost;
-};
-
 // The first ride on one route from a record of A's run to one of B's, in table order; it
 // becomes the working middle ride. Pass 1 prints it; pass 3 weighs it as the middle ride.
 std::optional<OtherRideLeg> DirectRide(Engine& engine, const SearchPrimitives& routes, int A,
@@ -50,6 +40,45 @@ std::optional<OtherRideLeg> DirectRide(Engine& engine, const SearchPrimitives& r
   }
   return std::nullopt;
 }
+
+// One pass of the transfer search; best is shared by both levels of the four-ride pass.
+struct TransferPass {
+  TransferPass(Engine& e, OtherSearchRules r)
+      : engine(e), rules(r), routes(UsableOnce(e.Primitives())), pairs(e, routes) {
+    if (routes.indexed()) meetings.emplace(e.city(), routes.index().routes);
+  }
+
+  // DirectRide from x's run to y's, which depends on the two runs only: the indexed form
+  // works each pair out once and repeats what DirectRide leaves behind.
+  std::optional<OtherRideLeg> Direct(int x, int y) {
+    if (!routes.indexed()) return DirectRide(engine, routes, x, y);
+    const CityModel& city = engine.city();
+    const auto key = (static_cast<std::uint32_t>(RunFirst(city, x)) << 16) |
+                     static_cast<std::uint32_t>(RunFirst(city, y));
+    const auto known = directRides.find(key);
+    if (known == directRides.end()) {
+      return directRides.emplace(key, DirectRide(engine, routes, x, y)).first->second;
+    }
+    engine.it.otherRouteShown = false;
+    if (known->second) engine.other.tripLegs.middleOfThree = *known->second;
+    return known->second;
+  }
+
+  // Whether a meeting level from x's run to y's can find anything; the plain form tries.
+  bool MayMeet(int x, int y) {
+    const CityModel& city = engine.city();
+    return !meetings || meetings->MayMeet(RunFirst(city, x), RunFirst(city, y));
+  }
+
+  Engine& engine;
+  OtherSearchRules rules;
+  SearchPrimitives routes;
+  RingPairs pairs;
+  int pass = 2;
+  int best = kNoCost;
+  std::optional<RunMeetings> meetings;  // indexed form only
+  std::unordered_map<std::uint32_t, std::optional<OtherRideLeg>> directRides;
+};
 
 // The inner level of the four-ride pass leaves out the outer level's first boarding and
 // last alighting records.
@@ -152,7 +181,7 @@ bool TwoRidePass(TransferPass& search, int A, int B) {
 bool ThreeRidePass(TransferPass& search, int A, int B) {
   Engine& engine = search.engine;
   return OuterLevel(search, A, B, [&](const RidePair& pair, bool& found) {
-    const std::optional<OtherRideLeg> middle = DirectRide(engine, search.routes, pair.x, pair.y);
+    const std::optional<OtherRideLeg> middle = search.Direct(pair.x, pair.y);
     if (!middle) return Step::kNext;
     const int cost = pair.cost + Places(engine.city(), middle->board, middle->alight);
     if (cost >= search.best) return Step::kNext;
@@ -172,6 +201,7 @@ bool FourRideMiddle(TransferPass& search, int x, int y, int& accumulated) {
   const CityModel& city = search.engine.city();
   const OtherTripRides& legs = search.engine.other.tripLegs;
   const LevelExclusions exclude{legs.first.board, legs.last.alight};
+  if (!search.MayMeet(x, y)) return false;
   return MeetingLevel(search, RunFirst(city, x), RunFirst(city, y), accumulated, exclude,
                       [&](const RidePair&) {
                         if (search.best >= kGoodFourRideCost) return Step::kNext;

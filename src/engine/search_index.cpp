@@ -129,6 +129,7 @@ void IndexRouteStops(const CityModel& city, const CoreNameIndex& core, RouteStop
   GroupedLists<std::int16_t> recordsAtStop;
   NumberRecords(
       count, [&](int k) { return StopKey(city.routeStops[k]); }, routes.stopOf, recordsAtStop);
+  routes.stopCount = recordsAtStop.count();
 
   // What a route or a stop is known by is worked out once for it, not for every record.
   const int routeCount = routes.recordsOfRoute.count();
