@@ -18,6 +18,8 @@ namespace {
 constexpr int kLastPass = 4;
 constexpr int kGoodThreeRideCost = 10;  // pass 3 stops at the first trip below this
 constexpr int kGoodFourRideCost = 20;   // pass 4 stops at the first trip below this
+// Pairs of runs with at least this many pairs of records are worked out once a search.
+constexpr int kLongRun = 64;
 
 // The primitives of a search that asks again and again which routes may be ridden now.
 SearchPrimitives UsableOnce(SearchPrimitives routes) {
@@ -48,10 +50,18 @@ struct TransferPass {
     if (routes.indexed()) meetings.emplace(e.city(), routes.index().routes);
   }
 
+  // Whether the work over x's and y's runs is long enough to be worth remembering: short
+  // runs are walked again faster than an answer is looked up.
+  bool WorthRemembering(int x, int y) const {
+    if (!routes.indexed()) return false;
+    const std::vector<std::int16_t>& length = routes.index().routes.runLength;
+    return length[static_cast<std::size_t>(x)] * length[static_cast<std::size_t>(y)] >= kLongRun;
+  }
+
   // DirectRide from x's run to y's, which depends on the two runs only: the indexed form
-  // works each pair out once and repeats what DirectRide leaves behind.
+  // works each pair of long runs out once and repeats what DirectRide leaves behind.
   std::optional<OtherRideLeg> Direct(int x, int y) {
-    if (!routes.indexed()) return DirectRide(engine, routes, x, y);
+    if (!WorthRemembering(x, y)) return DirectRide(engine, routes, x, y);
     const CityModel& city = engine.city();
     const auto key = (static_cast<std::uint32_t>(RunFirst(city, x)) << 16) |
                      static_cast<std::uint32_t>(RunFirst(city, y));
@@ -64,10 +74,11 @@ struct TransferPass {
     return known->second;
   }
 
-  // Whether a meeting level from x's run to y's can find anything; the plain form tries.
+  // Whether a meeting level from x's run to y's can find anything; the plain form, and
+  // the indexed one between short runs, tries.
   bool MayMeet(int x, int y) {
     const CityModel& city = engine.city();
-    return !meetings || meetings->MayMeet(RunFirst(city, x), RunFirst(city, y));
+    return !WorthRemembering(x, y) || meetings->MayMeet(RunFirst(city, x), RunFirst(city, y));
   }
 
   Engine& engine;

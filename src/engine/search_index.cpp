@@ -184,6 +184,15 @@ void IndexRouteStops(const CityModel& city, const CoreNameIndex& core, RouteStop
     routes.coreReach[Slot(k)] = routes.coreNameId[Slot(k)] != 0 || runReach[Slot(first)] != 0;
   }
   IndexRings(city, routes);
+  routes.runLength.assign(Slot(count + 1), 0);
+  for (int first = 1; first <= count; ++first) {
+    if (RunFirst(city, first) != first) continue;
+    int length = 0;
+    for (int k = first; k != 0; k = NextInRun(city, k)) ++length;
+    for (int k = first; k != 0; k = NextInRun(city, k)) {
+      routes.runLength[Slot(k)] = static_cast<std::int16_t>(length);
+    }
+  }
   std::vector<std::tuple<std::int16_t, std::int16_t, std::int16_t>> members;  // ring, stop, k
   for (int k = 1; k <= count; ++k) {
     const std::int16_t ring = routes.ring[Slot(k)];

@@ -81,6 +81,7 @@ struct RouteStopIndex {
   std::vector<std::int16_t> ringLength;  // [ring]
   std::vector<std::int16_t> stopOf;      // [record]: number of its stop (records of one StopRef)
   int stopCount = 0;                     // stops are numbered 1..stopCount
+  std::vector<std::int16_t> runLength;   // [record]: the records of its run (RunFirst, NextInRun)
   // [ring]: its records in order of stop number, where two rings meet is where their lists
   // share a number.
   GroupedLists<std::pair<std::int16_t, std::int16_t>> ringByStop;  // (stop, record)
