@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/stops.h"
-#include "engine/name_text.h"
+#include "database/name_text.h"
 #include "engine/query_driver.h"
 #include "engine/stop_matching.h"
 

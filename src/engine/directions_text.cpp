@@ -4,8 +4,8 @@
 #include <string>
 
 #include "database/model_access.h"
+#include "database/name_text.h"
 #include "engine/main_screen.h"
-#include "engine/name_text.h"
 #include "engine/other_directions.h"
 #include "engine/stop_matching.h"
 #include "ui/console_helpers.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "database/model_access.h"
-#include "engine/name_text.h"
+#include "database/name_text.h"
 #include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 

@@ -3,8 +3,8 @@
 // rewrites, display capitals) are in name_text.h.
 
 #include "database/city_model.h"
+#include "database/name_text.h"
 #include "engine/engine.h"
-#include "engine/name_text.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "engine/name_text.h"
+#include "database/name_text.h"
 
 namespace qv {
 
