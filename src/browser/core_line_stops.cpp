@@ -8,6 +8,7 @@
 #include "database/model_access.h"
 #include "database/name_text.h"
 #include "ui/command_labels.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 
 namespace qv {

@@ -1,6 +1,5 @@
 #include "browser/database_panel.h"
 
-#include "browser/screen_area.h"
 #include "engine/main_screen.h"
 #include "ui/console_helpers.h"
 #include "ui/draw_box.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "browser/screen_area.h"
 #include "database/alias_order.h"
 #include "ui/console_helpers.h"
 #include "ui/draw_box.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "browser/route_lookup.h"
-#include "browser/screen_area.h"
 #include "database/core_line_edits.h"
 #include "manager/core_line_prompts.h"
 #include "manager/line_options.h"
+#include "ui/console_helpers.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "browser/screen_area.h"
 #include "database/core_line_edits.h"
 #include "database/work_files.h"
 #include "manager/core_line_editor.h"
 #include "manager/entry_fields.h"
 #include "manager/list_items.h"
 #include "manager/near_stops.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "browser/route_lookup.h"
-#include "browser/screen_area.h"
 #include "database/model_access.h"
 #include "database/range_order.h"
 #include "manager/core_line_prompts.h"
 #include "manager/entry_fields.h"
 #include "manager/list_items.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"

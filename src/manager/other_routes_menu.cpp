@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "browser/screen_area.h"
 #include "manager/number_hiding.h"
 #include "manager/route_colour.h"
 #include "manager/route_editor.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "browser/screen_area.h"
 #include "database/core_stop_upkeep.h"
 #include "database/model_access.h"
 #include "database/name_text.h"
@@ -17,6 +16,7 @@
 #include "manager/route_places.h"
 #include "manager/route_screen.h"
 #include "manager/save_question.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/input.h"
 #include "ui/line_editor.h"

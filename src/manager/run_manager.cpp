@@ -1,7 +1,6 @@
 #include "manager/run_manager.h"
 
 #include "browser/database_panel.h"
-#include "browser/screen_area.h"
 #include "database/manager_files.h"
 #include "database/work_files.h"
 #include "manager/alias_editor.h"
@@ -15,6 +14,7 @@
 #include "manager/save_question.h"
 #include "manager/setup_help.h"
 #include "platform/program_stop.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
