@@ -29,7 +29,6 @@ namespace {
 
 enum RouteItem { kAdd = 1, kEdit, kDelete, kPlaceAdjust, kDayNight, kWeekday, kLimited, kLeave };
 
-constexpr std::string_view kDeletedRouteText = "XXX";
 constexpr int kPromptColumn = 2;
 constexpr int kNameLimit = 30;
 constexpr int kIndexLimit = 2;
