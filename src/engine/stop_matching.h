@@ -1,6 +1,6 @@
 #pragma once
 // Typed stop names matched to core and other stops. The pure text helpers (tidying,
-// rewrites, display capitals) are in name_text.h.
+// rewrites, display capitals) are in database/name_text.h.
 
 #include "database/city_model.h"
 #include "database/name_text.h"
