@@ -82,32 +82,13 @@ void RenameLineStop(CityModel& model, int line, int index, std::string_view name
 }
 
 bool InsertLineStop(CityModel& model, int line, int index, std::string_view name) {
-  const bool changed = AfterCoreStopInserted(model, name, line, index);
-  auto& names = model.coreStopNames[line];
-  auto& express = model.lineOptions[line].expressStop;
-  const int count = ++model.general.lineStopCount[line];
-  for (int k = count; k > index; --k) {
-    names[k] = names[k - 1];
-    express[k] = express[k - 1];
-  }
-  names[index] = name;
-  express[index] = false;
+  const bool changed = InsertCoreStop(model, line, index, name);
   StopsChanged(model, line);
   return changed;
 }
 
 bool DeleteLineStop(CityModel& model, FileSystem& files, int line, int index) {
-  const StopName name = model.coreStopNames[line][index];
-  const bool changed = AfterCoreStopDeleted(model, files, name, line, index);
-  auto& names = model.coreStopNames[line];
-  auto& express = model.lineOptions[line].expressStop;
-  const int count = model.general.lineStopCount[line]--;
-  for (int k = index; k < count; ++k) {
-    names[k] = names[k + 1];
-    express[k] = express[k + 1];
-  }
-  names[count] = StopName();
-  express[count] = false;
+  const bool changed = RemoveCoreStop(model, files, line, index);
   StopsChanged(model, line);
   return changed;
 }
