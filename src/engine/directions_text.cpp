@@ -322,7 +322,6 @@ void ShowDirections(Engine& engine) {
 
   DrawPanel(engine);
   WriteHeading(engine);
-  directions.directionsDrawn = true;
 
   // A ride left out hands its "Go to" on to the next one; the two ends of a ride that goes
   // nowhere are one stop, so the next ride boards where the one left out would have.

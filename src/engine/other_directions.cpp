@@ -71,7 +71,6 @@ void KeepRide(Engine& engine, int board) {
   engine.directions.startFieldRoute = route;
   engine.directions.destFieldRoute = route;
   SaveDirectionsScreen(engine);
-  engine.directions.directionsDrawn = true;
 }
 
 std::vector<OtherRideLeg> RidesOfPass(const OtherSearchState& other, int pass) {

@@ -216,7 +216,6 @@ TEST_F(OtherDirectionsTest, MultiRidePanelWritesEachRideUnderItsHeading) {
   EXPECT_EQ(engine.directions.startFieldRoute, "T5");
   EXPECT_TRUE(engine.it.otherShown);
   EXPECT_TRUE(engine.it.otherRouteShown);
-  EXPECT_TRUE(engine.directions.directionsDrawn);
   EXPECT_TRUE(PanelSaved());
 }
 
