@@ -5,6 +5,7 @@
 
 #include "database/core_line_edits.h"
 #include "database/work_files.h"
+#include "manager/core_edits.h"
 #include "manager/core_line_editor.h"
 #include "manager/entry_fields.h"
 #include "manager/list_items.h"
