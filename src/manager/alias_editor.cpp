@@ -28,10 +28,7 @@ int AliasesInUse(const CityModel& city) {
 }
 
 void DrawListBox(Ui& ui) {
-  const bool shadows = ui.boxShadows;
-  ui.boxShadows = false;
-  DrawBox(ui, ui.palette.labelText, 1, 8, 66, 24, true);
-  ui.boxShadows = shadows;
+  DrawBox(ui, ui.palette.labelText, 1, 8, 66, 24, true, BoxShadow::kNever);
 }
 
 void DrawPage(Ui& ui, int pageStart, int count) {
