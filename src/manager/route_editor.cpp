@@ -9,6 +9,7 @@
 #include "database/model_access.h"
 #include "database/name_text.h"
 #include "database/route_order.h"
+#include "database/route_stop_edits.h"
 #include "database/route_table.h"
 #include "database/work_files.h"
 #include "manager/entry_fields.h"
@@ -223,14 +224,7 @@ class RouteEditor {
     if (name.empty()) return;
 
     // Whole before it is placed: its own place, range, marker and ring.
-    const int k = city_.routeStopCount + 1;
-    RouteStop stop;
-    stop.routeText = routeText_;
-    stop.terminal = 'm';
-    stop.prevSameRoute = static_cast<std::int16_t>(k);
-    city_.routeStops[k] = stop;
-    SetRouteStopCount(city_, k);
-    AssignStop(city_, context_.files, k, name);
+    const int k = AppendRouteStop(city_, context_.files, routeText_, name);
     stops_.push_back(k);
 
     ShowPlaceMode(ui_);
@@ -246,7 +240,7 @@ class RouteEditor {
     }
     if (place) ShowMessage(ui_, "Cannot insert (255)");
     stops_.pop_back();
-    SetRouteStopCount(city_, k - 1);
+    DropLastRouteStop(city_);
   }
 
   void Edit() {
@@ -304,7 +298,7 @@ class RouteEditor {
     const bool yes = AskYesNo(ui_, "Delete this stop?", cancelled);
     SetCursorVisible(ui_, false);
     if (!yes) return;
-    city_.routeStops[k].routeText = kDeletedRouteText;
+    MarkRouteStopDeleted(city_, k);
     MarkChanged();
   }
 
@@ -364,10 +358,8 @@ class RouteEditor {
     WriteRoutesWork(city_, context_.files, context_.messages);
   }
 
-  void SetRange(int a, int b) {
-    for (int index = 1; index <= Count(); ++index) {
-      city_.routeStops[RecordOf(index)].inRange = a != 0 && index >= a && index <= b;
-    }
+  void SetRange(int first, int last) {
+    SetLimitedRange(city_, stops_, first, last);
     MarkChanged();
   }
 
