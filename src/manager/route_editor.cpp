@@ -22,13 +22,16 @@
 #include "ui/input.h"
 #include "ui/line_editor.h"
 #include "ui/menu.h"
+#include "ui/menu_table.h"
 #include "ui/message_box.h"
 
 namespace qv {
 
 namespace {
 
-enum RouteItem { kAdd = 1, kEdit, kDelete, kPlaceAdjust, kDayNight, kWeekday, kLimited, kLeave };
+enum RouteItem { kAdd = 1, kLeave = 8 };
+
+constexpr int kRouteTopic = 31;
 
 constexpr int kPromptColumn = 2;
 constexpr int kNameLimit = 30;
@@ -70,7 +73,7 @@ class RouteEditor {
     int choice = kAdd;
     bool firstPass = true;
     for (;;) {
-      ui_.helpTopic = 31;
+      ui_.helpTopic = kRouteTopic;
       stops_ = RouteStopList(city_, routeText_);
       const int route = FindOtherRoute(city_, routeText_);
       if (firstPass && route == 0 && city_.otherRouteCount >= kMaxOtherRoutes) {
@@ -84,7 +87,7 @@ class RouteEditor {
       MarkRouteEnds(city_, stops_);
       DrawRouteScreen(context_, {routeText_, stops_, dayOnly_, everyDay_});
       ShowEditMenu(choice);
-      RunAction(choice);
+      RunMenuItem(ui_, kItems, choice, *this);
       ui_.console.SetAttribute(kWhiteOnBlack);
       ClearPromptRows(ui_);
       if (choice == kLeave) return;
@@ -92,6 +95,8 @@ class RouteEditor {
   }
 
  private:
+  static const MenuItem<RouteEditor> kItems[kLeave];
+
   void ShowEditMenu(int& choice) {
     TextConsole& console = ui_.console;
     FillArea(ui_.cells, 54, 9, kScreenColumns, kScreenRows, kWhiteOnBlack);
@@ -99,42 +104,7 @@ class RouteEditor {
     WriteAt(console, 55, 10, "Edit Route: ");
     console.WriteText(routeText_);
     DrawBox(ui_, 15, 54, 11, 78, 23, true);
-    const std::vector<std::string> items{" Add    Stop        ", " Edit   Stop        ",
-                                         " Delete Stop        ", " No. Place Adjust   ",
-                                         " Day/Night          ", " Weekday Travel Only",
-                                         " Limited            ", " Leave              "};
-    ShowMenu(ui_, 15, 55, 12, items, choice);
-  }
-
-  void RunAction(int choice) {
-    switch (choice) {
-      case kAdd:
-        Add();
-        break;
-      case kEdit:
-        Edit();
-        break;
-      case kDelete:
-        Delete();
-        break;
-      case kPlaceAdjust:
-        AdjustPlaces();
-        break;
-      case kDayNight:
-        ui_.helpTopic = 45;
-        SetRouteCode(true);
-        break;
-      case kWeekday:
-        ui_.helpTopic = 46;
-        SetRouteCode(false);
-        break;
-      case kLimited:
-        Limited();
-        break;
-      default:
-        Leave();
-        break;
-    }
+    ShowMenu(ui_, 15, 55, 12, MenuLabels(kItems), choice);
   }
 
   int Count() const { return static_cast<int>(stops_.size()); }
@@ -204,7 +174,6 @@ class RouteEditor {
   }
 
   void Add() {
-    ui_.helpTopic = 32;
     WriteActionTitle(ui_, "Add Stop");
     if (city_.routeStopCount >= kMaxRouteStops) {
       ShowMessage(ui_, "Too many records (1500)");
@@ -244,7 +213,6 @@ class RouteEditor {
   }
 
   void Edit() {
-    ui_.helpTopic = 33;
     WriteActionTitle(ui_, "Edit Stop");
     ShowIndexMode(ui_);
     const int index = AskIndex(23, "INDEX # of stop to edit: ");
@@ -276,7 +244,6 @@ class RouteEditor {
   }
 
   void Delete() {
-    ui_.helpTopic = 34;
     WriteActionTitle(ui_, "Delete Stop");
     if (Count() == 0) {
       FillArea(ui_.cells, 1, 22, kScreenColumns, kScreenRows, kWhiteOnBlack);
@@ -303,7 +270,6 @@ class RouteEditor {
   }
 
   void AdjustPlaces() {
-    ui_.helpTopic = 35;
     WriteActionTitle(ui_, "Adjust Places");
     ShowIndexMode(ui_);
     const int from = AskIndex(23, "Starting Index# Change: ");
@@ -364,7 +330,6 @@ class RouteEditor {
   }
 
   void Limited() {
-    ui_.helpTopic = 36;
     WriteActionTitle(ui_, "Limited Range");
     ui_.console.SetAttribute(kBlackOnGrey);
     WriteAt(ui_.console, 5, 22, "Range if limited bus (Escape to clear)     ");
@@ -412,9 +377,20 @@ class RouteEditor {
   bool changed_ = false;  // this visit changed the route's stops
 };
 
+const MenuItem<RouteEditor> RouteEditor::kItems[kLeave] = {
+    {" Add    Stop        ", 32, [](RouteEditor& editor) { editor.Add(); }},
+    {" Edit   Stop        ", 33, [](RouteEditor& editor) { editor.Edit(); }},
+    {" Delete Stop        ", 34, [](RouteEditor& editor) { editor.Delete(); }},
+    {" No. Place Adjust   ", 35, [](RouteEditor& editor) { editor.AdjustPlaces(); }},
+    {" Day/Night          ", 45, [](RouteEditor& editor) { editor.SetRouteCode(true); }},
+    {" Weekday Travel Only", 46, [](RouteEditor& editor) { editor.SetRouteCode(false); }},
+    {" Limited            ", 36, [](RouteEditor& editor) { editor.Limited(); }},
+    {" Leave              ", kRouteTopic, [](RouteEditor& editor) { editor.Leave(); }},
+};
+
 // " Route No. to Edit? ": up to 3 characters, upper-cased; empty when cancelled.
 std::string AskRouteText(Ui& ui) {
-  ui.helpTopic = 31;
+  ui.helpTopic = kRouteTopic;
   TextConsole& console = ui.console;
   console.SetWholeScreen();
   FillArea(ui.cells, 54, 22, kScreenColumns, 23, kWhiteOnBlack);
