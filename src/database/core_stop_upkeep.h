@@ -4,7 +4,9 @@
 // or at the name's record in the name file, and follows its name when core stops are
 // added, inserted or deleted and when a whole line goes. Each operation returns true when
 // a route stop was re-pointed or renumbered (the route-stop work file is then out of date).
-// They do nothing when the system has no other network or no route stops.
+// They leave the route stops alone when the system has no other network or no route stops.
+// An insertion or a removal moves the line's names itself: the route stops must follow
+// their names before the names move, and no caller can then get that order wrong.
 
 #include <string_view>
 
