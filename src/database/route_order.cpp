@@ -1,6 +1,7 @@
 #include "database/route_order.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -16,18 +17,17 @@ void SortRouteStops(CityModel& model) {
   std::vector<StopName> keys(static_cast<std::size_t>(count) + 1);
   for (int k = 1; k <= count; ++k) keys[static_cast<std::size_t>(k)] = RouteStopName(model, k);
 
-  bool swapped = true;
-  for (int j = 1; j < count && swapped; ++j) {
-    swapped = false;
-    for (int k = count; k >= j + 1; --k) {
-      auto later = static_cast<std::size_t>(k);
-      if (keys[later] < keys[later - 1].view()) {
-        std::swap(keys[later], keys[later - 1]);
-        std::swap(model.routeStops[k], model.routeStops[k - 1]);
-        swapped = true;
-      }
-    }
-  }
+  // A stable sort keeps the records of one stop in table order, exactly as swapping
+  // neighbours only when the later name is strictly smaller does, at n log n.
+  std::vector<int> order(static_cast<std::size_t>(count));
+  std::iota(order.begin(), order.end(), 1);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)].view();
+  });
+  std::vector<RouteStop> sorted;
+  sorted.reserve(order.size());
+  for (int k : order) sorted.push_back(model.routeStops[k]);
+  for (int k = 1; k <= count; ++k) model.routeStops[k] = sorted[static_cast<std::size_t>(k - 1)];
 }
 
 void RebuildRouteRings(CityModel& model) {

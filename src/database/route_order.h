@@ -11,9 +11,9 @@
 
 namespace qv {
 
-// Sorts records 1..routeStopCount by stop name (byte order) with a bubble sort that swaps
-// neighbours only when the later name is strictly smaller, so records of one stop keep
-// their order. The stop lookups and StopGroupFirst rely on this order.
+// Sorts records 1..routeStopCount by stop name (byte order), records of one stop keeping
+// their order: the order a bubble sort gives that swaps neighbours only when the later name
+// is strictly smaller. The stop lookups and StopGroupFirst rely on this order.
 void SortRouteStops(CityModel& model);
 
 // Links every record to the previous record (in table order) of its route; the first record

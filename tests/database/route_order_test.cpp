@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,41 @@ TEST(RouteOrderTest, SortsByStopNameAndKeepsTheOrderOfEqualNames) {
   CityModel equal = Table({{"a", "1"}, {"a", "2"}});
   SortRouteStops(equal);
   EXPECT_EQ(Column(equal, false), (std::vector<std::string>{"1", "2"}));
+}
+
+// The order the sort must give: neighbours swapped only when the later name is strictly
+// smaller, pass after pass.
+std::vector<std::pair<std::string, std::string>> BubbleSorted(
+    std::vector<std::pair<std::string, std::string>> stops) {
+  for (std::size_t pass = 1; pass < stops.size(); ++pass) {
+    for (std::size_t k = stops.size() - 1; k >= pass; --k) {
+      if (stops[k].first < stops[k - 1].first) std::swap(stops[k], stops[k - 1]);
+    }
+  }
+  return stops;
+}
+
+TEST(RouteOrderTest, GivesTheNeighbourSwappingOrderOnShuffledTables) {
+  std::mt19937 random(20270101);
+  for (int table = 0; table < 200; ++table) {
+    // Few names among many records, so most names repeat and equal names must keep order.
+    const int size = 1 + static_cast<int>(random() % 300);
+    const int names = 1 + static_cast<int>(random() % 12);
+    std::vector<std::pair<std::string, std::string>> stops;
+    for (int k = 0; k < size; ++k) {
+      std::string name(1 + random() % 3, static_cast<char>('a' + random() % names));
+      stops.emplace_back(name, std::to_string(k));
+    }
+    CityModel model = Table(stops);
+    SortRouteStops(model);
+    std::vector<std::string> expectedNames, expectedRoutes;
+    for (const auto& [name, route] : BubbleSorted(stops)) {
+      expectedNames.push_back(name);
+      expectedRoutes.push_back(route);
+    }
+    ASSERT_EQ(Column(model, true), expectedNames) << "table " << table;
+    ASSERT_EQ(Column(model, false), expectedRoutes) << "table " << table;
+  }
 }
 
 TEST(RouteOrderTest, RingsLinkToThePreviousRecordOfTheRouteAndCloseAtTheFirst) {

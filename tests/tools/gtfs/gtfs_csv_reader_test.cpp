@@ -39,6 +39,14 @@ const CsvCase kCases[] = {
     {"empty fields", "a,b\n,\n1,\n", {{"", ""}, {"1", ""}}, {2, 3}},
     {"a quote inside a field is kept", "a,b\nab\"c,2\n", {{"ab\"c", "2"}}, {2}},
     {"short and long records", "a,b\n1\n1,2,3\n", {{"1"}, {"1", "2", "3"}}, {2, 3}},
+    {"text after a closing quote joins the field",
+     "a,b\n\"ab\"c,\"x\"\"\"y\n\"q\",2\n",
+     {{"abc", "x\"y"}, {"q", "2"}},
+     {2, 3}},
+    {"copied and viewed fields side by side",
+     "a,b\n\"1\"\"\",\"two\nlines\",3,\"\"\"\"\n",
+     {{"1\"", "two\nlines", "3", "\""}},
+     {2}},
 };
 
 class CsvRecords : public testing::TestWithParam<CsvCase> {};

@@ -14,13 +14,17 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+bool EndsField(char c) {
+  return c == ',' || c == '\n' || c == '\r';
+}
+
 }  // namespace
 
 CsvReader::CsvReader(std::string fileName, std::string_view text)
     : fileName_(std::move(fileName)), text_(text) {
   if (text_.starts_with(kByteOrderMark)) text_.remove_prefix(kByteOrderMark.size());
   if (!ReadRecord()) return;
-  for (std::size_t i = 0; i < ends_.size(); ++i) header_.emplace_back(Trimmed(Field(int(i))));
+  for (std::size_t i = 0; i < fields_.size(); ++i) header_.emplace_back(Trimmed(Field(int(i))));
 }
 
 int CsvReader::Column(std::string_view name) const {
@@ -29,18 +33,22 @@ int CsvReader::Column(std::string_view name) const {
 }
 
 std::string_view CsvReader::Field(int column) const {
-  if (column < 0 || static_cast<std::size_t>(column) >= ends_.size()) return {};
-  const std::size_t begin = column == 0 ? 0 : ends_[column - 1];
-  return std::string_view(fields_).substr(begin, ends_[column] - begin);
+  if (column < 0 || static_cast<std::size_t>(column) >= fields_.size()) return {};
+  const FieldSpan& span = fields_[static_cast<std::size_t>(column)];
+  return (span.copied ? std::string_view(copied_) : text_).substr(span.begin, span.size);
 }
 
 bool CsvReader::Next() {
   return ReadRecord();
 }
 
+bool CsvReader::AtFieldEnd(std::size_t at) const {
+  return at >= text_.size() || EndsField(text_[at]);
+}
+
 bool CsvReader::ReadRecord() {
   fields_.clear();
-  ends_.clear();
+  copied_.clear();
   unclosedQuote_ = false;
   // Blank lines between records are no records.
   while (at_ < text_.size() && (text_[at_] == '\n' || text_[at_] == '\r')) {
@@ -49,43 +57,72 @@ bool CsvReader::ReadRecord() {
   }
   if (at_ >= text_.size()) return false;
   line_ = nextLine_;
-  bool quoted = false;
-  bool fieldStart = true;
-  while (at_ < text_.size()) {
+  for (;;) {
+    if (at_ < text_.size() && text_[at_] == '"') {
+      ReadQuotedField();
+    } else {
+      ReadPlainField();
+    }
+    if (at_ >= text_.size()) break;
     const char c = text_[at_++];
-    if (quoted) {
-      if (c == '"') {
-        if (at_ < text_.size() && text_[at_] == '"') {
-          fields_ += '"';
-          ++at_;
-        } else {
-          quoted = false;
-        }
+    if (c == ',') continue;
+    if (c == '\r' && at_ < text_.size() && text_[at_] == '\n') ++at_;
+    ++nextLine_;
+    break;
+  }
+  return true;
+}
+
+void CsvReader::ReadPlainField() {
+  // A quote inside an unquoted field is kept as it is, as most feeds' writers mean it.
+  const std::size_t begin = at_;
+  while (!AtFieldEnd(at_)) ++at_;
+  fields_.push_back({begin, at_ - begin, false});
+}
+
+void CsvReader::ReadQuotedField() {
+  const std::size_t quote = at_;
+  const std::size_t begin = quote + 1;
+  const std::size_t close = text_.find('"', begin);
+  if (close == std::string_view::npos) {
+    // Runs to the end of the file: the record is cut short, and says so.
+    nextLine_ += static_cast<int>(std::count(text_.begin() + begin, text_.end(), '\n'));
+    fields_.push_back({begin, text_.size() - begin, false});
+    at_ = text_.size();
+    unclosedQuote_ = true;
+    return;
+  }
+  if (!AtFieldEnd(close + 1)) {
+    CopyQuotedField(quote);
+    return;
+  }
+  nextLine_ += static_cast<int>(std::count(text_.begin() + begin, text_.begin() + close, '\n'));
+  fields_.push_back({begin, close - begin, false});
+  at_ = close + 1;
+}
+
+void CsvReader::CopyQuotedField(std::size_t quote) {
+  const std::size_t begin = copied_.size();
+  at_ = quote + 1;
+  bool quoted = true;
+  while (at_ < text_.size()) {
+    const char c = text_[at_];
+    if (!quoted && EndsField(c)) break;
+    ++at_;
+    if (quoted && c == '"') {
+      if (at_ < text_.size() && text_[at_] == '"') {
+        copied_ += '"';
+        ++at_;
       } else {
-        if (c == '\n') ++nextLine_;
-        fields_ += c;
+        quoted = false;
       }
       continue;
     }
-    if (c == '"' && fieldStart) {
-      quoted = true;
-      fieldStart = false;
-    } else if (c == ',') {
-      ends_.push_back(fields_.size());
-      fieldStart = true;
-    } else if (c == '\n' || c == '\r') {
-      if (c == '\r' && at_ < text_.size() && text_[at_] == '\n') ++at_;
-      ++nextLine_;
-      break;
-    } else {
-      // A quote inside an unquoted field is kept as it is, as most feeds' writers mean it.
-      fields_ += c;
-      fieldStart = false;
-    }
+    if (c == '\n') ++nextLine_;
+    copied_ += c;
   }
   unclosedQuote_ = quoted;
-  ends_.push_back(fields_.size());
-  return true;
+  fields_.push_back({begin, copied_.size() - begin, true});
 }
 
 }  // namespace qv::gtfs

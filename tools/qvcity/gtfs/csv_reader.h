@@ -1,9 +1,12 @@
 #pragma once
 // A CSV file read record by record (RFC 4180): quoted fields may hold commas, doubled quotes
 // and line ends; CRLF and LF both end a record; a UTF-8 byte-order mark is skipped; blank
-// lines are skipped. Columns are found by their header name. The reader keeps one record at
-// a time in a buffer it reuses, so a file of millions of rows costs no string per row.
+// lines are skipped. Columns are found by their header name. Fields are views into the file's
+// text; only a quoted field that holds a doubled quote (or text after its closing quote) is
+// copied, into a buffer reused from record to record, so a file of millions of rows costs no
+// string per row and almost no copying.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +24,10 @@ class CsvReader {
 
   // Moves to the next record; false at the end of the file.
   bool Next();
-  // A field of the current record; empty for a column of -1 or past the record's end.
+  // A field of the current record; empty for a column of -1 or past the record's end. The
+  // view lasts until the next call of Next.
   std::string_view Field(int column) const;
-  std::size_t FieldCount() const { return ends_.size(); }
+  std::size_t FieldCount() const { return fields_.size(); }
   // The line the current record starts on (the header is line 1).
   int line() const { return line_; }
   // The current record ran to the end of the file inside quotes.
@@ -32,7 +36,22 @@ class CsvReader {
   std::string Where() const { return fileName_ + ":" + std::to_string(line_); }
 
  private:
+  // Where a field's text lies: in the file's text, or in copied_ when it had to be unquoted.
+  struct FieldSpan {
+    std::size_t begin;
+    std::size_t size;
+    bool copied;
+  };
+
   bool ReadRecord();
+  // Pre: at_ is at the field's first character (or at its end).
+  void ReadPlainField();
+  // Pre: at_ is at the field's opening quote.
+  void ReadQuotedField();
+  // The quoted field that opens at `quote`, unquoted into copied_, with any text that follows
+  // its closing quote up to the field's end.
+  void CopyQuotedField(std::size_t quote);
+  bool AtFieldEnd(std::size_t at) const;
 
   std::string fileName_;
   std::string_view text_;
@@ -40,8 +59,8 @@ class CsvReader {
   int nextLine_ = 1;
   int line_ = 0;
   bool unclosedQuote_ = false;
-  std::string fields_;             // the fields of the record, one after the other
-  std::vector<std::size_t> ends_;  // where each field ends in fields_
+  std::vector<FieldSpan> fields_;  // of the current record
+  std::string copied_;             // the unquoted copies of the current record's fields
   std::vector<std::string> header_;
 };
 
