@@ -1,6 +1,6 @@
 // The route editor's place arithmetic and its route table.
 
-#include "manager/route_places.h"
+#include "database/route_places.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "manager/route_places.h"
+#include "database/route_places.h"
 
 #include <algorithm>
 
