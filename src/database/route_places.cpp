@@ -16,6 +16,12 @@ bool MakeRoomAtPlace(CityModel& model, std::span<const int> stopList, int placin
   return true;
 }
 
+bool PlaceRouteStop(CityModel& model, std::span<const int> stopList, int k, int p) {
+  if (!MakeRoomAtPlace(model, stopList, k, p)) return false;
+  model.routeStops[k].place = static_cast<std::uint8_t>(p);
+  return true;
+}
+
 PlaceShift ShiftPlaces(CityModel& model, std::span<const int> stopList, int from, int amount) {
   const auto first = static_cast<std::size_t>(from - 1);
   auto placeOf = [&](std::size_t i) {

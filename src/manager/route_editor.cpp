@@ -201,8 +201,7 @@ class RouteEditor {
     const std::string offered =
         Count() == 1 ? "1" : (highest >= kHighestPlace ? "" : std::to_string(highest + 1));
     const std::optional<int> place = AskPlace(name, offered);
-    if (place && MakeRoomAtPlace(city_, stops_, k, *place)) {
-      city_.routeStops[k].place = static_cast<std::uint8_t>(*place);
+    if (place && PlaceRouteStop(city_, stops_, k, *place)) {
       EnsureRouteRecord();
       MarkChanged();
       return;
@@ -236,11 +235,7 @@ class RouteEditor {
     ShowRowMode(ui_, index);
     const std::optional<int> place = AskPlace(name, std::to_string(copy.place));
     if (!place) return;
-    if (!MakeRoomAtPlace(city_, stops_, k, *place)) {
-      ShowMessage(ui_, "Cannot insert (255)");
-      return;
-    }
-    city_.routeStops[k].place = static_cast<std::uint8_t>(*place);
+    if (!PlaceRouteStop(city_, stops_, k, *place)) ShowMessage(ui_, "Cannot insert (255)");
   }
 
   void Delete() {
