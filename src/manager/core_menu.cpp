@@ -1,5 +1,6 @@
 #include "manager/core_menu.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,6 @@
 namespace qv {
 
 namespace {
-
-enum CoreItem { kEditLine = 1, kExit = 7 };
 
 constexpr std::uint8_t kVerticalLine = 179;
 constexpr std::uint8_t kRule = 196;
@@ -162,6 +161,7 @@ constexpr MenuItem<CoreTasks> kCoreItems[] = {
     {" Hide \"number stops\"  ", kCoreTopic, [](CoreTasks& tasks) { AskHideCount(tasks.context); }},
     {" Exit to Main Menu    ", kCoreTopic, nullptr},
 };
+constexpr int kExit = static_cast<int>(std::size(kCoreItems));
 
 void WriteWorkFiles(SystemContext& context, const CoreEdits& edits) {
   WriteGeneralWork(context.city, context.files, context.messages);
@@ -207,7 +207,7 @@ int ChooseCoreLine(SystemContext& context, int& selected) {
 void RunCoreMenu(SystemContext& context) {
   Ui& ui = context.ui;
   CoreTasks tasks{context};
-  int selected = kEditLine;
+  int selected = 1;
   const std::vector<std::string> labels = MenuLabels(kCoreItems);
   for (;;) {
     ui.helpTopic = kCoreTopic;
