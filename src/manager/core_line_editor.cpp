@@ -1,5 +1,6 @@
 #include "manager/core_line_editor.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,7 @@ constexpr MenuItem<StopTasks> kEditorItems[] = {
     {"Options  ", kEditorTopic, [](StopTasks& tasks) { tasks.Options(); }},
     {"Exit     ", kEditorTopic, nullptr},
 };
+static_assert(std::size(kEditorItems) == kExit);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "manager/line_options.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,7 @@ constexpr MenuItem<LineOptionTasks> kOptionItems[] = {
     {"Line Name", 24, [](LineOptionTasks& tasks) { tasks.ShortTitle(); }},
     {"Exit     ", kOptionsTopic, nullptr},
 };
+static_assert(std::size(kOptionItems) == kExit);
 
 }  // namespace
 
