@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 # Tests over every pair of Boston stops: run in the plain build, too slow under the sanitizers.
 SANITIZE_SKIP ?= ^BostonNotFound\.
 
-.PHONY: all deps configure build run test sanitize bench format clean
+.PHONY: all deps configure build run test sanitize bench format format-check clean
 
 all: build
 
@@ -20,8 +20,10 @@ configure: $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Starts the program in its run directory on the built-in Boston city.
-run: build
+# Builds the program, its help file and the built-in city (no test) and starts it in its run
+# directory on the built-in Boston city.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target program
 	cd $(BUILD)/run && ./qvdir $(ARGS)
 
 test: build
@@ -29,7 +31,7 @@ test: build
 
 # Unit and screen tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
-	@scripts/ensure-deps --with-clang
+	@scripts/ensure-deps --ci
 	CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	  -DQV_SANITIZE=ON -DQV_WERROR=ON -DQV_TERMINAL_TESTS=OFF
 	cmake --build build-asan -j $(JOBS)
@@ -42,12 +44,18 @@ bench: build
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
+# Fails on any tracked source file that `make format` would change.
+format-check:
+	@scripts/ensure-deps --ci
+	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
+
 clean:
 	rm -rf $(BUILD) build-asan
 
-# Installs the program directory, the launcher and the manual page under PREFIX
+# Installs the program directory, the launcher, qvcity and the manual pages under PREFIX
 # (DESTDIR is honoured); a reinstall keeps an edited city and cfg.trn.
 PREFIX ?= /usr/local
 .PHONY: install
-install: build
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target program qvcity
 	cmake --install $(BUILD) --prefix $(PREFIX)

@@ -22,7 +22,7 @@
 namespace qv::gtfs {
 namespace {
 
-const std::string kFeeds = std::string(QV_SOURCE_DIR) + "/../shared/gtfs/";
+const std::string kFeeds = std::string(QV_SOURCE_DIR) + "/tests/data/gtfs/";
 
 // A copy of the file with the rows of column `column` repeated `times` times, the column's
 // value suffixed by the copy's number.

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_mode.h"
 #include "platform/program_stop.h"
 #include "platform/terminal/terminal_platform.h"
 #include "shell/app.h"
-#include "cli/command_mode.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "engine/main_screen.h"
 #include "engine/query_driver.h"
 #include "platform/program_stop.h"
+#include "platform/terminal/program_directory.h"
 #include "platform/visible_text.h"
 #include "shell/config_file.h"
 
@@ -21,9 +22,14 @@ namespace qv {
 
 namespace {
 
+// Without --dir the current directory, by its full name so that a message can name it.
 std::optional<std::string> DataDirectory(const CommandOptions& options,
                                          const CommandPlaces& places) {
-  if (options.directory.empty()) return ".";
+  if (options.directory.empty()) {
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    return error ? "." : current.string();
+  }
   std::filesystem::path directory = options.directory;
   if (directory.is_relative() && !places.callerDirectory.empty()) {
     directory = std::filesystem::path(places.callerDirectory) / directory;
@@ -40,6 +46,20 @@ SystemSlot ChosenSystem(const CommandOptions& options, const std::string& direct
   Config config;
   ReadConfig(FileSystem(directory), config);
   return config.system;
+}
+
+// Said when the program was started without --dir where no system is defined, and not from
+// its program directory: the directory to start it in, as a cd from here where it lies below.
+void ReportWhereToStart(std::ostream& err) {
+  std::string where = "its program directory";
+  if (const std::optional<std::string> program = RunningProgramDirectory()) {
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::current_path(error);
+    const std::filesystem::path below = std::filesystem::path(*program).lexically_relative(here);
+    const bool isBelow = !error && !below.empty() && *below.begin() != "..";
+    where += " (cd " + VisibleText(isBelow ? below.string() : *program) + ")";
+  }
+  err << "qvdir: start it in " << where << ", or name the data directory with --dir\n";
 }
 
 // The main menu's Time, Weekend and Ignore items act only where these hold; elsewhere they
@@ -78,7 +98,7 @@ int AnswerRoute(CommandSession& session, const CommandOptions& options, const St
   const std::vector<UnmatchedName> unmatched =
       UnmatchedNames(session.engine, session.city, start, dest);
   if (!unmatched.empty()) {
-    return ReportUnmatchedNames(session.city, unmatched, options.format, out, err);
+    return ReportUnmatchedNames(session.city, session.system, unmatched, options.format, out, err);
   }
   const RouteAnswer answer = AskForRoute(session, start, dest);
   if (answer.result.outcome != QueryOutcome::kShown) {
@@ -116,7 +136,13 @@ int RunCommand(const CommandOptions& options, const CommandPlaces& places, std::
   }
 
   CommandSession session(*directory, ChosenSystem(options, *directory), err);
-  if (!session.Load()) return kCommandSystemFailed;
+  if (!session.Load()) {
+    if (!session.SystemDefined() && options.directory.empty() &&
+        !session.platform.RunningFromProgramDirectory()) {
+      ReportWhereToStart(err);
+    }
+    return kCommandSystemFailed;
+  }
   if (options.action == CommandAction::kStops) return ListStops(session, options.format, out);
   return AnswerRoute(session, options, *start, *dest, out, err);
 }

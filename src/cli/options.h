@@ -1,5 +1,5 @@
 #pragma once
-// The arguments of the command line, read with CLI11.
+// The arguments of the command line, and the usage errors in its own words.
 
 #include <optional>
 #include <ostream>

@@ -18,12 +18,16 @@ bool CommandSession::Load() {
   // A repaired file leaves a system that answers; a file that could not be read leaves one
   // whose answers could be wrong.
   if (!report.allRead()) return false;
-  if (SystemUndefined(city.general)) {
+  if (!SystemDefined()) {
     err_ << "qvdir: no system is defined by the " << system.Extension() << " files in "
          << VisibleText(platform.Files().directory()) << '\n';
     return false;
   }
   return true;
+}
+
+bool CommandSession::SystemDefined() const {
+  return !SystemUndefined(city.general);
 }
 
 void CommandSession::ShowMessage(std::string_view text) {

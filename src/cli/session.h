@@ -25,6 +25,8 @@ class CommandSession : public DatabaseMessages {
   // Loads the system. False when it cannot be used: a file could not be read or nothing
   // is defined; the reasons are then on err. A repaired file is only noted there.
   bool Load();
+  // False when the files loaded define no system (as where none of them exists).
+  bool SystemDefined() const;
 
   HeadlessPlatform platform;
   Ui ui{platform};

@@ -32,8 +32,4 @@ std::vector<UnmatchedName> UnmatchedNames(Engine& engine, const CityModel& city,
 // then in byte order. None is so far off that it would be a guess.
 std::vector<StopName> SuggestStopNames(const CityModel& city, const StopName& name);
 
-// The edit distance with a swap of two neighbours counted as one edit; with prefixOfB the
-// distance to the closest beginning of b.
-int EditDistance(std::string_view a, std::string_view b, bool prefixOfB = false);
-
 }  // namespace qv

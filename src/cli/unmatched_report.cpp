@@ -24,12 +24,22 @@ std::string Alternatives(const std::vector<StopName>& names) {
   return text;
 }
 
+// "Cairns (user system 1)", "Boston MBTA (the built-in system)"
+std::string SystemSearched(const CityModel& city, SystemSlot system) {
+  const std::string slot = system.builtIn() ? std::string("the built-in system")
+                                            : "user system " + std::to_string(system.userNumber());
+  const std::string name = Cp437ToUtf8(city.general.systemName.view());
+  return name.empty() ? slot : name + " (" + slot + ")";
+}
+
 }  // namespace
 
-int ReportUnmatchedNames(const CityModel& city, const std::vector<UnmatchedName>& unmatched,
-                         OutputFormat format, std::ostream& out, std::ostream& err) {
+int ReportUnmatchedNames(const CityModel& city, SystemSlot system,
+                         const std::vector<UnmatchedName>& unmatched, OutputFormat format,
+                         std::ostream& out, std::ostream& err) {
+  const std::string searched = SystemSearched(city, system);
   for (const UnmatchedName& name : unmatched) {
-    err << "qvdir: no stop matches " << Quoted(name.name) << '\n';
+    err << "qvdir: no stop matches " << Quoted(name.name) << " in " << searched << '\n';
     if (!name.suggestions.empty()) {
       err << "qvdir: did you mean " << Alternatives(name.suggestions) << "?\n";
     }

@@ -7,11 +7,15 @@
 
 #include "cli/options.h"
 #include "cli/stop_suggestions.h"
+#include "database/system_slot.h"
 
 namespace qv {
 
-// Pre: unmatched is not empty. Returns the status of a query that found no trip.
-int ReportUnmatchedNames(const CityModel& city, const std::vector<UnmatchedName>& unmatched,
-                         OutputFormat format, std::ostream& out, std::ostream& err);
+// Pre: unmatched is not empty; city is system's. Each name is reported with the system
+// searched, so that a name of another system's city is seen for what it is. Returns the
+// status of a query that found no trip.
+int ReportUnmatchedNames(const CityModel& city, SystemSlot system,
+                         const std::vector<UnmatchedName>& unmatched, OutputFormat format,
+                         std::ostream& out, std::ostream& err);
 
 }  // namespace qv

@@ -4,8 +4,10 @@
 #include "cli/command_mode.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -197,7 +199,7 @@ TEST_F(BostonCommandTest, EachOutcomeHasItsStatus) {
       {{"--route", "harvard", "kenmore", "--dir", d}, kCommandFound, ""},
       {{"--route", "nowhere at all", "kenmore", "--dir", d},
        kCommandNoTrip,
-       "qvdir: no stop matches \"nowhere at all\""},
+       "qvdir: no stop matches \"nowhere at all\" in Boston MBTA (the built-in system)"},
       {{"--route", "cedar grove", "beachmont", "--ignore-core", "--dir", d},
        kCommandNoTrip,
        "qvdir: Your Route Not Found"},
@@ -208,15 +210,41 @@ TEST_F(BostonCommandTest, EachOutcomeHasItsStatus) {
       {{"--route", "davis square", "davis", "--dir", d},
        kCommandNoTrip,
        "qvdir: Stops At Same Place"},
+      // The usage errors, each in the program's own words.
       {{"--"}, kCommandUsage, "qvdir: --route START DEST or --stops is required"},
-      {{"--route", "harvard"}, kCommandUsage, "qvdir: --route: At least 2 required but received 1"},
-      {{"--stops", "--night"}, kCommandUsage, "qvdir: --night requires --route"},
-      {{"--route", "a", "b", "--stops"}, kCommandUsage, "qvdir: --route excludes --stops"},
-      {{"--stops", "--system", "4"}, kCommandUsage, "qvdir: --system: 4 not in {boston,1,2,3}"},
-      {{"--stops", "--format", "xml"}, kCommandUsage, "qvdir: --format: xml not in {text,json}"},
-      {{"--stops", "extra"},
+      {{"--rout", "a", "b"},
        kCommandUsage,
-       "qvdir: The following argument was not expected: extra"},
+       "qvdir: unknown option \"--rout\" (did you mean \"--route\"?)"},
+      {{"--stops", "--sytem", "1"},
+       kCommandUsage,
+       "qvdir: unknown option \"--sytem\" (did you mean \"--system\"?)"},
+      {{"--route", "a", "b", "--ign"},
+       kCommandUsage,
+       "qvdir: unknown option \"--ign\" (did you mean \"--ignore-core\"?)"},
+      {{"--stops", "--xyzzy"}, kCommandUsage, "qvdir: unknown option \"--xyzzy\""},
+      {{"--route", "harvard"}, kCommandUsage, "qvdir: --route needs START and DEST"},
+      {{"--route", "harvard", "--night", "kenmore"},
+       kCommandUsage,
+       "qvdir: --route needs START and DEST"},
+      {{"--stops", "--system"}, kCommandUsage, "qvdir: --system needs boston, 1, 2 or 3"},
+      {{"--stops", "--dir", "--format", "json"}, kCommandUsage, "qvdir: --dir needs a directory"},
+      {{"--stops", "--format"}, kCommandUsage, "qvdir: --format needs text or json"},
+      {{"--stops", "--night"}, kCommandUsage, "qvdir: --night needs --route"},
+      {{"--route", "a", "b", "--stops"},
+       kCommandUsage,
+       "qvdir: --route and --stops cannot be used together"},
+      {{"--stops", "--system", "4"},
+       kCommandUsage,
+       "qvdir: --system: \"4\" is not boston, 1, 2 or 3"},
+      {{"--stops", "--format", "xml"},
+       kCommandUsage,
+       "qvdir: --format: \"xml\" is not text or json"},
+      {{"--stops", "extra"}, kCommandUsage, "qvdir: unexpected argument \"extra\""},
+      {{"--route", "a", "b", "c"}, kCommandUsage, "qvdir: unexpected argument \"c\""},
+      {{"--stops", "--", "x"}, kCommandUsage, "qvdir: unexpected argument \"x\""},
+      {{"--stops", "--stops"}, kCommandUsage, "qvdir: --stops is given twice"},
+      {{"--stops", "--dir", d, "--dir", d}, kCommandUsage, "qvdir: --dir is given twice"},
+      {{"--stops", "--night=yes"}, kCommandUsage, "qvdir: --night takes no value"},
       {{"--route", "here", "kenmore", "--dir", d}, kCommandUsage, "qvdir: START names no stop"},
       {{"--route", "harvard", "   ", "--dir", d}, kCommandUsage, "qvdir: DEST names no stop"},
       {{"--route", std::string(31, 'x'), "kenmore"},
@@ -238,24 +266,32 @@ TEST_F(BostonCommandTest, EachOutcomeHasItsStatus) {
     const CommandRun run = Command(c.arguments);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.firstErrorLine);
-    EXPECT_EQ(run.err.find("Usage: qvdir") != std::string::npos, c.status == kCommandUsage);
+    EXPECT_EQ(run.err.find("\nUsage: qvdir") != std::string::npos, c.status == kCommandUsage);
     EXPECT_EQ(run.out.empty(), c.status != kCommandFound);
   }
+}
+
+TEST_F(BostonCommandTest, ValuesMayFollowAnEqualsSign) {
+  const std::string expected = Route("harvard", "kenmore", {"--format", "json"}).out;
+  const CommandRun run =
+      Command({"--route=harvard", "kenmore", "--dir=" + dir.path(), "--format=json"});
+  EXPECT_EQ(run.status, kCommandFound) << run.err;
+  EXPECT_EQ(run.out, expected);
 }
 
 TEST_F(BostonCommandTest, ANameThatMatchesNoStopIsNamedWithWhatWasLikelyMeant) {
   const CommandRun typo = Route("Harvrd", "kenmre");
   EXPECT_EQ(typo.status, kCommandNoTrip);
   EXPECT_EQ(typo.err,
-            "qvdir: no stop matches \"harvrd\"\n"
+            "qvdir: no stop matches \"harvrd\" in Boston MBTA (the built-in system)\n"
             "qvdir: did you mean \"harvard\", \"harvard sq\" or \"harvard avenue\"?\n"
-            "qvdir: no stop matches \"kenmre\"\n"
+            "qvdir: no stop matches \"kenmre\" in Boston MBTA (the built-in system)\n"
             "qvdir: did you mean \"kenmore\" or \"kenmore sq\"?\n");
   EXPECT_EQ(typo.out, "");
 
   const CommandRun json = Route("harvard", "xyzzy", {"--format", "json"});
   EXPECT_EQ(json.status, kCommandNoTrip);
-  EXPECT_EQ(json.err, "qvdir: no stop matches \"xyzzy\"\n");
+  EXPECT_EQ(json.err, "qvdir: no stop matches \"xyzzy\" in Boston MBTA (the built-in system)\n");
   EXPECT_EQ(Json::parse(json.out), Json::parse(R"({"system": "Boston MBTA", "unmatched": [
       {"end": "destination", "name": "xyzzy", "suggestions": []}]})"));
   EXPECT_EQ(Json::parse(Route("mass av", "harvrd", {"--format", "json"}).out)["unmatched"],
@@ -277,11 +313,11 @@ TEST(CommandModeTest, UsageErrorsShowTheArgumentsControlCharactersEscaped) {
   };
   const Case cases[] = {
       {{"--stops", "--dir", "/x\x1b]2;TITLE\a"}, "no such directory: /x\\x1B]2;TITLE\\x07"},
-      {{"--stops", "--system", "1\x1b[2J"}, "--system: 1\\x1B[2J not in"},
-      {{"--stops", "--format", "json\xc2\x9b"}, "--format: json\\xC2\\x9B not in"},
-      {{"--stops", "\x1b[31mred"}, "not expected: \\x1B[31mred"},
-      {{"--stops", "two\nlines"}, "not expected: two\\x0Alines"},
-      {{"--\x1b[5m"}, "\\x1B[5m"},
+      {{"--stops", "--system", "1\x1b[2J"}, "--system: \"1\\x1B[2J\" is not"},
+      {{"--stops", "--format", "json\xc2\x9b"}, "--format: \"json\\xC2\\x9B\" is not"},
+      {{"--stops", "\x1b[31mred"}, "unexpected argument \"\\x1B[31mred\""},
+      {{"--stops", "two\nlines"}, "unexpected argument \"two\\x0Alines\""},
+      {{"--\x1b[5m"}, "unknown option \"--\\x1B[5m\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -292,6 +328,48 @@ TEST(CommandModeTest, UsageErrorsShowTheArgumentsControlCharactersEscaped) {
       EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte != 0x7F && byte != 0x9B)) << int{byte};
     }
   }
+}
+
+// The program itself, started in directory with its standard error and status returned.
+CommandRun RunProgramIn(const std::string& directory, const std::string& program,
+                        const std::string& arguments) {
+  TempDir output;
+  const std::string command = "cd '" + directory + "' && '" + program + "' " + arguments +
+                              " >/dev/null 2>'" + output.File("err") + "'";
+  CommandRun run;
+  const int status = std::system(command.c_str());
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.err = output.ReadFile("err");
+  return run;
+}
+
+TEST(CommandModeTest, StartedWhereNoSystemIsItSaysWhereToStartIt) {
+  const std::string programDir = std::filesystem::canonical(QV_RUN_DIR).string();
+  const std::string program = programDir + "/qvdir";
+  TempDir empty;
+  const std::string emptyDir = std::filesystem::canonical(empty.path()).string();
+  const std::string notDefined = "qvdir: no system is defined by the .tr1 files in ";
+
+  const CommandRun elsewhere = RunProgramIn(emptyDir, program, "--stops");
+  EXPECT_EQ(elsewhere.status, kCommandSystemFailed);
+  EXPECT_EQ(elsewhere.err, notDefined + emptyDir +
+                               "\nqvdir: start it in its program directory (cd " + programDir +
+                               "), or name the data directory with --dir\n");
+  // From above the program directory the way there is a cd down.
+  const std::string above = programDir.substr(0, programDir.rfind('/'));
+  const std::string below = programDir.substr(above.size() + 1);
+  const CommandRun fromAbove = RunProgramIn(above, program, "--route harvard kenmore");
+  EXPECT_EQ(fromAbove.err, notDefined + above + "\nqvdir: start it in its program directory (cd " +
+                               below + "), or name the data directory with --dir\n");
+  // A directory named, or the program's own without the system asked for: the directory is
+  // the one meant.
+  EXPECT_EQ(RunProgramIn(emptyDir, program, "--stops --dir .").err, notDefined + ".\n");
+  TempDir copy;
+  std::filesystem::copy_file(program, copy.File("qvdir"));
+  const std::string copyDir = std::filesystem::canonical(copy.path()).string();
+  const CommandRun own = RunProgramIn(copyDir, "./qvdir", "--stops");
+  EXPECT_EQ(own.status, kCommandSystemFailed);
+  EXPECT_EQ(own.err, notDefined + copyDir + "\n");
 }
 
 TEST(CommandModeTest, HelpAndVersionAnswerOnStandardOutput) {
@@ -320,8 +398,10 @@ TEST(CommandModeTest, TheUsageFitsTheScreenAndTheManualPageNamesTheSameOptions) 
   std::istringstream lines(usage);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
   EXPECT_TRUE(usage.starts_with("Usage: qvdir [mono | color | MONO | /m]\n")) << usage;
-  // A usage error shows the same text after the problem.
-  EXPECT_EQ(Command({"--stops", "--night"}).err, "qvdir: --night requires --route\n\n" + usage);
+  // A usage error shows the synopsis of the usage after the problem.
+  const std::string synopsis = usage.substr(0, usage.find("\n\n") + 1);
+  EXPECT_EQ(Command({"--stops", "--night"}).err,
+            "qvdir: --night needs --route\n" + synopsis + "Try \"qvdir --help\" for more.\n");
 
   std::ifstream page(QV_SOURCE_DIR "/docs/qvdir.1");
   std::string manual((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
@@ -432,6 +512,8 @@ TEST(CommandModeTest, WithoutSystemTheOneOfCfgTrnIsAskedAndCfgTrnStaysAsItWas) {
   dir.WriteFile("cfg.trn", config);
   EXPECT_EQ(Command({"--route", "harvard", "kenmore", "--dir", dir.path()}).status, kCommandFound);
   EXPECT_EQ(Command({"--stops", "--system", "2", "--dir", dir.path()}).status, kCommandFound);
+  EXPECT_EQ(Command({"--route", "xyzzy", "kenmore", "--dir", dir.path()}).err,
+            "qvdir: no stop matches \"xyzzy\" in Boston MBTA (user system 2)\n");
   EXPECT_EQ(Command({"--stops", "--system", "Boston", "--dir", dir.path()}).status,
             kCommandSystemFailed);
   EXPECT_EQ(dir.ReadFile("cfg.trn"), config);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/name_closeness.h"
 #include "engine/city_engine.h"
 
 namespace qv {

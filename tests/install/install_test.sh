@@ -1,10 +1,11 @@
 #!/bin/sh
 # Installs the build into a fresh PREFIX and uses it as a user would: the launcher from
 # another directory, on the command line and on the full screen, then a reinstall over an
-# edited city. Usage: install_test.sh CMAKE BUILD_DIR
+# edited city. Usage: install_test.sh CMAKE SOURCE_DIR BUILD_DIR
 set -eu
 cmake=$1
-build=$2
+source=$2
+build=$3
 work=$(mktemp -d)
 socket=qvdir-install-test-$$
 cleanup() {
@@ -32,7 +33,19 @@ for base in $city; do
 done
 [ ! -e "$program_dir/cfg.trn" ] || fail "cfg.trn was installed"
 [ -x "$prefix/bin/qvdir" ] || fail "no launcher"
-[ -f "$prefix/share/man/man1/qvdir.1" ] || fail "no manual page"
+for page in qvdir qvcity; do
+  [ -f "$prefix/share/man/man1/$page.1" ] || fail "no manual page $page(1)"
+  cmp -s "$prefix/share/man/man1/$page.1" "$source/docs/$page.1" || fail "$page(1) is not docs/$page.1"
+done
+# qvcity from the prefix compiles and checks a city where the user keeps it.
+[ -x "$prefix/bin/qvcity" ] || fail "no qvcity"
+mkdir "$work/compiled"
+"$prefix/bin/qvcity" compile "$source/data/boston" --ext .tr2 --dir "$work/compiled" >/dev/null ||
+  fail "qvcity compile failed"
+for base in $city; do
+  cmp -s "$work/compiled/$base.tr2" "$build/run/$base.trn" || fail "qvcity wrote another $base"
+done
+"$prefix/bin/qvcity" check --ext .tr2 --dir "$work/compiled" >/dev/null || fail "qvcity check failed"
 
 # The command line from another directory, through a link on PATH as a user would have it.
 mkdir "$work/elsewhere" "$work/bin"

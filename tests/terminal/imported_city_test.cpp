@@ -26,7 +26,7 @@ class ImportedCityTest : public QvdirTest {
 
 TEST_F(ImportedCityTest, IsChosenWithTheSystemItemAndAnswersATrip) {
   ASSERT_NO_FATAL_FAILURE(ImportIntoUserSystem1(
-      std::string(QV_SOURCE_DIR) + "/../shared/gtfs/nyc_subway_gtfs.zip", "New York Subway"));
+      std::string(QV_SOURCE_DIR) + "/tests/data/gtfs/nyc_subway_gtfs.zip", "New York Subway"));
   ASSERT_NO_FATAL_FAILURE(StartAtTitle());
   qvdir_->SendKey(VTERM_KEY_ENTER);
   ASSERT_NO_FATAL_FAILURE(WaitForMainScreen());

@@ -24,9 +24,9 @@ TestDirectory::~TestDirectory() {
 void TestDirectory::CopyProgram() const {
   const fs::path run = QV_RUN_DIR;
   if (!fs::is_regular_file(run / "qvdir"))
-    throw std::runtime_error("no qvdir in " + run.string() + ": build the qvdir target");
+    throw std::runtime_error("no qvdir in " + run.string() + ": build the test_program target");
   for (const fs::directory_entry& entry : fs::directory_iterator(run)) {
-    if (entry.is_regular_file() && entry.path().filename() != "cfg.trn")
+    if (entry.is_regular_file())
       fs::copy_file(entry.path(), fs::path(path_) / entry.path().filename());
   }
 }

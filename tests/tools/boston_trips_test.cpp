@@ -217,7 +217,7 @@ std::string TripFault(const Engine& engine, const std::vector<const Pattern*>& p
 
 TEST(BostonTrips, EverySubwayTripIsOneARiderWouldTake) {
   const MbtaNetwork mbta(
-      ReadMbtaPatterns(std::string(QV_SOURCE_DIR) + "/../shared/mbta/subway.txt"));
+      ReadMbtaPatterns(std::string(QV_SOURCE_DIR) + "/tests/data/mbta/subway.txt"));
   CompiledBoston boston;
   const CityModel& city = boston.city;
   const std::vector<const Pattern*> patternOf = PatternOfEachLine(city, mbta);

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 namespace qv {
 
@@ -15,6 +16,12 @@ std::optional<std::string> RealPath(const std::string& path) {
 }
 
 }  // namespace
+
+std::optional<std::string> RunningProgramDirectory() {
+  const std::optional<std::string> running = RealPath("/proc/self/exe");
+  if (!running) return std::nullopt;
+  return running->substr(0, running->rfind('/'));
+}
 
 bool RunsFromDirectory(const std::string& directory) {
   const std::optional<std::string> running = RealPath("/proc/self/exe");

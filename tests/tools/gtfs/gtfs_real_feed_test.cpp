@@ -17,7 +17,7 @@
 namespace qv::gtfs {
 namespace {
 
-const std::string kFeeds = std::string(QV_SOURCE_DIR) + "/../shared/gtfs/";
+const std::string kFeeds = std::string(QV_SOURCE_DIR) + "/tests/data/gtfs/";
 const std::string kHere = std::string(QV_SOURCE_DIR) + "/tests/tools/gtfs/";
 
 struct Trip {
