@@ -34,26 +34,32 @@ void PutScratchFile(const std::string& name, const std::uint8_t* bytes, std::siz
   close(fd);
 }
 
-bool PutSystemFiles(const std::uint8_t* data, std::size_t size) {
-  constexpr std::size_t kFiles = 8;
-  constexpr std::size_t kHeader = 2 * kFiles;
+bool PutFramedFiles(const std::uint8_t* data, std::size_t size,
+                    const std::vector<std::string>& names) {
   constexpr std::size_t kMissing = 0xFFFF;
-  const std::string_view bases[kFiles] = {kGeneralFile, kSubwayFile, kDirectFile, kThreeFile,
-                                          kNortonFile,  kRalphFile,  kAliceFile,  kCramdonFile};
-  if (size < kHeader) return false;
-  std::size_t offset = kHeader;
-  for (std::size_t i = 0; i < kFiles; ++i) {
-    const std::string name = DataFileName(bases[i], ".tr1");
+  const std::size_t header = 2 * names.size();
+  if (size < header) return false;
+  std::size_t offset = header;
+  for (std::size_t i = 0; i < names.size(); ++i) {
     const std::size_t length = data[2 * i] | (data[2 * i + 1] << 8);
     if (length == kMissing) {
-      unlink((ScratchDirectory() + "/" + name).c_str());
+      unlink((ScratchDirectory() + "/" + names[i]).c_str());
       continue;
     }
     const std::size_t take = std::min(length, size - offset);
-    PutScratchFile(name, data + offset, take);
+    PutScratchFile(names[i], data + offset, take);
     offset += take;
   }
   return true;
+}
+
+bool PutSystemFiles(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::string> names;
+  for (std::string_view base : {kGeneralFile, kSubwayFile, kDirectFile, kThreeFile, kNortonFile,
+                                kRalphFile, kAliceFile, kCramdonFile}) {
+    names.push_back(DataFileName(base, ".tr1"));
+  }
+  return PutFramedFiles(data, size, names);
 }
 
 void LoadScratchSystem(CityModel& model) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "database/city_model.h"
 #include "database/database_messages.h"
@@ -31,6 +32,12 @@ const std::string& ScratchDirectory();
 // Writes one file of the scratch directory with plain writes: the code under test reads it,
 // and a replacement's fsync would only slow the fuzzer.
 void PutScratchFile(const std::string& name, const std::uint8_t* bytes, std::size_t size);
+
+// Cuts files out of the input into the scratch directory, framed as the system files are
+// (one 16-bit length for each name, 0xFFFF: missing, then the bytes); false when the input
+// is too short to hold the lengths.
+bool PutFramedFiles(const std::uint8_t* data, std::size_t size,
+                    const std::vector<std::string>& names);
 
 // Cuts the eight ".tr1" data files out of the input into the scratch directory; false when
 // the input is too short to hold the lengths.

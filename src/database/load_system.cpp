@@ -7,6 +7,7 @@
 #include "database/stop_names.h"
 #include "database/table_images.h"
 #include "database/validation.h"
+#include "platform/file_set.h"
 
 namespace qv {
 
@@ -44,6 +45,34 @@ DataFile ReadDataFile(const FileSystem& files, std::string name, std::size_t max
   return file;
 }
 
+// The eight files as one read found them. They are all read before anything is decoded or
+// shown, so the set-commit lock is held for no longer than the reads: the full screen may
+// wait for a key between the halves, and a writer must not wait for it.
+struct Snapshot {
+  DataFile general, three, direct, norton, subway, ralph, alice;
+  std::string namesFile;
+  ReadResult names;
+};
+
+Snapshot ReadSnapshot(const FileSystem& files, std::string_view extension) {
+  // A set of files that a writer left part-way lands first; no set lands during the reads.
+  const FileSetReading reading(files);
+  auto name = [&](std::string_view base) { return DataFileName(base, extension); };
+  Snapshot snapshot;
+  snapshot.general = ReadDataFile(files, name(kGeneralFile), GeneralSetup::kBytes);
+  snapshot.three = ReadDataFile(files, name(kThreeFile), TransferCache::kBytes);
+  snapshot.direct = ReadDataFile(files, name(kDirectFile), kLineOptionsBytes);
+  snapshot.norton = ReadDataFile(files, name(kNortonFile), kAliasesBytes);
+  snapshot.subway = ReadDataFile(files, name(kSubwayFile), kCoreStopNamesBytes);
+  snapshot.ralph = ReadDataFile(files, name(kRalphFile),
+                                static_cast<std::size_t>(kMaxRouteStops) * RouteStop::kBytes);
+  snapshot.alice = ReadDataFile(files, name(kAliceFile),
+                                static_cast<std::size_t>(kMaxOtherRoutes) * OtherRoute::kBytes);
+  snapshot.namesFile = name(kCramdonFile);
+  snapshot.names = files.Read(snapshot.namesFile, kOtherStopNamesBytes);
+  return snapshot;
+}
+
 // A file that should be made of whole records but ends inside one (the size limit aside).
 bool CutInsideRecord(const DataFile& file, std::size_t recordBytes, std::size_t limitBytes) {
   return file.read.ok() && file.size < limitBytes && file.size % recordBytes != 0;
@@ -69,12 +98,10 @@ bool CoreUnusable(const GeneralSetup& general) {
 // One load in progress: where its messages go and what it has found so far.
 struct Load {
   CityModel& model;
-  const FileSystem& files;
-  std::string extension;
+  Snapshot snapshot;
   DatabaseMessages& messages;
   LoadReport report;
 
-  std::string FileName(std::string_view base) const { return DataFileName(base, extension); }
   void Unreadable(std::string text) {
     messages.ShowMessage(text);
     report.unreadable.push_back(std::move(text));
@@ -84,7 +111,7 @@ struct Load {
 // Returns whether the general setup was read.
 bool LoadGeneral(Load& load) {
   CityModel& model = load.model;
-  DataFile file = ReadDataFile(load.files, load.FileName(kGeneralFile), GeneralSetup::kBytes);
+  const DataFile& file = load.snapshot.general;
   if (file.opened == Opened::kMissing || file.opened == Opened::kEmpty) return false;
   if (file.opened == Opened::kRefused || !file.read.ok() ||
       file.read.bytes.size() < GeneralSetup::kBytes) {
@@ -101,7 +128,7 @@ bool LoadGeneral(Load& load) {
 void LoadTransferCache(Load& load) {
   CityModel& model = load.model;
   // A cache that cannot be read is only an empty cache: no message in any case.
-  DataFile file = ReadDataFile(load.files, load.FileName(kThreeFile), TransferCache::kBytes);
+  const DataFile& file = load.snapshot.three;
   if (file.opened != Opened::kPresent || !file.read.ok()) return;
   if (file.size != TransferCache::kBytes || file.read.bytes.size() != TransferCache::kBytes) {
     NoteDamage(model, file.name);
@@ -114,7 +141,7 @@ void LoadTransferCache(Load& load) {
 void LoadLineOptions(Load& load) {
   CityModel& model = load.model;
   // Unless the file is read whole, the options stay cleared and the route colours 15.
-  DataFile file = ReadDataFile(load.files, load.FileName(kDirectFile), kLineOptionsBytes);
+  const DataFile& file = load.snapshot.direct;
   if (file.opened == Opened::kMissing || file.opened == Opened::kEmpty) return;
   if (file.opened == Opened::kRefused || !file.read.ok() ||
       file.read.bytes.size() < kLineOptionsBytes) {
@@ -132,7 +159,7 @@ void LoadLineOptions(Load& load) {
 void LoadAliases(Load& load) {
   CityModel& model = load.model;
   // Errors are silent; whatever was read before one is kept.
-  DataFile file = ReadDataFile(load.files, load.FileName(kNortonFile), kAliasesBytes);
+  const DataFile& file = load.snapshot.norton;
   if (file.opened != Opened::kPresent) return;
   std::vector<std::uint8_t> block = file.read.bytes;
   block.resize(kAliasesBytes, 0);
@@ -154,7 +181,7 @@ bool LoadCoreStopNames(Load& load) {
   CityModel& model = load.model;
   const GeneralSetup& general = model.general;
   if (general.coreName.empty()) return true;
-  DataFile file = ReadDataFile(load.files, load.FileName(kSubwayFile), kCoreStopNamesBytes);
+  const DataFile& file = load.snapshot.subway;
   if (file.opened == Opened::kMissing || file.opened == Opened::kRefused) {
     if (!AnyLineHasStops(general)) return true;
     load.Unreadable("Subway not found");
@@ -174,9 +201,9 @@ bool LoadCoreStopNames(Load& load) {
 // Reads up to `limit` records of a route table. A read error keeps the whole records read
 // before it and names the file.
 template <typename Record, int N>
-int LoadRouteTable(Load& load, std::string_view base, OneBased<Record, N>& table, int limit) {
+int LoadRouteTable(Load& load, const DataFile& file, std::string_view base,
+                   OneBased<Record, N>& table, int limit) {
   const std::size_t limitBytes = static_cast<std::size_t>(limit) * Record::kBytes;
-  DataFile file = ReadDataFile(load.files, load.FileName(base), limitBytes);
   if (file.opened != Opened::kPresent) return 0;
   if (!file.read.ok()) load.Unreadable("problem reading " + std::string(base));
   bool repaired = CutInsideRecord(file, Record::kBytes, limitBytes);
@@ -198,9 +225,11 @@ void LoadCoreHalf(Load& load) {
 
 void LoadOtherHalf(Load& load) {
   CityModel& model = load.model;
-  SetRouteStopCount(model, LoadRouteTable(load, kRalphFile, model.routeStops, kMaxRouteStops));
+  SetRouteStopCount(model, LoadRouteTable(load, load.snapshot.ralph, kRalphFile, model.routeStops,
+                                          kMaxRouteStops));
   if (model.routeStopCount > 0) {
-    model.otherRouteCount = LoadRouteTable(load, kAliceFile, model.otherRoutes, kMaxOtherRoutes);
+    model.otherRouteCount =
+        LoadRouteTable(load, load.snapshot.alice, kAliceFile, model.otherRoutes, kMaxOtherRoutes);
     ComputeDayOnlyRoutes(model);
   }
   // Only the first 3 characters of a route text count ("C10" stays "C10", "C10X" is "C10").
@@ -208,9 +237,11 @@ void LoadOtherHalf(Load& load) {
     stop.routeText = stop.routeText.view().substr(0, 3);
   }
 
-  const std::string namesFile = load.FileName(kCramdonFile);
-  if (LoadOtherStopNames(model, load.files, namesFile)) NoteDamage(model, namesFile);
-  if (RepairRouteStops(model)) NoteDamage(model, load.FileName(kRalphFile));
+  const std::string& namesFile = load.snapshot.namesFile;
+  if (DecodeOtherStopNames(model, namesFile, std::move(load.snapshot.names))) {
+    NoteDamage(model, namesFile);
+  }
+  if (RepairRouteStops(model)) NoteDamage(model, load.snapshot.ralph.name);
   const int namesCode = model.otherStopNames.fileCode;
   if ((namesCode == io::kOk || namesCode == io::kFileNotFound) && NamesMissing(model)) {
     NoteDamage(model, namesFile);
@@ -223,7 +254,7 @@ void LoadOtherHalf(Load& load) {
 LoadReport LoadSystemFiles(CityModel& model, const FileSystem& files, std::string_view extension,
                            DatabaseMessages& messages, const std::function<void()>& betweenHalves) {
   model = CityModel();
-  Load load{model, files, std::string(extension), messages, {}};
+  Load load{model, ReadSnapshot(files, extension), messages, {}};
   LoadCoreHalf(load);
   if (betweenHalves) betweenHalves();
   LoadOtherHalf(load);

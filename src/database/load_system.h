@@ -30,9 +30,11 @@ struct LoadReport {
 };
 
 // Loads the system of `extension` (".tr1" to ".tr4", or ".trn" for the pristine copies)
-// into model. betweenHalves runs after "general", "three", "direct", "norton" and
-// "subway" and before "ralph", "alice" and "cramdon": the full screen shows its palette,
-// title and loading banner there.
+// into model; an interrupted set of files (platform/file_set.h) is completed first, and
+// no set lands while the eight files are read (all of them, before anything is decoded or
+// shown). betweenHalves runs after "general", "three", "direct",
+// "norton" and "subway" and before "ralph", "alice" and "cramdon": the full screen shows its
+// palette, title and loading banner there.
 LoadReport LoadSystemFiles(CityModel& model, const FileSystem& files, std::string_view extension,
                            DatabaseMessages& messages,
                            const std::function<void()>& betweenHalves = {});

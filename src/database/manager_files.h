@@ -9,8 +9,9 @@
 
 namespace qv {
 
-// Before the manager's reload: removes work files left from an earlier visit (they may
-// belong to another system) and creates the route-stop, route and name files when missing
+// Before the manager's reload: completes a save that stopped part-way (platform/file_set.h),
+// then removes work files left from an earlier visit (they may belong to another system) and
+// creates the route-stop, route and name files when missing
 // ("Disk write error" and the end of the program when that fails).
 void PrepareManagerFiles(FileSystem& files, const std::string& extension,
                          DatabaseMessages& messages);
@@ -20,11 +21,11 @@ void PrepareManagerFiles(FileSystem& files, const std::string& extension,
 void WriteManagerWorkFiles(const CityModel& model, FileSystem& files);
 
 // Leaving the manager. The transfer cache is erased (it may no longer match the lines).
-// With save, each work file replaces its data file atomically (an empty one erases it;
-// after a removal the name file is erased first unless the saved route stops use it), and the work
-// files are removed once all are copied; a failure stops the copying and says so. Without save the
-// work files are removed and empty data files erased. An empty name file is erased in both cases.
-// Returns false when a save failed (the work files stay).
+// With save, the work files replace their data files all together or not at all (an empty
+// one erases its data file; after a removal the name file is erased too unless the saved
+// route stops use it), and the work files are removed once the set has landed; a failure
+// says so and leaves them. Without save the work files are removed and empty data files
+// erased. An empty name file is erased in both cases. Returns false when a save failed.
 bool LeaveManager(bool save, bool databaseRemoved, FileSystem& files, const std::string& extension,
                   DatabaseMessages& messages);
 

@@ -27,10 +27,13 @@ const StopName* ProbeName(const CityModel& model, int k) {
 }  // namespace
 
 bool LoadOtherStopNames(CityModel& model, const FileSystem& files, const std::string& fileName) {
+  return DecodeOtherStopNames(model, fileName, files.Read(fileName, kOtherStopNamesBytes));
+}
+
+bool DecodeOtherStopNames(CityModel& model, const std::string& fileName, ReadResult read) {
   OtherStopNames& file = model.otherStopNames;
   file = OtherStopNames{};
   file.fileName = fileName;
-  ReadResult read = files.Read(fileName, static_cast<std::size_t>(kMaxOtherStopNames) * kRecord);
   file.fileCode = read.code;
   const std::size_t tail = read.bytes.size() % kRecord;
   const bool cutShort = read.ok() && tail != 0;

@@ -17,6 +17,10 @@ inline constexpr int kMaxOtherStopNames = 32767;
 // if it ended in zero bytes (returns true: the file is damaged); a file that cannot be read
 // leaves the names that were read and its code in fileCode.
 bool LoadOtherStopNames(CityModel& model, const FileSystem& files, const std::string& fileName);
+// The same from what a read of the file gave (at most kOtherStopNamesBytes).
+bool DecodeOtherStopNames(CityModel& model, const std::string& fileName, ReadResult read);
+inline constexpr std::size_t kOtherStopNamesBytes =
+    static_cast<std::size_t>(kMaxOtherStopNames) * StopName::kBytes;
 
 struct StopRun {
   int index = 0;  // the first record of the matching run (the last probe when not found)

@@ -6,6 +6,7 @@
 #include "database/file_names.h"
 #include "database/system_slot.h"
 #include "platform/file_identity.h"
+#include "platform/file_set.h"
 #include "platform/program_stop.h"
 
 namespace qv {
@@ -18,27 +19,31 @@ constexpr std::array<std::string_view, 8> kRefreshOrder = {kAliceFile,  kRalphFi
 
 }  // namespace
 
-int CopyFile(FileSystem& files, std::string_view source, std::string_view destination) {
-  if (SameFile(files, source, destination)) return kSameFile;
-  const ReadResult read = files.Read(source);
-  if (!read.ok()) return read.code;
-  return files.Replace(destination, read.bytes).code;
-}
-
 bool RefreshBuiltInCity(FileSystem& files, DatabaseMessages& messages) {
   const std::string builtIn = SystemSlot::BuiltIn().Extension();
+  std::vector<FileChange> copies;
   for (std::string_view base : kRefreshOrder) {
+    const std::string source = DataFileName(base, kPristineExtension);
     const std::string destination = DataFileName(base, builtIn);
-    const int code = CopyFile(files, DataFileName(base, kPristineExtension), destination);
-    if (code == io::kOk || code == kSameFile) continue;
-    if (code == io::kFileNotFound) {
+    if (SameFile(files, source, destination)) continue;
+    ReadResult read = files.Read(source);
+    if (read.code == io::kFileNotFound) {
       messages.ShowMessage("refresh failed: no drv file");
-    } else if (code == io::kDiskFull) {
+      return false;
+    }
+    if (!read.ok()) {
+      messages.ShowMessage("refresh failed: " + destination);
+      return false;
+    }
+    copies.push_back({destination, std::move(read.bytes)});
+  }
+  const FileSetResult result = ReplaceFileSet(files, copies);
+  if (!result.ok()) {
+    if (result.write.code == io::kDiskFull) {
       messages.ShowFatalMessage("Out of disk space");
       StopProgram(kExitFatal);
-    } else {
-      messages.ShowMessage("refresh failed: " + destination);
     }
+    messages.ShowMessage("refresh failed: " + result.failedName);
     return false;
   }
   messages.ShowNotice("MBTA data refreshed");

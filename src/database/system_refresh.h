@@ -9,19 +9,11 @@
 
 namespace qv {
 
-// What a copy of one file came to: 0 copied, kSameFile when both names reach one file
-// (nothing is touched), otherwise the DOS code of the failure.
-inline constexpr int kSameFile = -1;
-
-// Replaces the destination atomically with the source's bytes; on any failure the
-// destination is left as it was.
-int CopyFile(FileSystem& files, std::string_view source, std::string_view destination);
-
-// Copies every ".trn" file over its ".tr1" file, in the order alice, ralph, general,
-// subway, direct, norton, three, cramdon. The first copy that fails stops the refresh:
-// "refresh failed: no drv file" for a missing pristine file, "Out of disk space" and the
-// end of the program for a full disk, "refresh failed: " and the file's name otherwise.
-// "MBTA data refreshed" after the last. Returns true when all were copied.
+// Copies every ".trn" file over its ".tr1" file, all together or none (platform/file_set.h);
+// a ".tr1" name that reaches its ".trn" file itself is left alone. A failure leaves the
+// working city as it was: "refresh failed: no drv file" for a missing pristine file, "Out
+// of disk space" and the end of the program for a full disk, "refresh failed: " and the
+// file's name otherwise. "MBTA data refreshed" after the copy. Returns true when copied.
 bool RefreshBuiltInCity(FileSystem& files, DatabaseMessages& messages);
 
 }  // namespace qv

@@ -43,6 +43,22 @@ LockOutcome FileLock::TryTake(const FileSystem& files, std::string_view name) {
   return LockOutcome::kTaken;
 }
 
+LockOutcome FileLock::Wait(const FileSystem& files, std::string_view name, bool shared) {
+  if (fd_ < 0) {
+    const std::string path = files.Resolve(name);
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) return LockOutcome::kFailed;
+  }
+  int result;
+  do {
+    result = ::flock(fd_, shared ? LOCK_SH : LOCK_EX);
+  } while (result != 0 && errno == EINTR);
+  if (result == 0) return LockOutcome::kTaken;
+  Release();
+  return LockOutcome::kFailed;
+}
+
 void FileLock::Release() {
   if (fd_ < 0) return;
   ::close(fd_);  // closing the file drops its lock

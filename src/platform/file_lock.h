@@ -24,6 +24,9 @@ class FileLock {
   // Creates the lock file when missing and takes an exclusive lock on it without waiting.
   // kHeldElsewhere: another open file (another process) holds it.
   LockOutcome TryTake(const FileSystem& files, std::string_view name);
+  // Waits for the lock: shared (several holders at once) or exclusive. Holding it already,
+  // changes its kind. Opens the file read-only when it cannot be created or written.
+  LockOutcome Wait(const FileSystem& files, std::string_view name, bool shared);
   void Release();
   bool held() const { return fd_ >= 0; }
 

@@ -131,6 +131,41 @@ int OpenRegular(const std::string& path, int flags, int& error) {
 
 }  // namespace
 
+ReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes) {
+  ReadResult result;
+  int error = 0;
+  Descriptor fd(OpenRegular(path, O_RDONLY, error));
+  if (!fd.valid()) {
+    result.code = DosCodeFromErrno(error, false);
+    return result;
+  }
+  constexpr std::size_t kChunk = 65536;
+  while (result.bytes.size() < maxBytes) {
+    std::size_t before = result.bytes.size();
+    std::size_t want = std::min(kChunk, maxBytes - before);
+    result.bytes.resize(before + want);
+    ssize_t n = ::read(fd.get(), result.bytes.data() + before, want);
+    if (n < 0 && errno == EINTR) {
+      result.bytes.resize(before);
+      continue;
+    }
+    result.bytes.resize(before + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+    if (n < 0) {
+      result.code = DosCodeFromErrno(errno, false);
+      return result;
+    }
+    if (n == 0) break;
+  }
+  return result;
+}
+
+int OpenRegularForReading(const std::string& path) {
+  int error = 0;
+  const int fd = OpenRegular(path, O_RDONLY, error);
+  if (fd < 0) errno = error;
+  return fd;
+}
+
 int DosCodeFromErrno(int error, bool writing) {
   switch (error) {
     case 0:
@@ -208,7 +243,6 @@ std::optional<std::uint64_t> FileSystem::Size(std::string_view name, int* code) 
 }
 
 ReadResult FileSystem::Read(std::string_view name, std::size_t maxBytes) const {
-  ReadResult result;
   std::optional<ReadFault> fault;
   const std::string lower = LowerCase(name);
   auto hook = std::find_if(readFaults_.begin(), readFaults_.end(),
@@ -219,34 +253,23 @@ ReadResult FileSystem::Read(std::string_view name, std::size_t maxBytes) const {
     maxBytes = std::min(maxBytes, fault->bytesBefore);
   }
 
-  int error = 0;
-  Descriptor fd(OpenRegular(Resolve(name), O_RDONLY, error));
-  if (!fd.valid()) {
-    result.code = CodeFor(error, false);
-    return result;
-  }
-  constexpr std::size_t kChunk = 65536;
-  while (result.bytes.size() < maxBytes) {
-    std::size_t before = result.bytes.size();
-    std::size_t want = std::min(kChunk, maxBytes - before);
-    result.bytes.resize(before + want);
-    ssize_t n = ::read(fd.get(), result.bytes.data() + before, want);
-    if (n < 0 && errno == EINTR) {
-      result.bytes.resize(before);
-      continue;
-    }
-    result.bytes.resize(before + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
-    if (n < 0) {
-      result.code = CodeFor(errno, false);
-      return result;
-    }
-    if (n == 0) break;
-  }
+  ReadResult result = ReadRegularFile(Resolve(name), maxBytes);
+  // A missing directory is "path not found", as DOS said.
+  if (result.code == io::kFileNotFound) result.code = CodeFor(ENOENT, false);
   if (fault) result.code = fault->code;
   return result;
 }
 
 WriteResult FileSystem::Replace(std::string_view name, const std::vector<std::uint8_t>& bytes) {
+  std::string staged;
+  if (WriteResult result = Stage(name, bytes, staged); !result.ok()) return result;
+  const WriteResult landed = Land(staged, name);
+  if (!landed.ok()) Discard(staged);  // nothing left when the rename itself failed
+  return landed;
+}
+
+WriteResult FileSystem::Stage(std::string_view name, const std::vector<std::uint8_t>& bytes,
+                              std::string& stagedName) {
   const std::optional<WriteResult> fault = TakeFault(name);
   auto faultAt = [&](WriteStage stage) { return fault && fault->stage == stage; };
   if (faultAt(WriteStage::kCreate)) return *fault;
@@ -277,13 +300,19 @@ WriteResult FileSystem::Replace(std::string_view name, const std::vector<std::ui
   if (int code = WriteStep()) return fail(WriteStage::kClose, code);
   if (::fsync(fd.get()) != 0) return fail(WriteStage::kClose, CodeFor(errno, true));
   if (int error = fd.Close()) return fail(WriteStage::kClose, CodeFor(error, true));
-  if (int code = WriteStep()) return fail(WriteStage::kClose, code);
-  if (::rename(temp.path.c_str(), target.c_str()) != 0) {
-    return fail(WriteStage::kClose, CodeFor(errno, true));
+  stagedName = temp.path.substr(directory_.size() + 1);
+  return {};
+}
+
+WriteResult FileSystem::Land(std::string_view stagedName, std::string_view name) {
+  const std::string staged = directory_ + "/" + std::string(stagedName);
+  const std::string target = Resolve(name);
+  if (int code = WriteStep()) return {WriteStage::kClose, code};
+  if (::rename(staged.c_str(), target.c_str()) != 0) {
+    return {WriteStage::kClose, CodeFor(errno, true)};
   }
 
-  const std::string targetName = target.substr(directory_.size() + 1);
-  RemoveStaleTemporaries(directory_, targetName);
+  RemoveStaleTemporaries(directory_, target.substr(directory_.size() + 1));
   if (int code = WriteStep()) return {WriteStage::kClose, code};
   Descriptor dir(::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   // Some file systems cannot sync a directory (EINVAL); the rename then stands as it is.
@@ -291,6 +320,10 @@ WriteResult FileSystem::Replace(std::string_view name, const std::vector<std::ui
     return {WriteStage::kClose, CodeFor(errno, true)};
   }
   return {};
+}
+
+void FileSystem::Discard(std::string_view stagedName) {
+  ::unlink((directory_ + "/" + std::string(stagedName)).c_str());
 }
 
 WriteResult FileSystem::Append(std::string_view name, const std::vector<std::uint8_t>& bytes) {

@@ -78,6 +78,16 @@ class FileSystem {
   // unless a day old (left by a crash).
   WriteResult Replace(std::string_view name, const std::vector<std::uint8_t>& bytes);
 
+  // The two halves of Replace, for files that must change together (platform/file_set.h).
+  // Stage writes a temporary file beside the target, flushed and fsynced, and returns its
+  // bare name in stagedName; on a failure nothing stays. Land renames a staged file over its
+  // target and fsyncs the directory; when the rename fails the staged file stays. Discard
+  // removes a staged file that will not land.
+  WriteResult Stage(std::string_view name, const std::vector<std::uint8_t>& bytes,
+                    std::string& stagedName);
+  WriteResult Land(std::string_view stagedName, std::string_view name);
+  void Discard(std::string_view stagedName);
+
   // Appends to the end of the file, creating it when missing; refuses anything but a
   // regular file.
   WriteResult Append(std::string_view name, const std::vector<std::uint8_t>& bytes);
@@ -137,6 +147,15 @@ class FileSystem {
   StepFault stepFault_;
   int writeSteps_ = 0;
 };
+
+// Reads at most maxBytes of the file at path (no letter-case matching), only when it is a
+// regular file, opened without blocking: a named pipe, a device or a directory is refused
+// with kAccessDenied. On a failure part-way, bytes holds what was read before it.
+ReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes);
+
+// Opens path for reading when it is a regular file, without blocking; -1 with errno set
+// otherwise (EISDIR for anything that is no regular file). The caller closes it.
+int OpenRegularForReading(const std::string& path);
 
 // errno to a DOS-style result code; `writing` picks the fault code for EIO.
 int DosCodeFromErrno(int error, bool writing);

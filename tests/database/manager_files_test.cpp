@@ -1,6 +1,7 @@
 #include "database/manager_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <map>
@@ -8,6 +9,8 @@
 #include "database/table_images.h"
 #include "database/work_files.h"
 #include "database_fixture.h"
+#include "platform/file_set.h"
+#include "support/forked_child.h"
 
 namespace qv {
 namespace {
@@ -17,7 +20,8 @@ class ManagerFilesTest : public DatabaseFixture {
   std::vector<std::string> FilesInDirectory() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-      names.push_back(entry.path().filename().string());
+      const std::string name = entry.path().filename().string();
+      if (name != kFileSetLockName) names.push_back(name);  // the lock of every save, kept
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -133,8 +137,9 @@ TEST_F(ManagerFilesTest, ARebuiltSystemKeepsTheNamesItsRouteStopsUse) {
   EXPECT_FALSE(files.Exists("general.tr2"));
 }
 
-// A save that fails at any one file leaves every data file whole: the old one or the new.
-TEST_F(ManagerFilesTest, ASaveInterruptedAtAnyWriteLeavesEachFileOldOrNew) {
+// A save that fails at any one file leaves every data file as it was: a system is never half
+// saved.
+TEST_F(ManagerFilesTest, ASaveFailingAtAnyFileLeavesEveryDataFileOld) {
   const std::vector<std::string> bases{"alice", "ralph", "general", "subway", "direct", "norton"};
   const WriteStage kStages[] = {WriteStage::kCreate, WriteStage::kWrite, WriteStage::kClose};
   for (std::size_t failing = 0; failing < bases.size(); ++failing) {
@@ -151,15 +156,51 @@ TEST_F(ManagerFilesTest, ASaveInterruptedAtAnyWriteLeavesEachFileOldOrNew) {
       disk.InjectWriteFault(failed, stage, io::kWriteFault);
       RecordingMessages shown;
       EXPECT_FALSE(LeaveManager(true, false, disk, ".tr2", shown)) << failed;
-      for (std::size_t k = 0; k < bases.size(); ++k) {
-        const std::vector<std::uint8_t> now = disk.Read(bases[k] + ".tr2").bytes;
-        // Files before the failing one are saved; it and the rest keep their old bytes.
-        EXPECT_EQ(now, k < failing ? Bytes("new " + bases[k]) : before[bases[k]])
-            << failed << " failing, " << bases[k];
+      for (const std::string& base : bases) {
+        EXPECT_EQ(disk.Read(base + ".tr2").bytes, before[base]) << failed << " failing, " << base;
+        EXPECT_TRUE(disk.Exists(base + ".out")) << "the edits wait in " << base << ".out";
       }
       EXPECT_EQ(shown.shown, std::vector<std::string>{"Could not update disk"}) << failed;
     }
   }
+}
+
+// A save stopped between two renames, after its set was recorded: entering the manager
+// next lands the rest before the work files go, so the system is the one saved.
+TEST_F(ManagerFilesTest, EnteringCompletesASaveStoppedBetweenTwoRenames) {
+  const std::vector<std::string> bases{"alice", "ralph", "general", "subway", "direct", "norton"};
+  auto prepare = [&](FileSystem& disk) {
+    WriteCityFiles(StandardModel(), disk, ".tr2");
+    for (const std::string& base : bases) {
+      ASSERT_TRUE(disk.Replace(base + ".out", Bytes("new " + base)).ok());
+    }
+  };
+  int mixesFound = 0;
+  for (int step = 1;; ++step) {
+    TempDir here;
+    FileSystem disk(here.path());
+    prepare(disk);
+    const int status = RunInChild([&] {
+      FileSystem ending(here.path());
+      ending.FailWriteStep(step, FaultEffect::kEndProcess);
+      RecordingMessages shown;
+      LeaveManager(true, false, ending, ".tr2", shown);
+      return 0;
+    });
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != kEndedAtFault) break;  // past the last step
+    int landed = 0;
+    for (const std::string& base : bases)
+      landed += disk.Read(base + ".tr2").bytes == Bytes("new " + base);
+    if (landed == 0 || landed == static_cast<int>(bases.size())) continue;
+    ++mixesFound;
+    RecordingMessages shown;
+    PrepareManagerFiles(disk, ".tr2", shown);
+    for (const std::string& base : bases) {
+      EXPECT_EQ(disk.Read(base + ".tr2").bytes, Bytes("new " + base)) << "step " << step;
+    }
+  }
+  // Stops after the first rename and before the last: at a rename or a directory's fsync.
+  EXPECT_EQ(mixesFound, static_cast<int>(bases.size()) * 2 - 2);
 }
 
 }  // namespace

@@ -31,22 +31,21 @@ TEST_F(SystemRefreshTest, EveryPristineFileReplacesItsWorkingFile) {
   EXPECT_EQ(messages.shown, std::vector<std::string>{"MBTA data refreshed"});
 }
 
-TEST_F(SystemRefreshTest, TheFirstFailingCopyStopsTheRefreshAndIsNamed) {
+TEST_F(SystemRefreshTest, AFailingCopyLeavesEveryWorkingFileAndIsNamed) {
   struct Case {
     const char* what;
     std::function<void(FileSystem&)> fault;
     const char* message;
-    int copied;  // files of kBases copied before the stop
   };
   const Case kCases[] = {
       {"a missing pristine file", [](FileSystem& f) { f.Erase("ralph.trn"); },
-       "refresh failed: no drv file", 1},
+       "refresh failed: no drv file"},
       {"a working file that cannot be replaced",
        [](FileSystem& f) { f.InjectWriteFault("subway.tr1", WriteStage::kClose, io::kWriteFault); },
-       "refresh failed: subway.tr1", 3},
+       "refresh failed: subway.tr1"},
       {"a pristine file that cannot be read",
        [](FileSystem& f) { f.InjectReadFault("norton.trn", io::kReadFault, 5); },
-       "refresh failed: norton.tr1", 5},
+       "refresh failed: norton.tr1"},
   };
   for (const Case& c : kCases) {
     SetUp();
@@ -54,11 +53,8 @@ TEST_F(SystemRefreshTest, TheFirstFailingCopyStopsTheRefreshAndIsNamed) {
     c.fault(files);
     EXPECT_FALSE(RefreshBuiltInCity(files, messages)) << c.what;
     EXPECT_EQ(messages.shown, std::vector<std::string>{c.message}) << c.what;
-    for (int k = 0; k < 8; ++k) {
-      EXPECT_EQ(Pristine(kBases[k]), k < c.copied) << c.what << ": " << kBases[k];
-      if (k >= c.copied) {
-        EXPECT_EQ(dir.ReadFile(std::string(kBases[k]) + ".tr1"), "edited");
-      }
+    for (const char* base : kBases) {
+      EXPECT_EQ(dir.ReadFile(std::string(base) + ".tr1"), "edited") << c.what << ": " << base;
     }
   }
 }
@@ -76,11 +72,9 @@ TEST_F(SystemRefreshTest, ACopyOntoItselfTouchesNothing) {
   std::filesystem::remove(dir.File("direct.tr1"));
   std::filesystem::create_hard_link(dir.File("direct.trn"), dir.File("DIRECT.TR1"));
   const std::vector<std::uint8_t> bytes = FileBytes("direct.trn");
-  EXPECT_EQ(CopyFile(files, "direct.trn", "direct.tr1"), kSameFile);
+  EXPECT_TRUE(RefreshBuiltInCity(files, messages));
   EXPECT_EQ(FileBytes("direct.trn"), bytes);
-  EXPECT_EQ(CopyFile(files, "general.trn", "general.tr1"), io::kOk);
-  EXPECT_TRUE(Pristine("general"));
-  EXPECT_EQ(CopyFile(files, "missing.trn", "general.tr1"), io::kFileNotFound);
+  for (const char* base : kBases) EXPECT_TRUE(Pristine(base)) << base;
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // writer's whole version and no writer fails.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -12,6 +14,8 @@
 #include "database/database_fixture.h"
 #include "database/file_names.h"
 #include "database/manager_files.h"
+#include "database/system_refresh.h"
+#include "database/system_slot.h"
 #include "database/table_images.h"
 #include "database/work_files.h"
 #include "shell/config_file.h"
@@ -131,6 +135,57 @@ TEST(SharedDirectory, UsersSavingAtOnceEachLeaveWholeFilesAndNoneFails) {
   EXPECT_EQ(Temporaries(dir.path()), std::vector<std::string>{});
 
   EXPECT_EQ(LoadMessages(files, kSystem), std::vector<std::string>{});
+}
+
+// The full screen waits for a key between the halves of its load (the title screen): a save
+// made then by another user goes through at once, and the load holds the city it began.
+TEST(SharedDirectory, ASaveWhileALoadWaitsBetweenItsHalvesNeitherWaitsNorMixesIn) {
+  TempDir dir;
+  FileSystem files(dir.path());
+  // The city as an earlier refresh left it (a set was written here before, as in any
+  // program directory in use).
+  WriteCityFiles(WriterCity(1), files, std::string(kPristineExtension));
+  RecordingMessages refreshed;
+  ASSERT_TRUE(RefreshBuiltInCity(files, refreshed));
+  // The city the next refresh brings differs in both halves: its name, and a route that
+  // runs on every day.
+  CityModel pristine = WriterCity(2);
+  pristine.otherRoutes[1].dayCode = 0;
+  ASSERT_NE(WriterCity(1).otherRoutes[1].dayCode, 0);
+  WriteCityFiles(pristine, files, std::string(kPristineExtension));
+  const std::string firstName = WriterCity(1).general.systemName.str();
+  bool savedMeanwhile = false;
+  CityModel loaded;
+  RecordingMessages messages;
+  LoadSystemFiles(loaded, files, ".tr1", messages, [&] {
+    // Another user's refresh of the same city, one set of eight files.
+    const pid_t other = StartChild([&] {
+      FileSystem own(dir.path());
+      RecordingMessages shown;
+      return RefreshBuiltInCity(own, shown) ? 0 : 1;
+    });
+    for (int tenths = 0; tenths < 200 && !savedMeanwhile; ++tenths) {
+      int status = 0;
+      if (::waitpid(other, &status, WNOHANG) == other) {
+        savedMeanwhile = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return;
+      }
+      ::usleep(100000);
+    }
+    ::kill(other, SIGKILL);
+    WaitForChild(other);
+  });
+  EXPECT_TRUE(savedMeanwhile) << "the save waited for the load";
+  // Both halves are the city as it was when the load began.
+  EXPECT_EQ(loaded.general.systemName.str(), firstName);
+  EXPECT_EQ(loaded.aliases[loaded.aliasCount].aliasName.str(),
+            WriterCity(1).aliases[WriterCity(1).aliasCount].aliasName.str());
+  EXPECT_EQ(loaded.otherRoutes[1].dayCode, WriterCity(1).otherRoutes[1].dayCode);
+  EXPECT_EQ(messages.shown, std::vector<std::string>{});
+  CityModel after;
+  EXPECT_EQ(LoadSystemInto(after, files, ".tr1"), std::vector<std::string>{});
+  EXPECT_EQ(after.general.systemName.str(), pristine.general.systemName.str());
+  EXPECT_EQ(after.otherRoutes[1].dayCode, 0);
 }
 
 // The program itself: directions asked for at once by several users, each query adding the

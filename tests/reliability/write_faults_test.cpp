@@ -12,6 +12,7 @@
 #include "database/file_names.h"
 #include "database/manager_files.h"
 #include "database/system_refresh.h"
+#include "database/system_removal.h"
 #include "database/system_slot.h"
 #include "database/work_files.h"
 #include "shell/config_file.h"
@@ -72,6 +73,8 @@ struct Save {
   // The save itself; it may end with a ProgramStop where the program would.
   std::function<void(FileSystem&)> run;
   const char* system = kSystem;  // whose files it writes
+  // Its data files change together: once read, all of them are old or all are new.
+  bool wholeSet = false;
 };
 
 const Save kSaves[] = {
@@ -96,7 +99,19 @@ const Save kSaves[] = {
      [](FileSystem& files) {
        RecordingMessages messages;
        LeaveManager(true, false, files, kSystem, messages);
-     }},
+     },
+     kSystem, true},
+    {"a removal saved",
+     [](FileSystem& files) {
+       WriteCityFiles(OldCity(), files, kSystem);
+       CityModel city = OldCity();
+       RemoveSystem(city, files, kSystem);
+     },
+     [](FileSystem& files) {
+       RecordingMessages messages;
+       LeaveManager(true, true, files, kSystem, messages);
+     },
+     kSystem, true},
     {"entering the manager",
      [](FileSystem& files) {
        // A system of core lines only, and the work files of an earlier visit.
@@ -122,14 +137,23 @@ const Save kSaves[] = {
        RecordingMessages messages;
        RefreshBuiltInCity(files, messages);
      },
-     ".tr1"},
+     ".tr1", true},
 };
 
 void PrintTo(const Save& save, std::ostream* out) {
   *out << save.name;
 }
 
-void ExpectOldOrNew(const Snapshot& after, const Snapshot& before, const Snapshot& saved) {
+// Reads the system as the program does (which completes a set a stopped save recorded),
+// then checks what it holds.
+void ExpectOldOrNew(const FileSystem& files, const Save& save, const Snapshot& before,
+                    const Snapshot& saved) {
+  EXPECT_EQ(LoadMessages(files, save.system), std::vector<std::string>{});
+  const Snapshot after = Take(files, save.system);
+  if (save.wholeSet) {
+    EXPECT_TRUE(after == before || after == saved) << "a mix of old and new files";
+    return;
+  }
   for (const auto& [name, bytes] : after) {
     EXPECT_TRUE(bytes == before.at(name) || bytes == saved.at(name))
         << name << " is neither the old nor the new file";
@@ -167,8 +191,7 @@ TEST_P(WriteFaultTest, AFailureAtAnyWriteStepLeavesEachFileOldOrNew) {
     FileSystem failing(dir.path());
     failing.FailWriteStep(step, FaultEffect::kFail, io::kWriteFault);
     StopOf([&] { GetParam().run(failing); });
-    ExpectOldOrNew(Take(files, GetParam().system), before, saved);
-    EXPECT_EQ(LoadMessages(files, GetParam().system), std::vector<std::string>{});
+    ExpectOldOrNew(files, GetParam(), before, saved);
     // The save done again once the disk works leaves the new files.
     FileSystem working(dir.path());
     StopOf([&] { GetParam().run(working); });
@@ -190,8 +213,7 @@ TEST_P(WriteFaultTest, TheProcessEndedAtAnyWriteStepLeavesEachFileOldOrNew) {
     });
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kEndedAtFault)
         << DescribeStatus(status);
-    ExpectOldOrNew(Take(files, GetParam().system), before, saved);
-    EXPECT_EQ(LoadMessages(files, GetParam().system), std::vector<std::string>{});
+    ExpectOldOrNew(files, GetParam(), before, saved);
     FileSystem working(dir.path());
     StopOf([&] { GetParam().run(working); });
     EXPECT_EQ(Take(files, GetParam().system), saved);

@@ -23,6 +23,7 @@ struct DumpOptions {
   std::string target;  // the directory the four TOML files are written to
   std::string extension;
   std::string directory = ".";
+  bool force = false;  // overwrite source files that differ from what dump writes
 };
 
 struct CheckOptions {

@@ -18,8 +18,15 @@ int RunDump(const DumpOptions& options, std::ostream&, std::ostream& err) {
   CityModel model;
   LoadSystemModel(directory, options.extension, model, messages);
   const DumpResult dump = DumpCity(model, messages);
-  if (const std::string failure = WriteSourceFiles(WriteSourceTexts(dump.source), options.target);
-      !failure.empty()) {
+  const SourceTexts texts = WriteSourceTexts(dump.source);
+  if (const std::vector<std::string> inTheWay =
+          SourcesInTheWay(texts, options.target, options.force);
+      !inTheWay.empty()) {
+    for (const std::string& problem : inTheWay) err << "qvcity: " << problem << '\n';
+    err << "qvcity: nothing written" << (options.force ? "" : " (--force overwrites)") << '\n';
+    return kExitProblems;
+  }
+  if (const std::string failure = WriteSourceFiles(texts, options.target); !failure.empty()) {
     err << "qvcity: " << failure << '\n';
     return kExitProblems;
   }

@@ -8,6 +8,7 @@
 #include "commands.h"
 #include "import_command.h"
 #include "platform/program_stop.h"
+#include "visible_stream.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
       ->required();
   AddExtension(*dumpCommand, dump.extension);
   AddDirectory(*dumpCommand, dump.directory)->check(CLI::ExistingDirectory);
+  dumpCommand->add_flag("--force", dump.force,
+                        "Overwrite source files that differ from what dump writes, and links");
 
   qv::city::CheckOptions check;
   CLI::App* checkCommand = app.add_subcommand(
@@ -75,24 +78,28 @@ int main(int argc, char** argv) {
   importCommand->add_option("--date", import.date,
                             "YYYY-MM-DD: describe the week of this day, not the busiest week");
 
+  // Nothing reaches the terminal raw: arguments, feeds, sources and data files are
+  // outside text.
+  qv::city::VisibleStream out(std::cout);
+  qv::city::VisibleStream err(std::cerr);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    const int status = app.exit(error);
+    const int status = app.exit(error, out, err);
     return status == 0 ? 0 : kExitUsage;
   }
 
   try {
-    if (*compileCommand) return qv::city::RunCompile(compile, std::cout, std::cerr);
-    if (*dumpCommand) return qv::city::RunDump(dump, std::cout, std::cerr);
-    if (*importCommand) return qv::gtfs::RunImportGtfs(import, std::cout, std::cerr);
-    return qv::city::RunCheck(check, std::cout, std::cerr);
+    if (*compileCommand) return qv::city::RunCompile(compile, out, err);
+    if (*dumpCommand) return qv::city::RunDump(dump, out, err);
+    if (*importCommand) return qv::gtfs::RunImportGtfs(import, out, err);
+    return qv::city::RunCheck(check, out, err);
   } catch (const qv::ProgramStop& stop) {
     // The database's own end of the program: a file it could not read or write.
-    std::cerr << "qvcity: " << (stop.report.empty() ? "stopped" : stop.report) << '\n';
+    err << "qvcity: " << (stop.report.empty() ? "stopped" : stop.report) << '\n';
     return kExitProblems;
   } catch (const std::exception& error) {
-    std::cerr << "qvcity: " << error.what() << '\n';
+    err << "qvcity: " << error.what() << '\n';
     return kExitProblems;
   }
 }

@@ -1,31 +1,38 @@
 #include "source_reader.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "database/records.h"
 #include "file_readers.h"
+#include "input_file.h"
 #include "toml_fields.h"
+#include "toml_guard.h"
 
 namespace qv::city {
 
 namespace {
 
+// A city at every limit of the files is well under a megabyte of text.
+constexpr std::size_t kMaxSourceFileBytes = std::size_t{16} << 20;
+
 std::optional<toml::table> ParseFile(const std::string& directory, const char* name,
                                      SourceErrors& errors) {
   const std::filesystem::path path = std::filesystem::path(directory) / name;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const InputText input = ReadInputFile(path.string(), kMaxSourceFileBytes);
+  if (!input.ok()) {
     errors.Add(name, 0,
-               "cannot be read (a city source holds general.toml, core.toml, routes.toml and "
-               "aliases.toml)");
+               input.problem +
+                   " (a city source holds general.toml, core.toml, routes.toml and "
+                   "aliases.toml)");
     return std::nullopt;
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (const std::optional<TomlGuardProblem> problem = CheckTomlBounds(input.text)) {
+    errors.Add(name, problem->line, problem->message);
+    return std::nullopt;
+  }
   try {
-    return toml::parse(text, path.string());
+    return toml::parse(input.text, path.string());
   } catch (const toml::parse_error& error) {
     errors.Add(name, static_cast<int>(error.source().begin.line), std::string(error.description()));
     return std::nullopt;

@@ -1,8 +1,11 @@
 #include "source_writer.h"
 
-#include <filesystem>
-#include <fstream>
+#include <sys/stat.h>
 
+#include <filesystem>
+
+#include "input_file.h"
+#include "platform/file_system.h"
 #include "text_bytes.h"
 #include "toml_text.h"
 
@@ -149,20 +152,53 @@ SourceTexts WriteSourceTexts(const CitySource& city) {
           AliasesText(city.aliases)};
 }
 
+namespace {
+
+std::vector<std::pair<const char*, const std::string*>> FilesOf(const SourceTexts& texts) {
+  return {{kGeneralToml, &texts.general},
+          {kCoreToml, &texts.core},
+          {kRoutesToml, &texts.routes},
+          {kAliasesToml, &texts.aliases}};
+}
+
+}  // namespace
+
+std::vector<std::string> SourcesInTheWay(const SourceTexts& texts, const std::string& directory,
+                                         bool force) {
+  std::vector<std::string> inTheWay;
+  const FileSystem files(directory);
+  for (const auto& [name, text] : FilesOf(texts)) {
+    const std::string path = files.Resolve(name);
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) continue;  // nothing there yet
+    if (S_ISLNK(info.st_mode)) {
+      if (!force) inTheWay.push_back(path + " is a link; dump writes no file through it");
+    } else if (!S_ISREG(info.st_mode)) {
+      inTheWay.push_back(path + " is not a regular file");
+    } else if (!force) {
+      const InputText old = ReadInputFile(path, text->size());
+      if (!old.ok() || old.text != *text) {
+        inTheWay.push_back(path + " differs from what dump writes (edited since it was written?)");
+      }
+    }
+  }
+  return inTheWay;
+}
+
 std::string WriteSourceFiles(const SourceTexts& texts, const std::string& directory) {
   std::error_code error;
   std::filesystem::create_directories(directory, error);
   if (error) return "cannot make " + directory + ": " + error.message();
-  const std::pair<const char*, const std::string*> files[] = {{kGeneralToml, &texts.general},
-                                                              {kCoreToml, &texts.core},
-                                                              {kRoutesToml, &texts.routes},
-                                                              {kAliasesToml, &texts.aliases}};
-  for (const auto& [name, text] : files) {
-    const std::string path = (std::filesystem::path(directory) / name).string();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << *text;
-    out.close();
-    if (!out) return "cannot write " + path;
+  // Each file replaced whole, as the program replaces its own: a link in its place is
+  // replaced, never written through.
+  FileSystem files(directory);
+  for (const auto& [name, text] : FilesOf(texts)) {
+    const WriteResult written =
+        files.Replace(name, std::vector<std::uint8_t>(text->begin(), text->end()));
+    if (!written.ok()) {
+      return "cannot write " + files.Resolve(name) + " (error " + std::to_string(written.code) +
+             ")";
+    }
   }
   return {};
 }

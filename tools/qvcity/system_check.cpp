@@ -1,10 +1,13 @@
 #include "system_check.h"
 
 #include "check_context.h"
+#include "platform/file_set.h"
 
 namespace qv::city {
 
 std::vector<std::string> CheckSystem(FileSystem& directory, const std::string& extension) {
+  // What a writer left part-way lands first, as the program's own load does.
+  const FileSetReading reading(directory);
   CheckedSystem system;
   system.extension = extension;
   Problems problems(extension);

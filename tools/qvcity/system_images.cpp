@@ -6,6 +6,7 @@
 #include "database/load_system.h"
 #include "database/table_images.h"
 #include "database/travel_settings.h"
+#include "platform/file_set.h"
 
 namespace qv::city {
 
@@ -64,14 +65,15 @@ bool AnyDataFileExists(const FileSystem& directory, std::string_view extension) 
 
 std::string WriteSystem(const SystemImages& images, FileSystem& directory,
                         std::string_view extension) {
-  for (std::size_t k = kDataFileBases.size(); k-- > 0;) {
-    const std::string name = DataFileName(kDataFileBases[k], extension);
-    if (WriteResult result = directory.Replace(name, images.files[k]); !result.ok()) {
-      return "cannot write " + directory.Resolve(name) + " (error " + std::to_string(result.code) +
-             ")";
-    }
+  std::vector<FileChange> changes;
+  for (std::size_t k = 0; k < kDataFileBases.size(); ++k) {
+    changes.push_back({DataFileName(kDataFileBases[k], extension), images.files[k]});
   }
-  return {};
+  const FileSetResult result = ReplaceFileSet(directory, changes);
+  if (result.ok()) return {};
+  return "cannot write " + directory.Resolve(result.failedName) + " (error " +
+         std::to_string(result.write.code) + ")" +
+         (result.recorded ? "; the new system lands whole at its next reading" : "");
 }
 
 void LoadSystemModel(const FileSystem& directory, const std::string& extension, CityModel& model,

@@ -37,9 +37,8 @@ void ApplyPatches(const std::vector<BytePatch>& patches, SystemImages& images,
 // True when some data file of the system exists in the directory.
 bool AnyDataFileExists(const FileSystem& directory, std::string_view extension);
 
-// Replaces each file whole and atomically, general last, so that a system cut short by a
-// failure has no general record. Returns the first failure's text, empty when all were
-// written.
+// Replaces the eight files together or not at all (platform/file_set.h). Returns the
+// failure's text, empty when the system was written.
 std::string WriteSystem(const SystemImages& images, FileSystem& directory,
                         std::string_view extension);
 

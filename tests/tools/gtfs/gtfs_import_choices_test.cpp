@@ -2,7 +2,9 @@
 // --date, and how it writes (or leaves) the output directory.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <functional>
 #include <regex>
 
 #include "commands.h"
@@ -172,11 +174,29 @@ TEST(ImportChoices, SayWhereARulesFileIsWrong) {
   EXPECT_EQ(unknown.status, 1);
   EXPECT_NE(unknown.messages.find("rules.toml:2: unknown key \"keep\""), std::string::npos)
       << unknown.messages;
-  const ImportRun badPattern = ImportFeed(temp, BaseFeed(), "strip = [\"(\"]\n");
-  EXPECT_EQ(badPattern.status, 1);
-  EXPECT_NE(badPattern.messages.find("rules.toml:1: \"(\" is no regular expression"),
-            std::string::npos)
-      << badPattern.messages;
+  // Patterns RE2 refuses: unbalanced, a back-reference, a look-ahead.
+  for (const std::string pattern : {"(", "(a)\\\\1", "a(?=b)"}) {
+    const ImportRun badPattern = ImportFeed(temp, BaseFeed(), "strip = [\"" + pattern + "\"]\n");
+    EXPECT_EQ(badPattern.status, 1);
+    EXPECT_NE(badPattern.messages.find("rules.toml:1: \""), std::string::npos)
+        << badPattern.messages;
+    EXPECT_NE(badPattern.messages.find("\" is no pattern the importer accepts (RE2 syntax"),
+              std::string::npos)
+        << badPattern.messages;
+  }
+}
+
+TEST(ImportChoices, ABacktrackingPatternRunsInLinearTime) {
+  // A backtracking matcher tries 2^40 ways of splitting the a's at every position of this
+  // name before it gives up; RE2 reads it once.
+  TempDir temp;
+  FeedFileTexts files = BaseFeed();
+  const std::string name = "Beta";
+  files["stops.txt"].replace(files["stops.txt"].find(name), name.size(),
+                             "Beta " + std::string(40, 'a') + "!");
+  const ImportRun run = ImportFeed(temp, files, "strip = [\" (a|aa)+$\"]\n");
+  EXPECT_EQ(run.status, 0) << run.messages;
+  EXPECT_NE(run.routes.find("\"beta"), std::string::npos) << run.routes;
 }
 
 TEST(ImportChoices, DescribeTheWeekOfAGivenDate) {
@@ -219,14 +239,48 @@ TEST(ImportOutput, IsReplacedByANewImportAndKeptWhenOneFails) {
 }
 
 TEST(ImportOutput, NeverReplacesADirectoryOfOtherFiles) {
+  // Each --out holds something of the operator's: a file of another name, a directory or a
+  // link under a name the import writes.
+  const std::function<void(const TempDir&)> kOperatorsOwn[] = {
+      [](const TempDir& temp) { temp.WriteFile("city/notes.txt", "mine"); },
+      [](const TempDir& temp) {
+        std::filesystem::create_directory(temp.File("city/general.toml"));
+        temp.WriteFile("city/general.toml/notes.txt", "mine");
+      },
+      [](const TempDir& temp) {
+        temp.WriteFile("notes.txt", "mine");
+        std::filesystem::create_symlink(temp.File("notes.txt"), temp.File("city/general.toml"));
+      },
+  };
+  for (const auto& operatorsOwn : kOperatorsOwn) {
+    TempDir temp;
+    std::filesystem::create_directory(temp.File("city"));
+    operatorsOwn(temp);
+    std::vector<std::string> before;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.File("city"))) {
+      before.push_back(entry.path().string());
+    }
+    const ImportRun run = ImportFeed(temp, BaseFeed());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.messages.find("holds other files than an import's"), std::string::npos)
+        << run.messages;
+    std::vector<std::string> after;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.File("city"))) {
+      after.push_back(entry.path().string());
+    }
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(temp.Exists("city/routes.toml"));
+  }
+}
+
+TEST(ImportOutput, ANewDirectoryGetsTheUsualModes) {
   TempDir temp;
-  std::filesystem::create_directory(temp.File("city"));
-  temp.WriteFile("city/notes.txt", "mine");
+  const mode_t mask = ::umask(022);
   const ImportRun run = ImportFeed(temp, BaseFeed());
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.messages.find("holds other files than an import's"), std::string::npos);
-  EXPECT_EQ(temp.ReadFile("city/notes.txt"), "mine");
-  EXPECT_FALSE(temp.Exists("city/routes.toml"));
+  ::umask(mask);
+  ASSERT_EQ(run.status, 0) << run.messages;
+  const auto perms = std::filesystem::status(temp.File("city")).permissions();
+  EXPECT_EQ(static_cast<int>(perms & std::filesystem::perms::mask), 0755);
 }
 
 TEST(ImportCommand, RunsFromTheCommandLine) {

@@ -1,6 +1,7 @@
 #include "import_command.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,16 +24,40 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The files an import writes; a directory holding anything else is not replaced.
-bool HoldsOnlyImportFiles(const fs::path& directory) {
+const std::set<std::string>& ImportFiles() {
   static const std::set<std::string> kFiles = {city::kGeneralToml, city::kCoreToml,
                                                city::kRoutesToml, city::kAliasesToml,
                                                kImportReportFile};
+  return kFiles;
+}
+
+// A directory an import may replace: every entry in it a regular file (no link, no
+// directory) of a name the import writes. Anything else may be the operator's.
+bool HoldsOnlyImportFiles(const fs::path& directory) {
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
-    if (!kFiles.contains(entry.path().filename().string())) return false;
+    std::error_code statusError;
+    if (!ImportFiles().contains(entry.path().filename().string()) ||
+        !fs::is_regular_file(entry.symlink_status(statusError)) || statusError) {
+      return false;
+    }
   }
   return !error;
+}
+
+// Removes an earlier import's directory file by file; never a file the import did not write.
+void RemoveImportDirectory(const fs::path& directory) {
+  std::error_code ignored;
+  for (const std::string& name : ImportFiles()) fs::remove(directory / name, ignored);
+  fs::remove(directory, ignored);  // only when nothing else is left
+}
+
+// The new directory gets the modes any directory made here would (mkdtemp makes it 0700).
+void GiveUsualModes(const fs::path& directory) {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  std::error_code ignored;
+  fs::permissions(directory, static_cast<fs::perms>(0777 & ~mask), ignored);
 }
 
 // A new directory beside `target`, so that renaming it into place never crosses devices.
@@ -95,7 +120,7 @@ void PutInPlace(const fs::path& written, const fs::path& target) {
     fs::rename(old, target, ignored);
     throw ImportError("cannot replace " + target.string() + ": " + error.message());
   }
-  fs::remove_all(old, error);
+  RemoveImportDirectory(old);
 }
 
 }  // namespace
@@ -122,6 +147,7 @@ int RunImportGtfs(const ImportOptions& options, std::ostream&, std::ostream& err
     written = SiblingDirectory(target, "import");
     WriteSource(city, written);
     CheckCompiles(written);
+    GiveUsualModes(written);
     PutInPlace(written, target);
     err << SummaryText(city.report) << "written: " << options.out << " (see " << kImportReportFile
         << ")\n";

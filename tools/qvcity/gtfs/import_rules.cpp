@@ -6,6 +6,8 @@
 #include <set>
 
 #include "import_error.h"
+#include "input_file.h"
+#include "toml_guard.h"
 
 namespace qv::gtfs {
 
@@ -55,9 +57,16 @@ bool NamedBy(const Route& route, const std::vector<std::string>& names) {
 }
 
 ImportRules ReadImportRules(const std::string& path) {
+  // A rules file is a page or two of text.
+  constexpr std::size_t kMaxRulesBytes = std::size_t{1} << 20;
+  const city::InputText input = city::ReadInputFile(path, kMaxRulesBytes);
+  if (!input.ok()) throw ImportError(path + " " + input.problem);
+  if (const auto problem = city::CheckTomlBounds(input.text)) {
+    throw ImportError(path + ":" + std::to_string(problem->line) + ": " + problem->message);
+  }
   toml::table root;
   try {
-    root = toml::parse_file(path);
+    root = toml::parse(input.text, path);
   } catch (const toml::parse_error& error) {
     throw ImportError(path + ":" + std::to_string(error.source().begin.line) + ": " +
                       std::string(error.description()));
@@ -78,9 +87,12 @@ ImportRules ReadImportRules(const std::string& path) {
   for (const std::string& pattern : rules.stripPatterns) {
     try {
       rules.names.strip.emplace_back(pattern);
-    } catch (const std::regex_error& error) {
+    } catch (const PatternError& error) {
       Fail(path, *root.get("strip"),
-           "\"" + pattern + "\" is no regular expression: " + error.what());
+           "\"" + pattern +
+               "\" is no pattern the importer accepts (RE2 syntax: no "
+               "back-references or look-around): " +
+               error.what());
     }
   }
   rules.names.rename = TextTable(path, root, "rename");

@@ -5,7 +5,7 @@
 //   prefer_core = ["A", "1"]     # routes (short name or id) chosen first as core lines
 //   keep_routes = ["110"]        # routes kept before all others when the budget is short
 //   drop_routes = ["110N"]       # routes left out
-//   strip = [" - Hail and Ride Location$"]  # noise removed from stop names (ECMAScript regex)
+//   strip = [" - Hail and Ride Location$"]  # noise removed from stop names (RE2 syntax)
 //   [rename]                     # a feed's stop name = the name to use
 //   "Times Sq-42 St" = "Times Square"
 //   [translate]                  # a character = its plain text

@@ -1,5 +1,6 @@
 #include "station_names.h"
 
+#include <algorithm>
 #include <set>
 
 namespace qv::gtfs {

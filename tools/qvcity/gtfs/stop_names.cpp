@@ -58,7 +58,7 @@ std::optional<std::string> CleanStopName(std::string_view feedName, const NameRu
                                          std::string* unmapped) {
   std::string name(feedName);
   if (const auto rule = rules.rename.find(name); rule != rules.rename.end()) name = rule->second;
-  for (const std::regex& noise : rules.strip) name = std::regex_replace(name, noise, "");
+  for (const NamePattern& noise : rules.strip) noise.RemoveFrom(name);
   std::optional<std::string> ascii = FoldToAscii(name, rules.translate, unmapped);
   if (!ascii) return std::nullopt;
   std::string out;

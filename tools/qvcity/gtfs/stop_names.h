@@ -5,10 +5,11 @@
 
 #include <map>
 #include <optional>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "name_pattern.h"
 
 namespace qv::gtfs {
 
@@ -16,7 +17,7 @@ inline constexpr std::size_t kStopNameLength = 30;
 
 struct NameRules {
   std::map<std::string, std::string> rename;     // a feed's name to the one to use instead
-  std::vector<std::regex> strip;                 // noise removed from every name
+  std::vector<NamePattern> strip;                // noise removed from every name
   std::map<std::string, std::string> translate;  // a character to its ASCII text
 };
 

@@ -1,5 +1,7 @@
 #include "text_decoding.h"
 
+#include <algorithm>
+
 namespace qv::gtfs {
 
 bool IsValidUtf8(std::string_view text) {
@@ -38,18 +40,33 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
-std::string Latin1ToUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 8);
-  for (const char byte : text) {
-    const auto c = static_cast<unsigned char>(byte);
+std::size_t WidenedSize(std::string_view text) {
+  return text.size() +
+         static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
+           return static_cast<unsigned char>(byte) >= 0x80;
+         }));
+}
+
+void WidenLatin1(std::string& text) {
+  std::size_t from = text.size();
+  std::size_t to = WidenedSize(text);
+  if (to == from) return;
+  text.resize(to);
+  // From the end, so every byte is read before its place is written.
+  while (from > 0) {
+    const auto c = static_cast<unsigned char>(text[--from]);
     if (c < 0x80) {
-      out += byte;
+      text[--to] = static_cast<char>(c);
     } else {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
+      text[--to] = static_cast<char>(0x80 | (c & 0x3F));
+      text[--to] = static_cast<char>(0xC0 | (c >> 6));
     }
   }
+}
+
+std::string Latin1ToUtf8(std::string_view text) {
+  std::string out(text);
+  WidenLatin1(out);
   return out;
 }
 
