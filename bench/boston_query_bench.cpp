@@ -12,7 +12,7 @@ void QueryBench(benchmark::State& state, const char* start, const char* dest,
                 bool forgetCache = false) {
   BostonEngine boston;
   for (auto _ : state) {
-    if (forgetCache) boston.city.transferCache.transferCount = 0;
+    if (forgetCache) boston.engine.transferCache.transferCount = 0;
     if (boston.Query(start, dest).outcome != QueryOutcome::kShown) {
       state.SkipWithError("no trip found");
       break;

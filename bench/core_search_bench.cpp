@@ -37,7 +37,7 @@ BENCHMARK(BM_TwoLines)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_ThreeLinesFound(benchmark::State& state) {
   auto e = EngineOf(ThreeLinesFoundLayout(), state);
   for (auto _ : state) {
-    e->city.transferCache = TransferCache{};
+    e->engine.transferCache = TransferCache{};
     Search(*e, "start", "dest");
   }
   if (e->engine.it.coreKind != 3) state.SkipWithError("no three-line trip");

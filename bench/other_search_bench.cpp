@@ -10,6 +10,7 @@
 #include "database/stop_names.h"
 #include "engine/city_engine.h"
 #include "engine/other_search.h"
+#include "engine/query_driver.h"
 #include "support/bench_cities.h"
 
 namespace qv {
@@ -32,7 +33,7 @@ void Search(CityEngine& e) {
   e.engine.it.startInOther = e.engine.it.destInOther = true;
   e.engine.it.startOtherRecord = static_cast<std::int16_t>(start.index);
   e.engine.it.destOtherRecord = static_cast<std::int16_t>(dest.index);
-  OtherSearch(e.engine, "start", "dest", {.coreLeftOut = e.travel.ignoreCore});
+  SearchOtherNetwork(e.engine, "start", "dest", {.coreLeftOut = e.travel.ignoreCore});
   benchmark::DoNotOptimize(e.engine.other.bestTripLegs);
 }
 

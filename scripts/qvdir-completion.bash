@@ -3,8 +3,8 @@
 # `qvdir --stops` with the --system and --dir of the same line. A name with blanks is quoted
 # as typed (after an opening ' or ") or with backslashes.
 
-_qvdir_option_list='--route --stops --night --weekend --ignore-core --system --dir --format
---help --version'
+_qvdir_option_list='--route --stops --serve --listen --night --weekend --ignore-core --system
+--dir --format --help --version'
 
 # Pre: the words of the line in COMP_WORDS. Writes the stop names, one a line.
 _qvdir_stop_names() {

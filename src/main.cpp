@@ -11,13 +11,18 @@
 #include "cli/command_mode.h"
 #include "platform/program_stop.h"
 #include "platform/terminal/terminal_platform.h"
+#include "server/serve_command.h"
 #include "shell/app.h"
 
 namespace {
 
 int RunCommandLine(const std::vector<std::string>& arguments) {
   const char* caller = std::getenv(qv::kCallerDirectoryVariable);
-  return qv::RunCommandMode(arguments, qv::CommandPlaces{caller ? caller : ""}, std::cout,
+  const qv::ServeCommand serve = [](const qv::CommandOptions& options,
+                                    const std::string& directory) {
+    return qv::RunServeCommand(options, directory, std::cerr);
+  };
+  return qv::RunCommandMode(arguments, qv::CommandPlaces{caller ? caller : "", serve}, std::cout,
                             std::cerr);
 }
 

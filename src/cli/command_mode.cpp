@@ -11,7 +11,6 @@
 #include "cli/stops.h"
 #include "cli/text.h"
 #include "cli/unmatched_report.h"
-#include "engine/main_screen.h"
 #include "engine/query_driver.h"
 #include "platform/program_stop.h"
 #include "platform/terminal/program_directory.h"
@@ -64,18 +63,22 @@ void ReportWhereToStart(std::ostream& err) {
 
 // The main menu's Time, Weekend and Ignore items act only where these hold; elsewhere they
 // answer "Does not apply".
-std::optional<std::string> SwitchesProblem(const CommandOptions& options, const CityModel& city) {
-  const bool routes = city.routeStopCount > 0;
-  if (options.night && !routes) return "--night: Does not apply (the system has no routes)";
-  if (options.weekend && !routes) return "--weekend: Does not apply (the system has no routes)";
-  if (options.ignoreCore && !(CoreHasStops(city) && !city.general.otherName.empty() && routes)) {
+std::optional<std::string> SwitchesProblem(const CommandOptions& options,
+                                           const LoadedSystem& system) {
+  if (options.night && !system.Applies(TravelSwitch::kNight)) {
+    return "--night: Does not apply (the system has no routes)";
+  }
+  if (options.weekend && !system.Applies(TravelSwitch::kWeekend)) {
+    return "--weekend: Does not apply (the system has no routes)";
+  }
+  if (options.ignoreCore && !system.Applies(TravelSwitch::kIgnoreCore)) {
     return "--ignore-core: Does not apply (the system needs both networks)";
   }
   return std::nullopt;
 }
 
 int ListStops(const CommandSession& session, OutputFormat format, std::ostream& out) {
-  const std::vector<ListedStop> stops = DistinctStops(session.city);
+  const std::vector<ListedStop> stops = DistinctStops(session.city());
   if (format == OutputFormat::kJson) {
     out << StopsJson(stops) << '\n';
     return kCommandFound;
@@ -88,7 +91,7 @@ int ListStops(const CommandSession& session, OutputFormat format, std::ostream& 
 
 int AnswerRoute(CommandSession& session, const CommandOptions& options, const StopName& start,
                 const StopName& dest, std::ostream& out, std::ostream& err) {
-  if (const std::optional<std::string> problem = SwitchesProblem(options, session.city)) {
+  if (const std::optional<std::string> problem = SwitchesProblem(options, session.loaded)) {
     return ReportUsageError(err, *problem);
   }
   if (options.night) session.travel.dayTravel = false;
@@ -96,11 +99,12 @@ int AnswerRoute(CommandSession& session, const CommandOptions& options, const St
   if (options.ignoreCore) session.travel.ignoreCore = true;
 
   const std::vector<UnmatchedName> unmatched =
-      UnmatchedNames(session.engine, session.city, start, dest);
+      UnmatchedNames(session.engine, session.city(), start, dest);
   if (!unmatched.empty()) {
-    return ReportUnmatchedNames(session.city, session.system, unmatched, options.format, out, err);
+    return ReportUnmatchedNames(session.city(), session.system, unmatched, options.format, out,
+                                err);
   }
-  const RouteAnswer answer = AskForRoute(session, start, dest);
+  const RouteAnswer answer = AskForRoute(session.engine, start, dest);
   if (answer.result.outcome != QueryOutcome::kShown) {
     err << "qvdir: " << OutcomeMessage(answer.result.outcome) << '\n';
     return kCommandNoTrip;
@@ -133,6 +137,11 @@ int RunCommand(const CommandOptions& options, const CommandPlaces& places, std::
   const std::optional<std::string> directory = DataDirectory(options, places);
   if (!directory) {
     return ReportUsageError(err, "--dir: no such directory: " + VisibleText(options.directory));
+  }
+
+  if (options.action == CommandAction::kServe) {
+    if (!places.serve) return ReportUsageError(err, "--serve: this program has no web server");
+    return places.serve(options, *directory);
   }
 
   CommandSession session(*directory, ChosenSystem(options, *directory), err);

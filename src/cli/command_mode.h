@@ -5,14 +5,17 @@
 //   qvdir --route START DEST [--night] [--weekend] [--ignore-core] [--system S] [--dir PATH]
 //         [--format text|json]
 //   qvdir --stops [--system S] [--dir PATH] [--format text|json]
+//   qvdir --serve [--listen ADDRESS:PORT] [--dir PATH]
 //   qvdir --help, qvdir --version
 //
 // Exit statuses in command_mode_status.h.
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "cli/options.h"
 #include "cli/status.h"
 
 namespace qv {
@@ -25,8 +28,12 @@ bool IsCommandMode(const std::vector<std::string>& arguments);
 // QVDIR_CALLER_DIR: a relative --dir means a directory there.
 inline constexpr const char* kCallerDirectoryVariable = "QVDIR_CALLER_DIR";
 
+// What answers --serve, given the options and the data directory; its exit status.
+using ServeCommand = std::function<int(const CommandOptions&, const std::string& directory)>;
+
 struct CommandPlaces {
   std::string callerDirectory;  // empty: relative paths are the current directory's
+  ServeCommand serve;           // the web server, which lives above the command line
 };
 
 // The command line's main. Pre: arguments without the program name. Every end of the

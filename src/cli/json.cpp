@@ -60,8 +60,8 @@ Json LegJson(const CityModel& city, const OtherRideLeg& ride) {
 
 }  // namespace
 
-std::string RouteJson(const Engine& engine, const QueryResult& result) {
-  const CityModel& city = engine.context.city;
+Json RouteDocument(const Engine& engine, const QueryResult& result) {
+  const CityModel& city = engine.city();
   Json trips = Json::array();
   for (const ShownTrip& trip : result.trips) {
     Json legs = Json::array();
@@ -82,10 +82,10 @@ std::string RouteJson(const Engine& engine, const QueryResult& result) {
                     {"ignoreCore", engine.context.travel.ignoreCore},
                     {"trips", std::move(trips)},
                     {"express", std::move(express)}};
-  return answer.dump(2);
+  return answer;
 }
 
-std::string UnmatchedJson(const CityModel& city, const std::vector<UnmatchedName>& unmatched) {
+Json UnmatchedDocument(const CityModel& city, const std::vector<UnmatchedName>& unmatched) {
   Json names = Json::array();
   for (const UnmatchedName& name : unmatched) {
     Json suggestions = Json::array();
@@ -95,7 +95,15 @@ std::string UnmatchedJson(const CityModel& city, const std::vector<UnmatchedName
                          {"suggestions", std::move(suggestions)}});
   }
   const Json answer{{"system", Utf8(city.general.systemName)}, {"unmatched", std::move(names)}};
-  return answer.dump(2);
+  return answer;
+}
+
+std::string RouteJson(const Engine& engine, const QueryResult& result) {
+  return RouteDocument(engine, result).dump(2);
+}
+
+std::string UnmatchedJson(const CityModel& city, const std::vector<UnmatchedName>& unmatched) {
+  return UnmatchedDocument(city, unmatched).dump(2);
 }
 
 std::string StopsJson(const std::vector<ListedStop>& stops) {

@@ -1,6 +1,7 @@
 #pragma once
 // The answers of the command line as JSON, names in UTF-8 and in their display form.
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,11 @@
 #include "engine/query_result.h"
 
 namespace qv {
+
+// The documents, for a caller that adds to them (the web server).
+nlohmann::ordered_json RouteDocument(const Engine& engine, const QueryResult& result);
+nlohmann::ordered_json UnmatchedDocument(const CityModel& city,
+                                         const std::vector<UnmatchedName>& unmatched);
 
 // The engine's last query and what it found: the names searched, the travel switches, each
 // trip shown as its legs (line or route, boarding and alighting stop, stops ridden, the

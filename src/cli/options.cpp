@@ -23,6 +23,7 @@ const char* const kSynopsis =
     "       qvdir --route START DEST [--night] [--weekend] [--ignore-core]\n"
     "             [--system S] [--dir PATH] [--format text|json]\n"
     "       qvdir --stops [--system S] [--dir PATH] [--format text|json]\n"
+    "       qvdir --serve [--listen ADDRESS:PORT] [--dir PATH]\n"
     "       qvdir --help | --version\n";
 
 const char* const kDescription =
@@ -36,6 +37,9 @@ const char* const kDescription =
     "                      directions screen has them\n"
     "  --stops             every stop name, one a line, as stored (in lower case);\n"
     "                      a core stop is followed by a tab and \"core\"\n"
+    "  --serve             answer every defined system on the web: a page and a JSON\n"
+    "                      API, until SIGINT or SIGTERM\n"
+    "  --listen ADDR:PORT  where --serve listens (default: 127.0.0.1:8080)\n"
     "  --night             travel at night: routes that run by day only are left out\n"
     "  --weekend           travel at the weekend: weekday-only routes are left out\n"
     "  --ignore-core       leave the core (subway) lines out of the search\n"
@@ -68,9 +72,11 @@ struct OptionSpec {
   std::string_view missing;  // the usage error when they do not
 };
 
-constexpr std::array<OptionSpec, 10> kOptions{{
+constexpr std::array<OptionSpec, 12> kOptions{{
     {"--route", 2, "--route needs START and DEST"},
     {"--stops", 0, ""},
+    {"--serve", 0, ""},
+    {"--listen", 1, "--listen needs ADDRESS:PORT"},
     {"--night", 0, ""},
     {"--weekend", 0, ""},
     {"--ignore-core", 0, ""},
@@ -160,8 +166,14 @@ GivenOptions ReadOptions(const std::vector<std::string>& arguments) {
 std::string CheckOptions(const GivenOptions& given, CommandOptions& options) {
   const bool route = given.Has("--route");
   const bool stops = given.Has("--stops");
+  const bool serve = given.Has("--serve");
   if (route && stops) return "--route and --stops cannot be used together";
-  if (!route && !stops) return "--route START DEST or --stops is required";
+  if (serve && (route || stops)) return "--serve cannot be used with --route or --stops";
+  if (!route && !stops && !serve) return "--route START DEST, --stops or --serve is required";
+  if (given.Has("--listen") && !serve) return "--listen needs --serve";
+  for (std::string_view query : {"--system", "--format"}) {
+    if (given.Has(query) && serve) return std::string(query) + " cannot be used with --serve";
+  }
   for (std::string_view travel : {"--night", "--weekend", "--ignore-core"}) {
     if (given.Has(travel) && !route) return std::string(travel) + " needs --route";
   }
@@ -185,11 +197,12 @@ std::string CheckOptions(const GivenOptions& given, CommandOptions& options) {
     }
     options.format = format == "json" ? OutputFormat::kJson : OutputFormat::kText;
   }
+  if (given.Has("--listen")) options.listen = given.Value("--listen");
   if (route) {
     options.start = given.values.at("--route")[0];
     options.dest = given.values.at("--route")[1];
   } else {
-    options.action = CommandAction::kStops;
+    options.action = serve ? CommandAction::kServe : CommandAction::kStops;
   }
   options.night = given.Has("--night");
   options.weekend = given.Has("--weekend");

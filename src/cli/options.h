@@ -8,7 +8,7 @@
 
 namespace qv {
 
-enum class CommandAction { kRoute, kStops };
+enum class CommandAction { kRoute, kStops, kServe };
 enum class OutputFormat { kText, kJson };
 
 struct CommandOptions {
@@ -21,6 +21,7 @@ struct CommandOptions {
   std::string system;     // "boston", "1" to "3"; empty: the system cfg.trn names
   std::string directory;  // --dir; empty: the current directory
   OutputFormat format = OutputFormat::kText;
+  std::string listen = "127.0.0.1:8080";  // --serve: ADDRESS:PORT
 };
 
 struct ParsedArguments {

@@ -50,11 +50,10 @@ std::string_view OutcomeMessage(QueryOutcome outcome) {
   return "Your Route Not Found";
 }
 
-RouteAnswer AskForRoute(CommandSession& session, const StopName& start, const StopName& dest) {
-  Engine& engine = session.engine;
+RouteAnswer AskForRoute(Engine& engine, const StopName& start, const StopName& dest) {
   RouteAnswer answer;
   // The entry fields' own check, before any search.
-  if (start == dest || AreNearStops(session.city, start, dest)) {
+  if (start == dest || AreNearStops(engine.city(), start, dest)) {
     answer.result.outcome = QueryOutcome::kSamePlace;
     return answer;
   }
@@ -67,7 +66,8 @@ RouteAnswer AskForRoute(CommandSession& session, const StopName& start, const St
   engine.directions.typedStart = start;
   engine.directions.typedDest = dest;
   answer.result = SearchQuery(engine);
-  if (answer.result.outcome == QueryOutcome::kShown) answer.text = DirectionsText(session.ui.cells);
+  if (answer.result.outcome == QueryOutcome::kShown)
+    answer.text = DirectionsText(engine.context.ui.cells);
   return answer;
 }
 

@@ -26,8 +26,8 @@ struct RouteAnswer {
 // The screen's message for a query that showed no directions.
 std::string_view OutcomeMessage(QueryOutcome outcome);
 
-// Pre: the session has loaded its system; start and dest come from EntryName. A transfer
-// cache the search added to is left unsaved (SaveGrownTransferCache).
-RouteAnswer AskForRoute(CommandSession& session, const StopName& start, const StopName& dest);
+// Pre: the engine's system is loaded; start and dest come from EntryName. A transfer cache
+// the search added to is left unsaved (SaveGrownTransferCache).
+RouteAnswer AskForRoute(Engine& engine, const StopName& start, const StopName& dest);
 
 }  // namespace qv

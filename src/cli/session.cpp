@@ -1,7 +1,5 @@
 #include "cli/session.h"
 
-#include "database/load_system.h"
-#include "engine/main_screen.h"
 #include "engine/query_driver.h"
 #include "platform/visible_text.h"
 
@@ -11,9 +9,7 @@ CommandSession::CommandSession(std::string directory, SystemSlot slot, std::ostr
     : platform(std::move(directory)), system(slot), err_(err) {}
 
 bool CommandSession::Load() {
-  const LoadReport report = LoadSystemFiles(city, platform.Files(), system.Extension(), *this);
-  travel = TravelSettings{.ignoreCore = !report.coreUsable};
-  ResetAfterLoad(engine);
+  const LoadReport& report = LoadForQueries(loaded, engine, system);
 
   // A repaired file leaves a system that answers; a file that could not be read leaves one
   // whose answers could be wrong.
@@ -27,7 +23,7 @@ bool CommandSession::Load() {
 }
 
 bool CommandSession::SystemDefined() const {
-  return !SystemUndefined(city.general);
+  return !loaded.Undefined();
 }
 
 void CommandSession::ShowMessage(std::string_view text) {

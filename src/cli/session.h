@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "context/system_context.h"
 #include "engine/engine.h"
+#include "engine/loaded_system.h"
 #include "platform/headless_platform.h"
 #include "ui/screen_image.h"
 #include "ui/ui.h"
@@ -28,14 +28,15 @@ class CommandSession : public DatabaseMessages {
   // False when the files loaded define no system (as where none of them exists).
   bool SystemDefined() const;
 
+  const CityModel& city() const { return loaded.city(); }
+
   HeadlessPlatform platform;
   Ui ui{platform};
-  CityModel city;
+  SystemSlot system;  // the one Load loads
+  LoadedSystem loaded;
   TravelSettings travel;
-  SystemSlot system;
-  SystemContext context{ui, city, travel, platform.Files(), *this, system};
   ScreenImage screenSave;
-  Engine engine{context, screenSave};
+  Engine engine{loaded, {ui, travel, platform.Files(), *this}, screenSave};
 
  private:
   // DatabaseMessages: what the loads and the searches say goes to err.

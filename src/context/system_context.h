@@ -1,8 +1,9 @@
 #pragma once
-// What every screen of the program works on: the screen toolkit, the active system and its
-// city model, the traveller's settings, the data directory and the way the database speaks.
-// The App (or the command line's session) owns all of it; the searches, the browser and the
-// manager take this context and nothing wider.
+// What the screens around the directions work on: the screen toolkit, the active system and
+// its city model, the traveller's settings, the data directory and the way the database
+// speaks. The browser and the database manager take this context and nothing wider; the
+// App builds it over the model of its LoadedSystem for as long as they run (an Edit of
+// the loaded system, so the search index is built again when they return).
 
 #include "database/city_model.h"
 #include "database/database_messages.h"

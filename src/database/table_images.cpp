@@ -44,9 +44,9 @@ std::vector<std::uint8_t> LineOptionsImage(const CityModel& model) {
   return EncodeRecords(model.lineOptions.all());
 }
 
-std::vector<std::uint8_t> TransferCacheImage(const CityModel& model) {
-  std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(model.transferCache.transferCount)};
-  std::vector<std::uint8_t> entries = EncodeRecords(model.transferCache.entries.all());
+std::vector<std::uint8_t> TransferCacheImage(const TransferCache& cache) {
+  std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(cache.transferCount)};
+  std::vector<std::uint8_t> entries = EncodeRecords(cache.entries.all());
   bytes.insert(bytes.end(), entries.begin(), entries.end());
   return bytes;
 }

@@ -18,7 +18,8 @@ inline constexpr std::size_t kAliasesBytes = kMaxAliases * Alias::kBytes;
 std::vector<std::uint8_t> GeneralImage(const CityModel& model);
 std::vector<std::uint8_t> CoreStopNamesImage(const CityModel& model);  // "subway"
 std::vector<std::uint8_t> LineOptionsImage(const CityModel& model);    // "direct"
-std::vector<std::uint8_t> TransferCacheImage(const CityModel& model);  // "three", all 150 entries
+std::vector<std::uint8_t> TransferCacheImage(
+    const TransferCache& cache);  // "three", all 150 entries
 std::vector<std::uint8_t> AliasesImage(const CityModel& model, int count);  // "norton"
 std::vector<std::uint8_t> RouteStopsImage(const CityModel& model);          // "ralph"
 std::vector<std::uint8_t> OtherRoutesImage(const CityModel& model);         // "alice"

@@ -134,9 +134,10 @@ void SaveOtherNetwork(CityModel& model, FileSystem& files, DatabaseMessages& mes
   WriteWorkFileOrStop(files, kRalphFile, RouteStopsImage(model));
 }
 
-void SaveTransferCache(const CityModel& model, FileSystem& files, const std::string& extension) {
+void SaveTransferCache(const TransferCache& cache, FileSystem& files,
+                       const std::string& extension) {
   const std::string name = DataFileName(kThreeFile, extension);
-  const WriteResult result = files.Replace(name, TransferCacheImage(model));
+  const WriteResult result = files.Replace(name, TransferCacheImage(cache));
   if (result.ok() || result.stage == WriteStage::kCreate) return;
   RunTimeStop(result.code, name);
 }

@@ -39,7 +39,7 @@ void SaveOtherNetwork(CityModel& model, FileSystem& files, DatabaseMessages& mes
 
 // Writes "three" + extension whole and atomically. A file that cannot be created is left
 // alone; a failure while writing is a run-time stop.
-void SaveTransferCache(const CityModel& model, FileSystem& files, const std::string& extension);
+void SaveTransferCache(const TransferCache& cache, FileSystem& files, const std::string& extension);
 
 // Writes a work file; a failure is a run-time stop.
 void WriteWorkFileOrStop(FileSystem& files, std::string_view base,

@@ -19,6 +19,7 @@ struct CoreQuery {
   const StopName& start;
   const StopName& dest;
   Itinerary& it;
+  const TransferCache& cache;  // the engine's
   const SearchIndex* index;
   int noTurnSlots = NoTurnSlotCount(city.general);
   int startId = IdOf(start);
@@ -121,7 +122,7 @@ bool SearchTwoLines(CoreQuery& q) {
 // A remembered three-line route from the start to the destination, or one from the
 // destination to the start ridden backwards.
 bool SearchTransferCache(CoreQuery& q) {
-  const TransferCache& cache = q.city.transferCache;
+  const TransferCache& cache = q.cache;
   for (int e = 1; e <= cache.transferCount; ++e) {
     const TransferCacheEntry& entry = cache.entries[e];
     if (q.StartsAndEnds(entry, q.start, q.dest)) {
@@ -265,7 +266,7 @@ void SearchThreeLines(CoreQuery& q) {
 
 // A new three-line route is remembered while the cache has room; the driver saves it.
 void RememberThreeLineRoute(Engine& engine) {
-  TransferCache& cache = engine.context.city.transferCache;
+  TransferCache& cache = engine.transferCache;
   if (cache.transferCount >= kMaxTransfers) return;
   const auto& legs = engine.it.coreLegs;
   cache.entries[++cache.transferCount] = {AsTransferLeg(legs[kFirstLeg]),
@@ -282,9 +283,9 @@ void SearchCore(Engine& engine, StopName& start, StopName& dest) {
   it.coreKind = 0;
   const QueryMatch match = MatchQueryEnds(engine, start, dest);
   if (!match.start.found || !match.dest.found) return;
-  if (engine.context.city.general.lineCount == 0 || engine.context.travel.ignoreCore) return;
+  if (engine.city().general.lineCount == 0 || engine.context.travel.ignoreCore) return;
 
-  CoreQuery q{engine.context.city, start, dest, it, engine.Index()};
+  CoreQuery q{engine.city(), start, dest, it, engine.transferCache, engine.Index()};
   if (SearchOneLine(q) || SearchNearStops(q)) return;
   if (q.lineCount() < 2 || SearchTwoLines(q)) return;
   if (q.lineCount() < 3 || SearchTransferCache(q)) return;

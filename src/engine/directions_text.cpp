@@ -17,8 +17,6 @@ namespace {
 
 constexpr std::uint8_t kRuleChar = 196;
 constexpr int kRuleLength = 28;
-// The other search leaves this character at (53,2) when it ran without drawing a ride box.
-constexpr std::uint8_t kOtherSearchMarker = 255;
 
 // Where a range of stops reads from start to end; an empty range (start 0) ends the list.
 bool Upward(const RangeTitle& range) {
@@ -93,7 +91,7 @@ bool RouteNumberShown(const GeneralSetup& general, RouteKind kind) {
 
 // One ride on an other route, boarding at record `board`, in four lines or three.
 void WriteOtherLeg(Engine& engine, int board, int alight, bool withGoTo) {
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   TextConsole& console = engine.context.ui.console;
   engine.shown.LegWritten(OtherRideLeg{board, alight});
   const std::string system = SystemLabel(city, board).str();
@@ -165,7 +163,7 @@ void DrawPanel(Engine& engine) {
     engine.shown.PanelDrawn(1, 23);
     return;
   }
-  const bool staleRideRows = ui.cells.Char(53, 2) == kOtherSearchMarker;
+  const bool staleRideRows = OtherSearchRan(ui.cells);
   if (staleRideRows) {
     console.SetWindow(1, 1, 63, 5);
     console.SetTextColour(kWhite);
@@ -194,18 +192,18 @@ void WriteHeading(Engine& engine) {
 bool HasCorePart(const Engine& engine) {
   const Itinerary& it = engine.it;
   return it.queryStart != it.queryDest && it.coreKind > 0 &&
-         !AreNearStops(engine.context.city, it.queryStart, it.queryDest);
+         !AreNearStops(engine.city(), it.queryStart, it.queryDest);
 }
 
 void WriteCoreRide(Engine& engine, const CoreLeg& leg) {
-  WriteCoreLeg(engine, LookupSignAndDirection(engine.context.city, leg.line, leg.board, leg.alight),
+  WriteCoreLeg(engine, LookupSignAndDirection(engine.city(), leg.line, leg.board, leg.alight),
                leg.line, leg.board, leg.alight);
   SaveDirectionsScreen(engine);
 }
 
 // rodeToCore: a ride towards the core was written; it ends at the stop of record 2.
 void WriteCorePart(Engine& engine, const SignAndDirection& firstSign, bool rodeToCore) {
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   const Itinerary& it = engine.it;
   TextConsole& console = engine.context.ui.console;
   const CoreLeg& first = it.coreLegs[kFirstLeg];
@@ -227,7 +225,7 @@ void WriteCorePart(Engine& engine, const SignAndDirection& firstSign, bool rodeT
 // The ride away from the core needs its own "Go to" where the traveller does not get off
 // the core (or the ride before) at its boarding stop.
 bool DestinationRideNeedsGoTo(const Engine& engine) {
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   const Itinerary& it = engine.it;
   const StopName& boarding = RouteStopName(city, it.otherLegRecord[4]);
   const CoreLeg& first = it.coreLegs[kFirstLeg];
@@ -268,7 +266,7 @@ SignAndDirection LookupSignAndDirection(const CityModel& city, int line, int fro
 }
 
 void WriteCoreLeg(Engine& engine, const SignAndDirection& sign, int line, int from, int to) {
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   TextConsole& console = engine.context.ui.console;
   DirectionsState& directions = engine.directions;
   engine.shown.LegWritten(CoreLeg{static_cast<std::int16_t>(line), static_cast<std::int16_t>(from),
@@ -304,7 +302,7 @@ void ShowDirections(Engine& engine) {
   const CoreLeg& first = it.coreLegs[kFirstLeg];
   SignAndDirection firstSign;
   if (it.coreKind > 0)
-    firstSign = LookupSignAndDirection(engine.context.city, first.line, first.board, first.alight);
+    firstSign = LookupSignAndDirection(engine.city(), first.line, first.board, first.alight);
 
   console.SetWindow(2, 7, 62, 22);
   console.SetTextColour(kWhite);
@@ -325,7 +323,7 @@ void ShowDirections(Engine& engine) {
 
   // A ride left out hands its "Go to" on to the next one; the two ends of a ride that goes
   // nowhere are one stop, so the next ride boards where the one left out would have.
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   const auto& record = it.otherLegRecord;
   const MixedTripRides rides = RidesWritten(city, it);
   if (rides.feeder) {

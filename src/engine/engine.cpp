@@ -14,11 +14,7 @@ void SaveDirectionsScreen(Engine& engine) {
 
 bool IsCoreName(const Engine& engine, std::string_view name) {
   const SearchIndex* index = engine.Index();
-  return index ? index->core.IdOf(name) != 0 : IsCoreStopName(engine.context.city, name);
-}
-
-void RebuildSearchIndex(Engine& engine) {
-  engine.index = BuildSearchIndex(engine.context.city);
+  return index ? index->core.IdOf(name) != 0 : IsCoreStopName(engine.city(), name);
 }
 
 }  // namespace qv

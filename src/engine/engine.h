@@ -1,12 +1,18 @@
 #pragma once
-// The directions engine: the system context a query works in and the query state it owns.
-// The App owns one Engine.
+// The directions engine: one stream of queries over a loaded system, with the state each
+// query changes (the itinerary, the searches' working state, the transfer cache, the screen
+// it draws on). The App owns one Engine, the command line one per session; several over one
+// LoadedSystem may search at once, each with its own screen.
 
-#include "context/system_context.h"
+#include "database/database_messages.h"
+#include "database/travel_settings.h"
 #include "engine/itinerary.h"
+#include "engine/loaded_system.h"
 #include "engine/query_result.h"
 #include "engine/search_index.h"
+#include "platform/file_system.h"
 #include "ui/screen_image.h"
+#include "ui/ui.h"
 
 namespace qv {
 
@@ -39,14 +45,27 @@ class DirectionsHost {
 // them).
 enum class SearchForm { kIndexed, kPlain };
 
+// What a stream of queries works in besides the loaded system: its screen, the traveller's
+// switches, the data directory (the transfer cache is written there) and where the
+// messages go.
+struct QueryContext {
+  Ui& ui;
+  TravelSettings& travel;
+  FileSystem& files;
+  DatabaseMessages& messages;
+};
+
 struct Engine {
-  Engine(SystemContext& c, ScreenImage& save)
-      : context(c), screenSave(save), index(BuildSearchIndex(c.city)) {}
+  Engine(const LoadedSystem& s, QueryContext c, ScreenImage& save)
+      : system(s), context(c), screenSave(save) {}
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  SystemContext& context;
+  const LoadedSystem& system;
+  QueryContext context;
   ScreenImage& screenSave;  // screen rows 1..23 as the directions left them
+
+  const CityModel& city() const { return system.city(); }
 
   Itinerary it;
   OtherSearchState other;
@@ -54,19 +73,19 @@ struct Engine {
   DirectionsState directions;
   ScreenFlags flags;
   ShownTrips shown;  // of the query under way
+  // The loaded cache and the three-line routes this engine's searches remembered since;
+  // taken from the model at every load (ResetAfterLoad).
+  TransferCache transferCache;
 
-  SearchIndex index;  // of context.city: rebuilt whenever the model is replaced or edited
   SearchForm searchForm = SearchForm::kIndexed;
   // The index when the indexed form runs, else null.
-  const SearchIndex* Index() const { return searchForm == SearchForm::kIndexed ? &index : nullptr; }
+  const SearchIndex* Index() const {
+    return searchForm == SearchForm::kIndexed ? &system.index() : nullptr;
+  }
 };
 
 // IsCoreStopName, looked up in the index when the indexed form runs.
 bool IsCoreName(const Engine& engine, std::string_view name);
-
-// Builds engine.index again from the city model: after every load and every save of the
-// database manager, before the next search.
-void RebuildSearchIndex(Engine& engine);
 
 // Copies screen rows 1 to kDirectionsRows into screenSave.
 void SaveDirectionsScreen(Engine& engine);

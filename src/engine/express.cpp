@@ -98,7 +98,7 @@ void AnalyseExpress(Engine& engine) {
   for (std::size_t n = 0; n < legs.size(); ++n) {
     if (!OneBased<LineOptions, kMaxLines>::InRange(legs[n].line)) continue;
     const std::string prefix = std::to_string(n + 1) + ".";
-    for (const std::string& line : ExpressLinesForLeg(Ride(engine.context.city, legs[n]), prefix)) {
+    for (const std::string& line : ExpressLinesForLeg(Ride(engine.city(), legs[n]), prefix)) {
       // Three legs give at most nine lines: the table always has room.
       engine.express.lines[next++] = line;
     }
@@ -128,7 +128,7 @@ void ShowExpressInfo(Engine& engine) {
   console.SetWindow(45, 4, 80, 25);
   console.WriteLine("      Express for your route");
   console.WriteLine("      For order of");
-  console.WriteLine("      " + engine.context.city.general.coreName.str());
+  console.WriteLine("      " + engine.city().general.coreName.str());
   console.WriteLine("      on the left");
   console.NewLine();
   // The window reaches the frame's right side: an entry keeps the columns inside the frame

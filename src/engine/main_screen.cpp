@@ -33,7 +33,7 @@ void DrawUndefinedSidebar(Engine& engine) {
 void DrawDefinedSidebar(Engine& engine) {
   TextConsole& console = engine.context.ui.console;
   console.SetTextColour(kWhite);
-  WriteInSidebar(console, 5, engine.context.city.general.systemName);
+  WriteInSidebar(console, 5, engine.city().general.systemName);
   DrawTravelSwitches(engine);
   SetColours(console, kBlack, kWhite);
   WriteInSidebar(console, 10, " Alt P   Print");
@@ -46,7 +46,7 @@ void DrawDefinedSidebar(Engine& engine) {
 
 void DrawTravelSwitches(Engine& engine) {
   TextConsole& console = engine.context.ui.console;
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   const TravelSettings& travel = engine.context.travel;
   SetColours(console, kWhite, kBlack);
   if (city.routeStopCount > 0) {
@@ -70,7 +70,7 @@ void DrawSidebar(Engine& engine) {
   console.ClearWindow();
   console.SetWholeScreen();
 
-  if (SystemUndefined(engine.context.city.general)) {
+  if (SystemUndefined(engine.city().general)) {
     DrawUndefinedSidebar(engine);
   } else {
     DrawDefinedSidebar(engine);
@@ -88,7 +88,7 @@ void ShowStartupPanel(Engine& engine) {
   SetColours(console, kWhite, kBlack);
   DrawBox(ui, kWhite, 18, 11, 50, 20, true);
 
-  const FixedString<24>& systemName = engine.context.city.general.systemName;
+  const FixedString<24>& systemName = engine.city().general.systemName;
   console.GotoCell(19, 13);
   if (!systemName.empty()) {
     // Centred in the 31 columns of the box's inside.
@@ -97,7 +97,7 @@ void ShowStartupPanel(Engine& engine) {
     }
     console.WriteText(systemName);
   } else {
-    console.WriteText(UnnamedSystemLabel(engine.context.activeSystem));
+    console.WriteText(UnnamedSystemLabel(engine.system.slot()));
     console.WriteText("        PgUp");
   }
 

@@ -23,14 +23,13 @@ int RideCost(const CityModel& city, int a, int b) {
 // The tests of the walk, by number with the engine's index, else by the plain loops.
 bool Usable(const Engine& engine, int k) {
   const SearchIndex* index = engine.Index();
-  return index ? RouteUsableIndexed(*index, engine.context.city, engine.context.travel, k)
-               : RouteUsable(engine.context.city, engine.context.travel, k);
+  return index ? RouteUsableIndexed(*index, engine.city(), engine.context.travel, k)
+               : RouteUsable(engine.city(), engine.context.travel, k);
 }
 
 bool ReachesCore(const Engine& engine, int k) {
   const SearchIndex* index = engine.Index();
-  return index ? index->routes.coreReach[static_cast<std::size_t>(k)]
-               : CoreReach(engine.context.city, k);
+  return index ? index->routes.coreReach[static_cast<std::size_t>(k)] : CoreReach(engine.city(), k);
 }
 
 void PollForCancel(Engine& engine) {
@@ -70,7 +69,7 @@ bool RingCloses(const CityModel& city, int board) {
 // side becomes the first record of i's run, and the feeder ride is (a, i). Each run record
 // starts afresh, so the last run record with any candidate decides.
 bool FeederSearch(Engine& engine, int R, int side) {
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   OneBased<std::int16_t, 8>& legs = engine.it.otherLegRecord;
   bool found = false;
   for (int a = RunFirst(city, R); a != 0; a = NextInRun(city, a)) {
@@ -136,7 +135,7 @@ struct MixedWalk {
   // end when the record is 0.
   int CoreCostOf(const StopName& enter, int enterRecord, const StopName& leave,
                  int leaveRecord) const {
-    const CityModel& city = engine.context.city;
+    const CityModel& city = engine.city();
     if (!index) return CoreCost(city, enter, leave);
     auto idOf = [&](int record, int endId) {
       return record != 0 ? index->routes.coreNameId[static_cast<std::size_t>(record)] : endId;
@@ -148,7 +147,7 @@ struct MixedWalk {
   // Rides towards the core (entries 1, 2) and away from it (entries 4, 3) with the core
   // part between; only a strictly cheaper trip replaces the best.
   void Weigh() {
-    const CityModel& city = engine.context.city;
+    const CityModel& city = engine.city();
     Itinerary& it = engine.it;
     const OneBased<std::int16_t, 8>& legs = it.otherLegRecord;
     if ((!startCore && RideRefused(city, legs[1], legs[2])) ||
@@ -247,7 +246,7 @@ bool CoreReach(const CityModel& city, int k) {
 }
 
 bool NextRunRecord(Engine& engine, int side) {
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   OneBased<std::int16_t, 8>& legs = engine.it.otherLegRecord;
   const int next = NextInRun(city, legs[side]);
   if (next != 0) legs[side] = static_cast<std::int16_t>(next);
@@ -257,7 +256,7 @@ bool NextRunRecord(Engine& engine, int side) {
 }
 
 bool NextCoreStop(Engine& engine, int side) {
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   OneBased<std::int16_t, 8>& legs = engine.it.otherLegRecord;
   const int board = legs[side];
   bool more;
@@ -294,7 +293,7 @@ int CoreCost(const CityModel& city, const CoreNameIndex& core, const StopName& a
 }
 
 void MixedSearch(Engine& engine, StopName& start, StopName& dest) {
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   Itinerary& it = engine.it;
   OneBased<std::int16_t, 8>& legs = it.otherLegRecord;
   it.mixedFound = false;

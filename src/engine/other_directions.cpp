@@ -67,7 +67,7 @@ std::string CapitalisedStop(const CityModel& city, int k) {
 
 // The directions screen offers the route with both fields; the panel is kept in screenSave.
 void KeepRide(Engine& engine, int board) {
-  const FixedString<3> route(engine.context.city.routeStops[board].routeText.view());
+  const FixedString<3> route(engine.city().routeStops[board].routeText.view());
   engine.directions.startFieldRoute = route;
   engine.directions.destFieldRoute = route;
   SaveDirectionsScreen(engine);
@@ -88,7 +88,7 @@ std::vector<OtherRideLeg> RidesOfPass(const OtherSearchState& other, int pass) {
 // "Take the" line from the first column, then from column 3 the count and the stop.
 void PrintRide(Engine& engine, const OtherRideLeg& ride) {
   TextConsole& console = engine.context.ui.console;
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   engine.shown.LegWritten(ride);
   console.SetTextColour(MultiRideColour(engine.context.ui.palette, RouteKindOf(city, ride.board)));
   console.WriteText(TakeLineText(city, ride.board, ride.alight));
@@ -145,9 +145,9 @@ std::string TakeLineText(const CityModel& city, int a, int b) {
 }
 
 void PrintStopCount(Engine& engine, int a, int b) {
-  const GeneralSetup& general = engine.context.city.general;
+  const GeneralSetup& general = engine.city().general;
   bool hidden = false;
-  switch (RouteKindOf(engine.context.city, a)) {
+  switch (RouteKindOf(engine.city(), a)) {
     case RouteKind::kSpecial2:
       hidden = !general.special2Name.empty();
       break;
@@ -160,7 +160,7 @@ void PrintStopCount(Engine& engine, int a, int b) {
   }
   if (hidden) return;
   TextConsole& console = engine.context.ui.console;
-  const int count = CountStopsBetween(engine.context.city, a, b);
+  const int count = CountStopsBetween(engine.city(), a, b);
   console.WriteNumber(count);
   console.WriteText(count > 1 ? " stops " : " stop ");
   console.SetTextColour(kWhite);
@@ -173,7 +173,7 @@ bool RideOfNoPlaces(const CityModel& city, int board, int alight) {
 void PrintSingleRide(Engine& engine, int a, int b) {
   Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   const RouteKind kind = RouteKindOf(city, a);
   const int routeColour = SingleRideColour(ui.palette, kind);
 
@@ -217,7 +217,7 @@ void PrintSingleRide(Engine& engine, int a, int b) {
 void PrintMultiRide(Engine& engine, int pass, const StopName& start, const StopName& dest) {
   Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   std::vector<OtherRideLeg> rides = RidesOfPass(engine.other, pass);
   // The rides meet at their stops, so between different ends one at least goes somewhere.
   std::erase_if(rides, [&](const OtherRideLeg& ride) {
@@ -256,6 +256,36 @@ void PrintMultiRide(Engine& engine, int pass, const StopName& start, const StopN
 
   for (const OtherRideLeg& ride : rides) PrintRide(engine, ride);
   engine.it.otherShown = true;
+}
+
+namespace {
+
+constexpr int kMarkerColumn = 53;
+constexpr int kMarkerRow = 2;
+constexpr std::uint8_t kMarkerChar = 255;  // shows as a blank
+
+}  // namespace
+
+void MarkOtherSearchRan(ScreenCells& cells) {
+  cells.Put(kMarkerColumn, kMarkerRow, kMarkerChar, cells.Attr(kMarkerColumn, kMarkerRow));
+}
+
+bool OtherSearchRan(const ScreenCells& cells) {
+  return cells.Char(kMarkerColumn, kMarkerRow) == kMarkerChar;
+}
+
+void ShowOtherTrip(Engine& engine, const OtherTrip& trip, const StopName& start,
+                   const StopName& dest) {
+  switch (trip.kind) {
+    case OtherTrip::Kind::kNone:
+      return;
+    case OtherTrip::Kind::kOneRide:
+      PrintSingleRide(engine, trip.ride.board, trip.ride.alight);
+      return;
+    case OtherTrip::Kind::kRides:
+      PrintMultiRide(engine, trip.pass, start, dest);
+      return;
+  }
 }
 
 }  // namespace qv

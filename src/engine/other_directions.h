@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/other_search.h"
 
 namespace qv {
 
@@ -29,8 +30,18 @@ void PrintStopCount(Engine& engine, int a, int b);
 // nothing), but it takes the traveller nowhere, so the directions leave it out.
 bool RideOfNoPlaces(const CityModel& city, int board, int alight);
 
+// The marker cell: the other search ran in this query without drawing a ride box, so the
+// one-ride panel's rows may hold text of an earlier query (ShowDirections clears them).
+void MarkOtherSearchRan(ScreenCells& cells);
+bool OtherSearchRan(const ScreenCells& cells);
+
 // The one-ride panel at the top of the screen.
 void PrintSingleRide(Engine& engine, int a, int b);
+
+// What the other search found, drawn: the one-ride panel or the multi-ride panel under a
+// heading of the two query names; nothing for none.
+void ShowOtherTrip(Engine& engine, const OtherTrip& trip, const StopName& start,
+                   const StopName& dest);
 
 // pass 2..4: the rides of engine.other.bestTripLegs for that pass that go somewhere, under
 // a heading of the two query names. Pre: the two ends are different stops.

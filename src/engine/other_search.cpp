@@ -16,7 +16,6 @@ namespace {
 constexpr int kLastPass = 4;
 constexpr int kGoodThreeRideCost = 10;  // pass 3 stops at the first trip below this
 constexpr int kGoodFourRideCost = 20;   // pass 4 stops at the first trip below this
-constexpr std::uint8_t kSearchMarker = 255;
 
 // One pass of the transfer search; best is shared by both levels of the four-ride pass.
 struct TransferPass {
@@ -34,7 +33,7 @@ struct TransferPass {
 // The first ride on one route from a record of A's run to one of B's, in table order; it
 // becomes the working middle ride. Pass 1 prints it; pass 3 weighs it as the middle ride.
 std::optional<OtherRideLeg> DirectRide(Engine& engine, const RouteTests& routes, int A, int B) {
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   for (int a = RunFirst(city, A); a != 0; a = NextInRun(city, a)) {
     engine.it.otherRouteShown = false;
     for (int b = RunFirst(city, B); b != 0; b = NextInRun(city, b)) {
@@ -58,7 +57,7 @@ struct LevelExclusions {
 template <typename Visit>
 LevelEnd ForEachRidePair(TransferPass& search, int A, int B, int accumulated,
                          LevelExclusions exclude, Wanted wanted, Visit visit) {
-  const CityModel& city = search.engine.context.city;
+  const CityModel& city = search.engine.city();
   const Itinerary& it = search.engine.it;
   if (!search.rules.force && !(it.startInOther && it.destInOther)) return LevelEnd::kExhausted;
   for (int i = B; i != 0; i = NextInRun(city, i)) {
@@ -79,7 +78,7 @@ LevelEnd ForEachRidePair(TransferPass& search, int A, int B, int accumulated,
 // Two rides that meet at one stop and beat the best so far. Only a strictly cheaper trip
 // replaces the best, so among equal costs the first in the search's order stays.
 bool MeetsAndBeats(const TransferPass& search, const RidePair& pair) {
-  return SameStop(search.engine.context.city, pair.x, pair.y) && pair.cost < search.best;
+  return SameStop(search.engine.city(), pair.x, pair.y) && pair.cost < search.best;
 }
 
 // A trip whose rides meet at one stop (two rides, or the inner two of four) is kept for
@@ -150,7 +149,7 @@ bool ThreeRidePass(TransferPass& search, int A, int B) {
   return OuterLevel(search, A, B, [&](const RidePair& pair, bool& found) {
     const std::optional<OtherRideLeg> middle = DirectRide(engine, search.routes, pair.x, pair.y);
     if (!middle) return Step::kNext;
-    const int cost = pair.cost + Places(engine.context.city, middle->board, middle->alight);
+    const int cost = pair.cost + Places(engine.city(), middle->board, middle->alight);
     if (cost >= search.best) return Step::kNext;
     found = true;
     search.best = cost;
@@ -165,7 +164,7 @@ bool ThreeRidePass(TransferPass& search, int A, int B) {
 // accumulated: the outer rides' cost; set to 0 when a trip cheaper than kGoodFourRideCost
 // ends the whole search.
 bool FourRideMiddle(TransferPass& search, int x, int y, int& accumulated) {
-  const CityModel& city = search.engine.context.city;
+  const CityModel& city = search.engine.city();
   const OtherTripRides& legs = search.engine.other.tripLegs;
   const LevelExclusions exclude{legs.first.board, legs.last.alight};
   return MeetingLevel(search, RunFirst(city, x), RunFirst(city, y), accumulated, exclude,
@@ -205,15 +204,10 @@ bool TransferSearch(TransferPass& search, int A, int B) {
 // The second attempt may meet an end that matching placed only among the core stops.
 bool LocateEnd(Engine& engine, const StopName& name, std::int16_t& record) {
   if (record != 0) return true;
-  const StopRun run = FindStopRun(engine.context.city, name, true, engine.context.messages);
+  const StopRun run = FindStopRun(engine.city(), name, true, engine.context.messages);
   if (!run.found) return false;
   record = static_cast<std::int16_t>(run.index);
   return true;
-}
-
-void MarkSearched(Ui& ui) {
-  // ShowDirections looks for it to know the one-ride panel's rows may hold stale text.
-  ui.cells.Put(53, 2, kSearchMarker, ui.cells.Attr(53, 2));
 }
 
 // Absolute on the screen; the caller's window, cursor and colours stay.
@@ -226,31 +220,31 @@ void ShowEscapeCancel(TextConsole& console) {
 
 }  // namespace
 
-void OtherSearch(Engine& engine, const StopName& start, const StopName& dest,
-                 OtherSearchRules rules) {
+OtherTrip OtherSearch(Engine& engine, const StopName& start, const StopName& dest,
+                      OtherSearchRules rules) {
   const bool force = rules.force;
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   Itinerary& it = engine.it;
-  MarkSearched(engine.context.ui);
-  if (!force && !(it.startInOther && it.destInOther)) return;
+  if (!force && !(it.startInOther && it.destInOther)) return {};
   if (force && !(LocateEnd(engine, start, it.startOtherRecord) &&
                  LocateEnd(engine, dest, it.destOtherRecord))) {
-    return;
+    return {};
   }
   if (!IsRouteStopRecord(city, it.startOtherRecord) ||
       !IsRouteStopRecord(city, it.destOtherRecord)) {
-    return;
+    return {};
   }
-  if (RouteStopName(city, it.startOtherRecord) == RouteStopName(city, it.destOtherRecord)) return;
+  if (RouteStopName(city, it.startOtherRecord) == RouteStopName(city, it.destOtherRecord)) {
+    return {};
+  }
 
   if (const std::optional<OtherRideLeg> ride =
           DirectRide(engine, RouteTests(engine), it.startOtherRecord, it.destOtherRecord)) {
-    PrintSingleRide(engine, ride->board, ride->alight);
-    return;
+    return {.kind = OtherTrip::Kind::kOneRide, .ride = *ride};
   }
   // Trips that touch the core belong to the core and mixed searches.
   if ((IsCoreName(engine, start) || IsCoreName(engine, dest)) && !rules.coreLeftOut) {
-    return;
+    return {};
   }
 
   TransferPass search(engine, rules);
@@ -265,8 +259,9 @@ void OtherSearch(Engine& engine, const StopName& start, const StopName& dest,
     if (search.pass == kLastPass || !rules.coreLeftOut || found || it.cancelled) break;
   }
   if (rules.coreLeftOut && found && !it.cancelled) {
-    PrintMultiRide(engine, search.pass, start, dest);
+    return {.kind = OtherTrip::Kind::kRides, .ride = {}, .pass = search.pass};
   }
+  return {};
 }
 
 }  // namespace qv

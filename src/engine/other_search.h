@@ -1,7 +1,8 @@
 #pragma once
-// The other network search: one ride, or two to four rides with changes of route. Prints
-// one-ride trips, and multi-ride trips when the core is ignored; with the core in use a
-// two-ride result is left in engine.other for the mixed search to beat.
+// The other network search: one ride, or two to four rides with changes of route. It
+// returns the trip to show (a one-ride trip, and a multi-ride trip when the core is
+// ignored) and draws none; with the core in use a two-ride result is left in engine.other
+// for the mixed search to beat.
 
 #include "engine/engine.h"
 
@@ -17,7 +18,19 @@ struct OtherSearchRules {
   bool force = false;
 };
 
-void OtherSearch(Engine& engine, const StopName& start, const StopName& dest,
-                 OtherSearchRules rules);
+// What the other search found for the directions.
+struct OtherTrip {
+  enum class Kind {
+    kNone,     // nothing to show
+    kOneRide,  // ride
+    kRides,    // the rides of pass 2..4 in engine.other.bestTripLegs
+  };
+  Kind kind = Kind::kNone;
+  OtherRideLeg ride;
+  int pass = 0;
+};
+
+OtherTrip OtherSearch(Engine& engine, const StopName& start, const StopName& dest,
+                      OtherSearchRules rules);
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "engine/directions_text.h"
 #include "engine/express.h"
 #include "engine/mixed_search.h"
+#include "engine/other_directions.h"
 #include "engine/other_search.h"
 #include "engine/stop_field.h"
 #include "engine/stop_matching.h"
@@ -73,7 +74,7 @@ void ShowSearching(Engine& engine) {
 // network alone, the core left out for this search (which finds the runs of ends that
 // matching placed only among the core stops).
 void SearchOtherWithoutCore(Engine& engine, const StopName& p, const StopName& q) {
-  OtherSearch(engine, p, q, {.coreLeftOut = true, .force = true});
+  SearchOtherNetwork(engine, p, q, {.coreLeftOut = true, .force = true});
   if (!engine.it.otherRouteShown) engine.it.routeFound = false;
 }
 
@@ -81,7 +82,7 @@ void SearchOtherWithoutCore(Engine& engine, const StopName& p, const StopName& q
 // core part of the trip in this pass.
 bool RunMixedSearch(Engine& engine, StopName& p, StopName& q) {
   Itinerary& it = engine.it;
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   MixedSearch(engine, p, q);
   if (p == q && it.otherLegRecord[1] == 0 && it.otherLegRecord[3] == 0) {
     it.mixedFound = false;
@@ -115,7 +116,7 @@ bool RunMixedSearch(Engine& engine, StopName& p, StopName& q) {
 // apply, and the directions. Returns true when the directions were shown.
 bool RunPass(Engine& engine) {
   Itinerary& it = engine.it;
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   TextConsole& console = engine.context.ui.console;
   int& mode = engine.directions.driverMode;
 
@@ -139,7 +140,7 @@ bool RunPass(Engine& engine) {
       mode = 0;
       return false;
     }
-    OtherSearch(engine, p, q, {.coreLeftOut = engine.context.travel.ignoreCore});
+    SearchOtherNetwork(engine, p, q, {.coreLeftOut = engine.context.travel.ignoreCore});
     if (it.otherShown) {
       it.otherRouteShown = true;
       return false;
@@ -211,15 +212,16 @@ void ForgetExpressInfo(Engine& engine) {
 // the traveller gave them, matched afresh. True when it printed a trip.
 bool FoundByOtherNetworkAlone(Engine& engine) {
   Itinerary& it = engine.it;
-  const SystemContext& context = engine.context;
-  if (it.sameShown || context.travel.ignoreCore || context.city.routeStopCount == 0) return false;
+  if (it.sameShown || engine.context.travel.ignoreCore || engine.city().routeStopCount == 0) {
+    return false;
+  }
   StopName p = it.shownStart;
   StopName q = it.shownDest;
   it.startOtherRecord = 0;
   it.destOtherRecord = 0;
   MatchQueryEnds(engine, p, q);
   if (p == q) return false;
-  OtherSearch(engine, p, q, {.coreLeftOut = true, .force = true});
+  SearchOtherNetwork(engine, p, q, {.coreLeftOut = true, .force = true});
   return it.otherRouteShown && !it.cancelled;
 }
 
@@ -281,13 +283,22 @@ void ResetQuery(Engine& engine) {
 }
 
 void ResetAfterLoad(Engine& engine) {
-  RebuildSearchIndex(engine);
+  engine.transferCache = engine.city().transferCache;
   engine.express.Clear();
   engine.directions.coreLegCount = 0;
   engine.it.startOtherRecord = 0;
   engine.it.destOtherRecord = 0;
   engine.it.otherLegRecord = {};
   engine.other = OtherSearchState{};
+}
+
+const LoadReport& LoadForQueries(LoadedSystem& system, Engine& engine, SystemSlot slot,
+                                 const std::function<void()>& betweenHalves) {
+  const LoadReport& report =
+      system.Load(slot, engine.context.files, engine.context.messages, betweenHalves);
+  engine.context.travel = system.StartingTravel();
+  ResetAfterLoad(engine);
+  return report;
 }
 
 void ForgetShownDirections(Engine& engine) {
@@ -304,6 +315,12 @@ void ForgetShownDirections(Engine& engine) {
   engine.directions.destFieldRoute = {};
 }
 
+void SearchOtherNetwork(Engine& engine, const StopName& start, const StopName& dest,
+                        OtherSearchRules rules) {
+  MarkOtherSearchRan(engine.context.ui.cells);
+  ShowOtherTrip(engine, OtherSearch(engine, start, dest, rules), start, dest);
+}
+
 void RunOneQuery(Engine& engine, DirectionsHost& host) {
   AskForNames(engine, host);
   SearchQuery(engine);
@@ -313,10 +330,9 @@ void RunOneQuery(Engine& engine, DirectionsHost& host) {
 void SaveGrownTransferCache(Engine& engine) {
   if (!engine.it.transferCacheGrown) return;
   engine.it.transferCacheGrown = false;
-  SystemContext& context = engine.context;
   // The traveller sees the directions before the write and its flush to disk.
-  Present(context.ui);
-  SaveTransferCache(context.city, context.files, context.activeSystem.Extension());
+  Present(engine.context.ui);
+  SaveTransferCache(engine.transferCache, engine.context.files, engine.system.slot().Extension());
 }
 
 QueryResult SearchQuery(Engine& engine) {

@@ -1,21 +1,35 @@
 #pragma once
 // One directions query after another, for as long as the program runs.
 
+#include <functional>
+
 #include "engine/engine.h"
+#include "engine/other_search.h"
 
 namespace qv {
 
 // Clears the query state before every query.
 void ResetQuery(Engine& engine);
 
-// Resets what a load of the system invalidates (express table, legs, records) and builds
-// the search index of the loaded model.
+// Resets what a load of the system invalidates (express table, legs, records) and takes
+// the loaded transfer cache.
 void ResetAfterLoad(Engine& engine);
+
+// The load of a system for queries: slot's files from engine's data directory into system,
+// the travel switches a query starts with, and ResetAfterLoad. betweenHalves as for
+// LoadSystemFiles. Pre: engine searches system.
+const LoadReport& LoadForQueries(LoadedSystem& system, Engine& engine, SystemSlot slot,
+                                 const std::function<void()>& betweenHalves = {});
 
 // After a reload nothing on the screen may belong to the city before it: clears screen rows
 // 1 to 23 and the express hint beside the entry lines, the copy of the directions in
 // screenSave and the route texts offered with the fields.
 void ForgetShownDirections(Engine& engine);
+
+// The other search as the driver runs it: the marker cell written, the search, and what
+// it found drawn.
+void SearchOtherNetwork(Engine& engine, const StopName& start, const StopName& dest,
+                        OtherSearchRules rules);
 
 // One whole query: the names, the passes, the outcome. The driver's loop repeats it.
 void RunOneQuery(Engine& engine, DirectionsHost& host);

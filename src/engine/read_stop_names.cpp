@@ -51,7 +51,7 @@ FieldRequests ReadStartField(Engine& engine, DirectionsHost& host, bool& complet
     const FieldRequests requests = EditStopField(engine, host, it.queryStart, 1);
 
     TidyTypedName(it.queryStart);
-    if (SystemUndefined(engine.context.city.general)) {
+    if (SystemUndefined(engine.city().general)) {
       if (engine.flags.sidebarPending) DrawSidebar(engine);
       console.SetWindow(6, 24, 52, 25);
       SetColours(console, kBlack, kWhite);
@@ -111,8 +111,8 @@ void ReadStopNames(Engine& engine, DirectionsHost& host) {
     if (!start.again && !dest.again) break;
   }
 
-  if (!it.queryDest.empty() && (it.queryStart == it.queryDest ||
-                                AreNearStops(engine.context.city, it.queryStart, it.queryDest))) {
+  if (!it.queryDest.empty() &&
+      (it.queryStart == it.queryDest || AreNearStops(engine.city(), it.queryStart, it.queryDest))) {
     it.routeFound = false;
     console.SetWindow(1, 24, 52, 25);
     SetColours(console, kWhite, kBlack);

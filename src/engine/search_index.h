@@ -1,8 +1,7 @@
 #pragma once
 // What the indexed searches look up instead of scanning the tables. It is built from one
 // city model and holds numbers only (no pointer into the model); a search never writes
-// it. Whoever replaces or edits the model builds it again (RebuildSearchIndex in
-// engine.h): the loads do, through ResetAfterLoad.
+// it. The LoadedSystem that owns the model builds it again at every load and edit.
 
 #include <array>
 #include <cstdint>

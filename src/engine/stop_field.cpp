@@ -49,7 +49,7 @@ void RemoveGoButton(ScreenCells& cells) {
 // What a left click on the directions screen stands for: an extended key's scan code, or
 // nothing (the click is an Enter).
 std::optional<std::uint8_t> ClickedCommand(const Engine& engine, int column, int row) {
-  const GeneralSetup& general = engine.context.city.general;
+  const GeneralSetup& general = engine.city().general;
   const bool defined = !SystemUndefined(general);
   if (row >= 21 && row <= 24 && column >= 64 && !engine.context.ui.managerActive &&
       !general.otherName.empty()) {

@@ -80,7 +80,7 @@ bool AreNearStops(const CityModel& city, const StopName& a, const StopName& b) {
 
 CoreMatch MatchOneEnd(Engine& engine, StopName& name, int end) {
   Itinerary& it = engine.it;
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   // The core part of a mixed trip searches names the mixed search took from the tables;
   // expanding them again could turn a stored "x st." into a name no line holds.
   if (!it.retryCore) ExpandStreetAbbreviation(name);
@@ -115,8 +115,8 @@ CoreMatch MatchOneEnd(Engine& engine, StopName& name, int end) {
 QueryMatch MatchQueryEnds(Engine& engine, StopName& start, StopName& dest) {
   // The names of a retried core part are stored names already, not aliases.
   if (!engine.it.retryCore) {
-    ApplyAlias(engine.context.city, start);
-    ApplyAlias(engine.context.city, dest);
+    ApplyAlias(engine.city(), start);
+    ApplyAlias(engine.city(), dest);
   }
   QueryMatch match;
   match.start = MatchEndWithRetries(engine, start, 0);

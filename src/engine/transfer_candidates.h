@@ -25,7 +25,7 @@ class RouteTests {
   // With usableOnce the indexed form works out once which records' routes may be ridden
   // now, for a search that asks about them again and again.
   explicit RouteTests(const Engine& engine, bool usableOnce = false)
-      : city(engine.context.city), travel(engine.context.travel), index(engine.Index()) {
+      : city(engine.city()), travel(engine.context.travel), index(engine.Index()) {
     if (!index || !usableOnce) return;
     usable_.assign(Slot(city.routeStopCount + 1), 0);
     for (int k = 1; k <= city.routeStopCount; ++k) {
@@ -94,7 +94,7 @@ class CancelPoll {
 class RingPairs {
  public:
   RingPairs(Engine& engine, const RouteTests& routes)
-      : city_(engine.context.city), routes_(routes), poll_(engine, routes.index == nullptr) {}
+      : city_(engine.city()), routes_(routes), poll_(engine, routes.index == nullptr) {}
 
   template <typename Visit>
   LevelEnd ForEach(int j, int i, int accumulated, Wanted wanted, Visit& visit) {

@@ -21,7 +21,18 @@ class NoPrinter : public PrinterStream {
 
 HeadlessPlatform::HeadlessPlatform(std::string directory) : files_(std::move(directory)) {}
 
+void HeadlessPlatform::BeginQuery(Clock::time_point deadline) {
+  answers_ = 0;
+  deadline_ = deadline;
+  cancelHanded_ = false;
+}
+
+bool HeadlessPlatform::KeyWaiting() {
+  return !cancelHanded_ && deadline_ != Clock::time_point::max() && Clock::now() >= deadline_;
+}
+
 KeyEvent HeadlessPlatform::ReadKey() {
+  if (KeyWaiting()) cancelHanded_ = true;
   if (++answers_ > kMostAnswers) {
     StopProgram(kExitFatal, "a screen kept waiting for keys that nobody types");
   }

@@ -3,6 +3,7 @@
 // The program draws into its cells as always; every wait for a key is answered at once
 // with Escape, as if the user had dismissed what was shown.
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -16,8 +17,15 @@ class HeadlessPlatform : public Platform {
   // directory: the data directory that Files() works in.
   explicit HeadlessPlatform(std::string directory = ".");
 
+  using Clock = std::chrono::steady_clock;
+
+  // A new query: the screens that wait are counted afresh, and a search still polling for
+  // a key after deadline is handed one Escape, as a traveller stops a search that takes
+  // too long. Without a deadline a search polling for Escape runs on.
+  void BeginQuery(Clock::time_point deadline = Clock::time_point::max());
+
   void Present(const ScreenCells&, const CursorState&) override {}
-  bool KeyWaiting() override { return false; }  // a search polling for Escape runs on
+  bool KeyWaiting() override;
   KeyEvent ReadKey() override;
   int MouseReset() override { return 0; }
   void MouseShow(bool) override {}
@@ -33,6 +41,8 @@ class HeadlessPlatform : public Platform {
  private:
   FileSystem files_;
   std::size_t answers_ = 0;
+  Clock::time_point deadline_ = Clock::time_point::max();
+  bool cancelHanded_ = false;  // the deadline's one Escape was read
 };
 
 }  // namespace qv

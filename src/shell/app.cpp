@@ -3,7 +3,6 @@
 #include <string>
 
 #include "browser/route_lookup.h"
-#include "database/load_system.h"
 #include "database/name_text.h"
 #include "engine/main_screen.h"
 #include "engine/query_driver.h"
@@ -72,16 +71,12 @@ void App::LoadSystem(bool readConfig) {
     HandleCommandLine();
   }
 
-  const LoadReport report =
-      LoadSystemFiles(city, platform.Files(), config.system.Extension(), *this, [this] {
-        ui.monoAdapter = platform.Monochrome();
-        ChoosePalette();
-        if (engine.flags.firstStart) RunTitleScreen(ui);
-        DrawLoadingBanner(ui);
-      });
-  travel = TravelSettings{.ignoreCore = !report.coreUsable};
-
-  ResetAfterLoad(engine);
+  LoadForQueries(loaded, engine, config.system, [this] {
+    ui.monoAdapter = platform.Monochrome();
+    ChoosePalette();
+    if (engine.flags.firstStart) RunTitleScreen(ui);
+    DrawLoadingBanner(ui);
+  });
   engine.flags.sidebarPending = true;
   ui.helpTopic = 2;
   ui.input.pendingScan.reset();
@@ -109,6 +104,7 @@ void App::ChoosePalette() {
     return;
   }
   ui.palette = ColourPalette();
+  const CityModel& city = loaded.city();
   for (int line = 1; line <= city.general.lineCount; ++line) {
     lineColours[line] = city.general.lineColour[line];
   }
@@ -128,7 +124,8 @@ void App::RunExitProcedure() {
 }
 
 MainMenuResult App::RunMainMenu() {
-  MainMenuParts parts{engine, browser, fullScreenSave, config.system,
+  MainMenuParts parts{engine, browser, fullScreenSave,
+                      [this](const std::function<void(SystemContext&)>& run) { RunScreens(run); },
                       [this] { LoadSystem(false); }};
   const MainMenuResult result = qv::RunMainMenu(parts);
   if (result.choice == MainMenuChoice::kManager) RunManagerAndReload();
@@ -139,12 +136,21 @@ MainMenuResult App::RunMainMenu() {
 // system as it is on disk.
 void App::RunManagerAndReload() {
   ui.helpTopic = 4;
-  ManagerParts parts{context, manager, *this, fullScreenSave};
-  RunManager(parts);
+  RunScreens([this](SystemContext& context) {
+    ManagerParts parts{context, manager, *this, fullScreenSave};
+    RunManager(parts);
+  });
   ui.helpTopic = 2;
   ui.managerActive = false;
   LoadSystem(true);
   ResetQuery(engine);
+}
+
+void App::RunScreens(const std::function<void(SystemContext&)>& run) {
+  loaded.Edit([&](CityModel& city) {
+    SystemContext context{ui, city, travel, platform.Files(), *this, config.system};
+    run(context);
+  });
 }
 
 void App::ReloadSystem() {
@@ -153,7 +159,7 @@ void App::ReloadSystem() {
 
 void App::RunStopNames() {
   bool leave = false;
-  RunStopBrowser(context, browser, leave);
+  RunScreens([this, &leave](SystemContext& context) { RunStopBrowser(context, browser, leave); });
 }
 
 bool App::HideUserCityChoice() const {

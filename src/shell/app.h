@@ -2,16 +2,18 @@
 // The program as one object: it owns every state struct (the toolkit, the city model, the
 // travel settings, the configuration) and runs the start-up sequence and the main loop.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "browser/browser_state.h"
-#include "database/city_model.h"
+#include "context/system_context.h"
 #include "database/database_messages.h"
 #include "database/travel_settings.h"
 #include "engine/engine.h"
+#include "engine/loaded_system.h"
 #include "manager/manager_host.h"
 #include "manager/manager_state.h"
 #include "platform/platform.h"
@@ -59,18 +61,20 @@ class App : public DatabaseMessages, public DirectionsHost, public ManagerHost {
 
   Platform& platform;
   Ui ui;
-  CityModel city;
+  LoadedSystem loaded;  // the system of config.system, as last loaded
   TravelSettings travel;
   Config config;
   // Live for the whole program, so a copy taken before a reload can be put back after it.
   ScreenImage screenSave;
   ScreenImage fullScreenSave;
-  SystemContext context{ui, city, travel, platform.Files(), *this, config.system};
-  Engine engine{context, screenSave};
+  Engine engine{loaded, {ui, travel, platform.Files(), *this}, screenSave};
   BrowserState browser;
   ManagerState manager;
 
  private:
+  // Runs a screen of the browser or the manager over the loaded model (an edit of it).
+  void RunScreens(const std::function<void(SystemContext&)>& run);
+
   void RunManagerAndReload();
   void HandleCommandLine();
   void ChoosePalette();

@@ -54,7 +54,7 @@ void BrowseStops(MainMenuParts& parts) {
   parts.fullScreenSave.Save(ui.cells);
   ui.helpTopic = 5;
   bool leave = false;
-  RunStopBrowser(engine.context, parts.browser, leave);
+  parts.runBrowser([&](SystemContext& context) { RunStopBrowser(context, parts.browser, leave); });
   ui.helpTopic = 3;
   parts.fullScreenSave.Restore(ui.cells);
 }
@@ -65,7 +65,8 @@ void SwitchSystem(MainMenuParts& parts) {
   parts.fullScreenSave.Save(ui.cells);
   ui.helpTopic = 37;
   bool changed = false;
-  ChooseSystem(engine.context, parts.reloadSystem, changed);
+  parts.runBrowser(
+      [&](SystemContext& context) { ChooseSystem(context, parts.reloadSystem, changed); });
   // After a change the reload has cleared the screen of the city before and drawn its banner.
   if (!changed) parts.fullScreenSave.Restore(ui.cells);
   ui.console.SetWholeScreen();
@@ -78,7 +79,7 @@ MainMenuResult RunMainMenu(MainMenuParts& parts) {
   Engine& engine = parts.engine;
   Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
-  const CityModel& city = engine.context.city;
+  const CityModel& city = engine.city();
   TravelSettings& travel = engine.context.travel;
 
   MainMenuChoice result = MainMenuChoice::kBack;
@@ -103,7 +104,7 @@ MainMenuResult RunMainMenu(MainMenuParts& parts) {
   int choice = kDatabase;
   ShowMenu(ui, kWhite, 67, 7, items, choice);
 
-  const bool routes = city.routeStopCount > 0;
+  const LoadedSystem& system = engine.system;
   switch (choice) {
     case kDatabase:
       result = MainMenuChoice::kManager;
@@ -116,13 +117,15 @@ MainMenuResult RunMainMenu(MainMenuParts& parts) {
       result = MainMenuChoice::kReverse;
       break;
     case kTime:
-      AskTravelSwitch(ui, routes, "Traveling at night? Y/N", travel.dayTravel, false);
+      AskTravelSwitch(ui, system.Applies(TravelSwitch::kNight), "Traveling at night? Y/N",
+                      travel.dayTravel, false);
       break;
     case kWeekend:
-      AskTravelSwitch(ui, routes, "Set for Weekend travel? Y/N", travel.weekdayTravel, false);
+      AskTravelSwitch(ui, system.Applies(TravelSwitch::kWeekend), "Set for Weekend travel? Y/N",
+                      travel.weekdayTravel, false);
       break;
     case kIgnore:
-      AskTravelSwitch(ui, CoreHasStops(city) && !city.general.otherName.empty() && routes,
+      AskTravelSwitch(ui, system.Applies(TravelSwitch::kIgnoreCore),
                       "Ignore " + city.general.coreName.str() + "? Y/N", travel.ignoreCore, true);
       break;
     case kAbout:

@@ -6,17 +6,21 @@
 #include <string>
 
 #include "browser/browser_state.h"
+#include "context/system_context.h"
 #include "engine/engine.h"
 #include "ui/screen_image.h"
 
 namespace qv {
+
+// Runs a screen of the stop browser in the context of the loaded system's model.
+using BrowserScreenRunner = std::function<void(const std::function<void(SystemContext&)>&)>;
 
 // What the menu reaches besides the engine.
 struct MainMenuParts {
   Engine& engine;
   BrowserState& browser;
   ScreenImage& fullScreenSave;         // outlives a reload, so the screen comes back after one
-  SystemSlot& activeSystem;            // the System item changes it
+  BrowserScreenRunner runBrowser;      // the System item changes the context's active system
   std::function<void()> reloadSystem;  // loads the active system, cfg.trn unread
 };
 

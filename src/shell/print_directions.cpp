@@ -40,12 +40,12 @@ bool PrintRowsAndFormFeed(PrinterStream& printer, const ScreenCells& cells) {
 
 void PrintDirections(Engine& engine) {
   Ui& ui = engine.context.ui;
-  if (SystemUndefined(engine.context.city.general)) return;
+  if (SystemUndefined(engine.city().general)) return;
   if (!DirectionsAreaHasText(ui.cells)) return;
 
   std::unique_ptr<PrinterStream> printer = ui.platform.OpenPrinter();
   // A printer that fails on the heading is left quietly; the rest must all arrive.
-  const bool headingPrinted = PrintHeading(*printer, engine.context.city.general.systemName);
+  const bool headingPrinted = PrintHeading(*printer, engine.city().general.systemName);
   const bool rowsPrinted = headingPrinted && PrintRowsAndFormFeed(*printer, ui.cells);
   // A spooler reports its failure only when its pipe is closed (its exit status), whatever
   // was written before: a printout that never arrived is not passed over in silence.

@@ -5,16 +5,15 @@
 #include <string>
 
 #include "browser/browser_state.h"
-#include "engine/city_engine.h"
-#include "platform/scripted_platform.h"
+#include "support/context_city.h"
 #include "support/screen_runs.h"
 #include "support/screen_text.h"
 
 namespace qv {
 
 // A city built in code for the browser's screens: their context, and the browser's state.
-struct BrowserCity : CityEngine {
-  using CityEngine::CityEngine;
+struct BrowserCity : ContextCity {
+  using ContextCity::ContextCity;
   BrowserState browser;
 };
 

@@ -6,7 +6,6 @@
 
 #include "browser/stop_lists.h"
 #include "browser_screens.h"
-#include "engine/city_engine.h"
 #include "platform/program_stop.h"
 
 namespace qv {

@@ -6,7 +6,6 @@
 #include "browser/route_lookup.h"
 #include "browser/stop_lists.h"
 #include "browser_screens.h"
-#include "engine/city_engine.h"
 
 namespace qv {
 namespace {

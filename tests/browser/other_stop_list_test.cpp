@@ -5,7 +5,6 @@
 
 #include "browser/stop_lists.h"
 #include "browser_screens.h"
-#include "engine/city_engine.h"
 
 namespace qv {
 namespace {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "browser_screens.h"
-#include "engine/city_engine.h"
 #include "platform/program_stop.h"
 
 namespace qv {

@@ -7,28 +7,27 @@
 #include <vector>
 
 #include "browser_screens.h"
-#include "engine/city_engine.h"
 
 namespace qv {
 
 namespace {
 
 // A user system on disk under its extension, named `name`.
-void WriteUserSystem(CityEngine& f, const std::string& extension, const std::string& name) {
+void WriteUserSystem(BrowserCity& f, const std::string& extension, const std::string& name) {
   CityBuilder builder;
   builder.general().systemName = name;
   builder.WriteFiles(f.platform.Files(), extension);
 }
 
 struct Choice {
-  explicit Choice(CityEngine& engine) : f(engine) {}
+  explicit Choice(BrowserCity& engine) : f(engine) {}
   bool Run() {
     return Returns([&] {
       ChooseSystem(
           f.context, [&] { reloadedWith.push_back(f.system.Extension()); }, changed);
     });
   }
-  CityEngine& f;
+  BrowserCity& f;
   std::vector<std::string> reloadedWith;
   bool changed = true;
 };
@@ -42,13 +41,13 @@ CityBuilder Boston() {
 TEST(SystemChoiceTest, WithoutAUsableUserSystemTheChoiceDoesNotApply) {
   struct Case {
     const char* what;
-    std::function<void(CityEngine&)> disk;
+    std::function<void(BrowserCity&)> disk;
   };
   const Case kCases[] = {
-      {"no user system", [](CityEngine&) {}},
-      {"a one-character name", [](CityEngine& f) { WriteUserSystem(f, ".tr3", "X"); }},
+      {"no user system", [](BrowserCity&) {}},
+      {"a one-character name", [](BrowserCity& f) { WriteUserSystem(f, ".tr3", "X"); }},
       {"a file shorter than the name's record",
-       [](CityEngine& f) { f.dir.WriteFile("general.tr2", "\x05Salem"); }},
+       [](BrowserCity& f) { f.dir.WriteFile("general.tr2", "\x05Salem"); }},
   };
   for (const Case& c : kCases) {
     BrowserCity waiting(Boston());
@@ -70,7 +69,7 @@ TEST(SystemChoiceTest, WithoutAUsableUserSystemTheChoiceDoesNotApply) {
 }
 
 // Harbor Town is user system 1; user system 2 has a one-character name, 3 none.
-void WriteTwoUserSystems(CityEngine& f) {
+void WriteTwoUserSystems(BrowserCity& f) {
   WriteUserSystem(f, ".tr2", "Harbor Town");
   WriteUserSystem(f, ".tr3", "X");
 }

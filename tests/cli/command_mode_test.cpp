@@ -26,6 +26,7 @@
 #include "platform/scripted_platform.h"
 #include "support/boston_city.h"
 #include "support/city_builder.h"
+#include "support/command_run.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
@@ -33,22 +34,6 @@ namespace qv {
 namespace {
 
 using Json = nlohmann::json;
-
-struct CommandRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-CommandRun Command(const std::vector<std::string>& arguments, const std::string& caller = "") {
-  std::ostringstream out;
-  std::ostringstream err;
-  CommandRun run;
-  run.status = RunCommandMode(arguments, CommandPlaces{caller}, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
 
 std::string Lines(const std::vector<std::string>& rows) {
   std::string text;
@@ -62,16 +47,12 @@ std::string ScreenDirectionsIn(const std::string& directory, const std::string& 
                                const std::string& dest, bool ignoreCore) {
   ScriptedPlatform platform(directory);
   Ui ui(platform);
-  SystemSlot system;
-  CityModel city;
+  LoadedSystem loaded;
   TravelSettings travel;
   RecordingMessages messages;
-  SystemContext context{ui, city, travel, platform.Files(), messages, system};
   ScreenImage screenSave;
-  Engine engine(context, screenSave);
-  const LoadReport report = LoadSystemFiles(city, platform.Files(), ".tr1", messages);
-  travel.ignoreCore = !report.coreUsable;
-  ResetAfterLoad(engine);
+  Engine engine(loaded, {ui, travel, platform.Files(), messages}, screenSave);
+  LoadForQueries(loaded, engine, SystemSlot::BuiltIn());
   travel.ignoreCore = ignoreCore;  // as the menu's Ignore item leaves it
   RecordingHost host;
   platform.Text(start).Key(key::kEnter).Text(dest).Key(key::kEnter);
@@ -211,7 +192,15 @@ TEST_F(BostonCommandTest, EachOutcomeHasItsStatus) {
        kCommandNoTrip,
        "qvdir: Stops At Same Place"},
       // The usage errors, each in the program's own words.
-      {{"--"}, kCommandUsage, "qvdir: --route START DEST or --stops is required"},
+      {{"--"}, kCommandUsage, "qvdir: --route START DEST, --stops or --serve is required"},
+      {{"--serve", "--stops"},
+       kCommandUsage,
+       "qvdir: --serve cannot be used with --route or --stops"},
+      {{"--stops", "--listen", "127.0.0.1:1"}, kCommandUsage, "qvdir: --listen needs --serve"},
+      {{"--serve", "--system", "1"}, kCommandUsage, "qvdir: --system cannot be used with --serve"},
+      {{"--serve", "--listen"}, kCommandUsage, "qvdir: --listen needs ADDRESS:PORT"},
+      // The command line alone has no server: the program's main gives it one.
+      {{"--serve", "--dir", d}, kCommandUsage, "qvdir: --serve: this program has no web server"},
       {{"--rout", "a", "b"},
        kCommandUsage,
        "qvdir: unknown option \"--rout\" (did you mean \"--route\"?)"},
@@ -409,7 +398,8 @@ TEST(CommandModeTest, TheUsageFitsTheScreenAndTheManualPageNamesTheSameOptions) 
   EXPECT_EQ(OptionsNamed(manual), OptionsNamed(usage));
   EXPECT_EQ(OptionsNamed(usage),
             (std::set<std::string>{"--route", "--stops", "--night", "--weekend", "--ignore-core",
-                                   "--system", "--dir", "--format", "--help", "--version"}));
+                                   "--system", "--dir", "--format", "--serve", "--listen", "--help",
+                                   "--version"}));
 }
 
 TEST(CommandModeTest, OnlyAFirstArgumentWithTwoDashesStartsTheCommandLine) {

@@ -78,7 +78,7 @@ TEST_F(ManagerFilesTest, SavingCopiesEveryWorkFileAndLeavesNoneBehind) {
 TEST_F(ManagerFilesTest, SavingAfterARemovalLeavesNothingOfTheSystem) {
   WriteStandardCity(".tr3");
   WriteStandardCity(".tr2");
-  SaveTransferCache(StandardModel(), files, ".tr3");
+  SaveTransferCache(StandardModel().transferCache, files, ".tr3");
   for (std::string_view base : {"ALICE", "RALPH", "GENERAL", "SUBWAY", "DIRECT", "NORTON"}) {
     PutBytes(std::string(base) + ".out", {});
   }
@@ -94,7 +94,7 @@ TEST_F(ManagerFilesTest, NotSavingRemovesTheWorkFilesAndEmptyDataFiles) {
   PutBytes("general.out", Bytes("edit"));
   PutBytes("alice.out", Bytes("edit"));
   const std::vector<std::uint8_t> general = FileBytes("general.tr4");
-  SaveTransferCache(StandardModel(), files, ".tr4");
+  SaveTransferCache(StandardModel().transferCache, files, ".tr4");
 
   EXPECT_TRUE(LeaveManager(false, true, files, ".tr4", messages));
   EXPECT_EQ(FilesInDirectory(), (std::vector<std::string>{"alice.tr4", "direct.tr4", "general.tr4",

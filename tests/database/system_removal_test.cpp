@@ -13,7 +13,7 @@ class SystemRemovalTest : public DatabaseFixture {};
 
 TEST_F(SystemRemovalTest, TheModelBecomesAFreshSystemAndTheWorkFilesEmpty) {
   WriteStandardCity(".tr3");
-  SaveTransferCache(StandardModel(), files, ".tr3");
+  SaveTransferCache(StandardModel().transferCache, files, ".tr3");
   Load(".tr3");
   const OtherStopNames names = model.otherStopNames;
   ASSERT_FALSE(names.names.empty());

@@ -210,18 +210,19 @@ TEST_F(WorkFilesTest, TheRouteWorkFilesOfTheOtherNetworkFailWithARunTimeStop) {
 
 TEST_F(WorkFilesTest, TheTransferCacheIsReplacedWholeAndAtomically) {
   model = StandardModel();
-  SaveTransferCache(model, files, ".tr2");
+  SaveTransferCache(model.transferCache, files, ".tr2");
   const std::vector<std::uint8_t> saved = FileBytes("three.tr2");
   ASSERT_EQ(saved.size(), 2701u);
   EXPECT_EQ(saved[0], 1);
   EXPECT_EQ(saved[1], 1);  // first leg's line
-  EXPECT_EQ(saved, TransferCacheImage(model));
+  EXPECT_EQ(saved, TransferCacheImage(model.transferCache));
 
   model.transferCache.transferCount = 2;
   files.InjectWriteFault("three.tr2", WriteStage::kCreate, io::kAccessDenied);
-  EXPECT_FALSE(StopOf([&] { SaveTransferCache(model, files, ".tr2"); }));
+  EXPECT_FALSE(StopOf([&] { SaveTransferCache(model.transferCache, files, ".tr2"); }));
   files.InjectWriteFault("three.tr2", WriteStage::kWrite, io::kDiskFull);
-  std::optional<ProgramStop> stop = StopOf([&] { SaveTransferCache(model, files, ".tr2"); });
+  std::optional<ProgramStop> stop =
+      StopOf([&] { SaveTransferCache(model.transferCache, files, ".tr2"); });
   ASSERT_TRUE(stop);
   EXPECT_EQ(stop->report, "Runtime error 101 on file three.tr2");
   EXPECT_EQ(FileBytes("three.tr2"), saved);

@@ -26,9 +26,7 @@ inline CityModel LoadBostonCity() {
 struct BostonEngine : CityEngine {
   BostonEngine() : CityEngine(CityBuilder()) {
     CopyBostonCity(dir.path());
-    const LoadReport report = LoadSystemFiles(city, platform.Files(), ".tr1", messages);
-    travel = TravelSettings{.ignoreCore = !report.coreUsable};
-    ResetAfterLoad(engine);
+    Load();
   }
 
   QueryResult Query(const char* start, const char* dest) { return WholeQuery(*this, start, dest); }

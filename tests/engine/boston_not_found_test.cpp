@@ -24,6 +24,7 @@
 #include "cli/route.h"
 #include "cli/session.h"
 #include "cli/stops.h"
+#include "engine/query_driver.h"
 #include "engine/trip_text.h"
 #include "support/boston_city.h"
 #include "support/temp_dir.h"
@@ -57,15 +58,15 @@ void Answer(const std::string& directory, const CityModel& loaded,
   auto ask = [&](int setting, int a, int b, bool ignoreCore) {
     std::ostringstream err;
     CommandSession session(directory, SystemSlot::BuiltIn(), err);
-    session.city = loaded;
-    RebuildSearchIndex(session.engine);
+    session.loaded.Replace(loaded);
+    ResetAfterLoad(session.engine);
     session.travel = TravelSettings{.dayTravel = (setting & 1) == 0,
                                     .weekdayTravel = (setting & 2) == 0,
                                     .ignoreCore = ignoreCore};
-    const QueryResult result = AskForRoute(session, stops[static_cast<std::size_t>(a)].name,
+    const QueryResult result = AskForRoute(session.engine, stops[static_cast<std::size_t>(a)].name,
                                            stops[static_cast<std::size_t>(b)].name)
                                    .result;
-    return std::pair(result, TripsText(session.city, result));
+    return std::pair(result, TripsText(session.city(), result));
   };
   for (int a = slice; a < count; a += slices) {
     for (int b = 0; b < count; ++b) {
@@ -119,13 +120,13 @@ TEST(BostonNotFound, EveryPairWithATripByTheOtherNetworkFindsIt) {
   std::ostringstream err;
   CommandSession session(dir.path(), SystemSlot::BuiltIn(), err);
   ASSERT_TRUE(session.Load());
-  const std::vector<ListedStop> stops = DistinctStops(session.city);
+  const std::vector<ListedStop> stops = DistinctStops(session.city());
 
   const int slices = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
   std::vector<Share> shares(static_cast<std::size_t>(slices));
   std::vector<std::thread> threads;
   for (int slice = 0; slice < slices; ++slice) {
-    threads.emplace_back(Answer, dir.path(), std::cref(session.city), std::cref(stops), slice,
+    threads.emplace_back(Answer, dir.path(), std::cref(session.city()), std::cref(stops), slice,
                          slices, std::ref(shares[static_cast<std::size_t>(slice)]));
   }
   for (std::thread& thread : threads) thread.join();

@@ -1,6 +1,6 @@
 #pragma once
-// An Engine over a city built in code, with the program's other parts real and the test's
-// own data directory (a search that remembers a route writes "three" there). The keys come
+// An Engine over a loaded system built in code, with the program's other parts real and the
+// test's own data directory (a search that remembers a route writes "three" there). The keys come
 // from a script (CityEngine), or every wait for one is answered at once as on the command
 // line (HeadlessCityEngine).
 
@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/loaded_system.h"
+#include "engine/query_driver.h"
 #include "platform/headless_platform.h"
 #include "platform/key_event.h"
 #include "platform/scripted_platform.h"
@@ -21,9 +23,15 @@ namespace qv {
 
 template <typename PlatformType>
 struct BasicCityEngine {
-  explicit BasicCityEngine(const CityBuilder& builder) : city(builder.Build(system.Extension())) {}
+  explicit BasicCityEngine(const CityBuilder& builder)
+      : BasicCityEngine(builder.Build(SystemSlot().Extension())) {}
   // A model loaded or edited elsewhere.
-  explicit BasicCityEngine(CityModel model) : city(std::move(model)) {}
+  explicit BasicCityEngine(CityModel model) {
+    loaded.Replace(std::move(model), system);
+    ResetAfterLoad(engine);
+  }
+  // Loads the system's files from the test's directory as the program does.
+  const LoadReport& Load() { return LoadForQueries(loaded, engine, system); }
   BasicCityEngine(const BasicCityEngine&) = delete;
   BasicCityEngine& operator=(const BasicCityEngine&) = delete;
 
@@ -31,12 +39,13 @@ struct BasicCityEngine {
   PlatformType platform{dir.path()};
   Ui ui{platform};
   SystemSlot system;
-  CityModel city;
+  LoadedSystem loaded;
+  // No one else holds the loaded tables, so the model stays where it is.
+  const CityModel& city = loaded.city();
   TravelSettings travel;
   RecordingMessages messages;
-  SystemContext context{ui, city, travel, platform.Files(), messages, system};
   ScreenImage screenSave;
-  Engine engine{context, screenSave};
+  Engine engine{loaded, {ui, travel, platform.Files(), messages}, screenSave};
 };
 
 // The command line's platform for any number of queries: every wait for a key is answered

@@ -223,8 +223,8 @@ TEST(SearchCore, ThreeLineTripIsRememberedAndSaved) {
   CityEngine e(CityOf({{"s", "x"}, {"x", "y"}, {"y", "d"}}));
   const Found trip{3, {1, 1, 2}, {3, 1, 2}, {2, 1, 2}};
   ASSERT_EQ(Search(e, "s", "d"), trip);
-  ASSERT_EQ(e.city.transferCache.transferCount, 1);
-  EXPECT_EQ(e.city.transferCache.entries[1], Entry({1, 1, 2}, {3, 1, 2}, {2, 1, 2}));
+  ASSERT_EQ(e.engine.transferCache.transferCount, 1);
+  EXPECT_EQ(e.engine.transferCache.entries[1], Entry({1, 1, 2}, {3, 1, 2}, {2, 1, 2}));
 
   std::string expected(2701, '\0');
   const unsigned char head[] = {1, 1, 0, 1, 0, 2, 0, 3, 0, 1, 0, 2, 0, 2, 0, 1, 0, 2, 0};
@@ -233,24 +233,24 @@ TEST(SearchCore, ThreeLineTripIsRememberedAndSaved) {
 
   // Asked again, the trip comes from the cache and is not remembered twice.
   EXPECT_EQ(Search(e, "s", "d"), trip);
-  EXPECT_EQ(e.city.transferCache.transferCount, 1);
+  EXPECT_EQ(e.engine.transferCache.transferCount, 1);
 }
 
 TEST(SearchCore, CachedTripsAreUsedForwardAndReversed) {
   // A search would ride line 2 in the middle; the cache remembers line 4.
   CityEngine e(CityOf({{"s", "x"}, {"x", "y"}, {"y", "d"}, {"x", "w", "y"}}));
-  e.city.transferCache.transferCount = 1;
-  e.city.transferCache.entries[1] = Entry({1, 1, 2}, {3, 1, 2}, {4, 1, 3});
+  e.engine.transferCache.transferCount = 1;
+  e.engine.transferCache.entries[1] = Entry({1, 1, 2}, {3, 1, 2}, {4, 1, 3});
   EXPECT_EQ(Search(e, "s", "d"), (Found{3, {1, 1, 2}, {3, 1, 2}, {4, 1, 3}}));
   EXPECT_EQ(Search(e, "d", "s"), (Found{3, {3, 2, 1}, {1, 2, 1}, {4, 3, 1}}));
-  EXPECT_EQ(e.city.transferCache.transferCount, 1);
+  EXPECT_EQ(e.engine.transferCache.transferCount, 1);
   EXPECT_FALSE(e.dir.Exists("three.tr1"));
 }
 
 TEST(SearchCore, FullCacheStillFindsButRemembersNoMore) {
   for (const int count : {kMaxTransfers - 1, kMaxTransfers}) {
     CityEngine e(CityOf({{"s", "x"}, {"x", "y"}, {"y", "d"}}));
-    TransferCache& cache = e.city.transferCache;
+    TransferCache& cache = e.engine.transferCache;
     cache.transferCount = count;
     for (int k = 1; k <= count; ++k) cache.entries[k] = Entry({2, 1, 2}, {2, 1, 2}, {2, 1, 2});
     EXPECT_EQ(Search(e, "s", "d"), (Found{3, {1, 1, 2}, {3, 1, 2}, {2, 1, 2}})) << count;
@@ -265,8 +265,8 @@ TEST(SearchCore, FewerThanThreeLinesNeverConsultTheCache) {
     Lines stops = {{"s", "x"}, {"y", "d"}, {"p", "q"}};
     stops.resize(static_cast<std::size_t>(lines));
     CityEngine e(CityOf(stops));
-    e.city.transferCache.transferCount = 1;
-    e.city.transferCache.entries[1] = Entry({1, 1, 2}, {2, 1, 2}, {2, 1, 1});
+    e.engine.transferCache.transferCount = 1;
+    e.engine.transferCache.entries[1] = Entry({1, 1, 2}, {2, 1, 2}, {2, 1, 1});
     const Found expected = lines == 3 ? Found{3, {1, 1, 2}, {2, 1, 2}, {2, 1, 1}} : Found{};
     EXPECT_EQ(Search(e, "s", "d"), expected) << lines << " lines";
   }

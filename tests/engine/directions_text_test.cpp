@@ -239,8 +239,10 @@ TEST_F(DirectionsTextTest, ARouteLineShowsItsNumberByItsKind) {
       {"R1", false, false, "Take the Alewife Rail"},  // never a number
   };
   for (const Case& c : kCases) {
-    f.city.general.hideOtherRouteNumbers = c.hideOther;
-    f.city.general.hideSpecialRouteNumbers = c.hideSpecial;
+    f.loaded.Edit([&](CityModel& city) {
+      city.general.hideOtherRouteNumbers = c.hideOther;
+      city.general.hideSpecialRouteNumbers = c.hideSpecial;
+    });
     MixedTrip(c.route);
     ShowDirections(f.engine);
     EXPECT_EQ(ScreenText(f.ui.cells, 2, 3, static_cast<int>(std::strlen(c.takeLine)) + 1),
@@ -250,8 +252,10 @@ TEST_F(DirectionsTextTest, ARouteLineShowsItsNumberByItsKind) {
 }
 
 TEST_F(DirectionsTextTest, HiddenStopCountsLeaveTheStopName) {
-  f.city.general.hideCoreStopCount = true;
-  f.city.general.hideOtherStopCount = true;
+  f.loaded.Edit([](CityModel& city) {
+    city.general.hideCoreStopCount = true;
+    city.general.hideOtherStopCount = true;
+  });
   MixedTrip("77");
   ShowDirections(f.engine);
   EXPECT_EQ(ScreenText(f.ui.cells, 2, 4, 12), "To Alewife  ");

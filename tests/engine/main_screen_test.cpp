@@ -171,7 +171,7 @@ TEST(StartupPanelTest, AnUnnamedUserSystemShowsItsLabelAndThePgUpHint) {
   CityBuilder builder = BusAndSubway();
   builder.general().systemName = "";
   CityEngine f(builder);
-  f.system = *SystemSlot::User(2);
+  f.loaded.Replace(builder.Build(), *SystemSlot::User(2));
   f.ui.input.mousePresent = 0;
 
   ShowStartupPanel(f.engine);

@@ -102,7 +102,7 @@ TEST_P(TwoRideKeptTest, OnlyAStrictlyCheaperMixedTripBeatsTheTwoRides) {
           .Route("3", {{"elm street", 0}, {"davis", GetParam().davisPlace}})
           .Route("4", {{"pine hill", 0}, {"harvard", GetParam().harvardPlace}}));
   PlaceEnds("elm street", "pine hill");
-  OtherSearch(engine, "elm street", "pine hill", {});
+  SearchOtherNetwork(engine, "elm street", "pine hill", {});
   ASSERT_TRUE(engine.other.otherTripPending);
   ASSERT_EQ(engine.it.otherBestCost, 10);
   start = "elm street";
@@ -127,7 +127,7 @@ TEST_F(MixedSearchTest, TheKeptTwoRidesFillTheFirstFourLegs) {
           .Route("1", {{"elm street", 0}, {"hub square", 3}})
           .Route("2", {{"hub square", 0}, {"pine hill", 5}}));
   PlaceEnds("elm street", "pine hill");
-  OtherSearch(engine, "elm street", "pine hill", {});
+  SearchOtherNetwork(engine, "elm street", "pine hill", {});
   start = "elm street";
   dest = "pine hill";
   MixedSearch(engine, start, dest);
@@ -202,8 +202,11 @@ TEST_P(MixedRangeTest, ARideToOrFromTheCoreInsideItsRangeIsRefused) {
   Use(RedLine()
           .Route("5", {{"elm street", 0}, {"davis", 2}, {"porter", 6}})
           .Route("6", {{"harvard", 0}, {"pine hill", 3}}));
-  for (const auto& [stop, route] : GetParam().inRange)
-    city.routeStops[Record(stop, route)].inRange = true;
+  loaded.Edit([&](CityModel& edited) {
+    for (const auto& [stop, route] : GetParam().inRange) {
+      edited.routeStops[Record(stop, route)].inRange = true;
+    }
+  });
   Mixed("elm street", "pine hill");
   EXPECT_EQ(Lines({start.str(), dest.str()}), GetParam().names);
 }
@@ -267,9 +270,11 @@ TEST_F(CoreStopWalkTest, ADamagedRingEndsTheWalk) {
   const int x = Record("x street", "7");
   const int davis = Record("davis", "7");
   const int y = Record("y street", "7");
-  city.routeStops[x].prevSameRoute = static_cast<std::int16_t>(davis);
-  city.routeStops[davis].prevSameRoute = static_cast<std::int16_t>(y);
-  city.routeStops[y].prevSameRoute = static_cast<std::int16_t>(davis);
+  loaded.Edit([&](CityModel& edited) {
+    edited.routeStops[x].prevSameRoute = static_cast<std::int16_t>(davis);
+    edited.routeStops[davis].prevSameRoute = static_cast<std::int16_t>(y);
+    edited.routeStops[y].prevSameRoute = static_cast<std::int16_t>(davis);
+  });
   EXPECT_EQ(CoreStopsFrom("x street"), Lines{}) << "a ring that never comes back offers nothing";
 }
 

@@ -61,7 +61,7 @@ class SingleRideTest : public OtherDirectionsTest,
 
 TEST_P(SingleRideTest, TheRouteKindDecidesNumberCountLabelAndColour) {
   const RideCase& c = GetParam();
-  c.settings(city.general);
+  loaded.Edit([&](CityModel& edited) { c.settings(edited.general); });
   PrintSingleRide(engine, Record(c.from, c.route), Record(c.to, c.route));
   EXPECT_EQ(PanelLines(1, 4), c.panel);
   EXPECT_EQ(AttrAt(ui.cells, 3, 3), c.colour) << "the Take line";
@@ -261,7 +261,7 @@ TEST_F(OtherDirectionsTest, RidesThatGoNowhereAreLeftOut) {
 }
 
 TEST_F(OtherDirectionsTest, AHeadingShorterThanTheLabelLeavesTheLabelsTail) {
-  city.general.otherName = "Metropolitan Buses";
+  loaded.Edit([](CityModel& edited) { edited.general.otherName = "Metropolitan Buses"; });
   auto& legs = engine.other.bestTripLegs;
   legs.first =
       legs.secondOfTwoThirdOfFour = {Record("elm street", "77"), Record("oak square", "77")};

@@ -12,6 +12,8 @@
 #include "database/model_access.h"
 #include "database/stop_names.h"
 #include "engine/engine.h"
+#include "engine/loaded_system.h"
+#include "engine/query_driver.h"
 #include "platform/scripted_platform.h"
 #include "support/city_builder.h"
 #include "support/recording_messages.h"
@@ -24,8 +26,8 @@ namespace qv {
 class OtherNetworkTest : public ::testing::Test {
  protected:
   void Use(const CityBuilder& builder) {
-    city = builder.Build();
-    RebuildSearchIndex(engine);
+    loaded.Replace(builder.Build());
+    ResetAfterLoad(engine);
   }
 
   // What matching leaves for an end found among the route stops.
@@ -83,14 +85,14 @@ class OtherNetworkTest : public ::testing::Test {
   TempDir dir;
   ScriptedPlatform platform{dir.path()};
   Ui ui{platform};
-  CityModel city;
+  LoadedSystem loaded;
+  // No one else holds the loaded tables, so the model stays where it is.
+  const CityModel& city = loaded.city();
   TravelSettings travel;
   FileSystem files{dir.path()};
   RecordingMessages messages;
-  SystemSlot system;
-  SystemContext context{ui, city, travel, files, messages, system};
   ScreenImage screenSave;
-  Engine engine{context, screenSave};
+  Engine engine{loaded, {ui, travel, files, messages}, screenSave};
 };
 
 }  // namespace qv

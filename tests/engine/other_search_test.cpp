@@ -43,8 +43,8 @@ class OtherSearchTest : public OtherNetworkTest {
  protected:
   void Search(std::string_view start, std::string_view dest, bool force = false) {
     PlaceEnds(start, dest);
-    OtherSearch(engine, StopName(start), StopName(dest),
-                {.coreLeftOut = travel.ignoreCore, .force = force});
+    SearchOtherNetwork(engine, StopName(start), StopName(dest),
+                       {.coreLeftOut = travel.ignoreCore, .force = force});
   }
   // The two rides left for the mixed search, as "stop/route" of bestOtherLegs 1..4.
   Lines PendingLegs() const {
@@ -202,8 +202,10 @@ TEST_F(OtherSearchTest, PassFourShowsEscapeCancelWhileItRuns) {
 TEST_F(OtherSearchTest, AMiddleRideInsideALimitedRangeIsNotOffered) {
   Use(ChainCity(3));
   travel.ignoreCore = true;
-  city.routeStops[Record("ash street", "2")].inRange = true;
-  city.routeStops[Record("birch street", "2")].inRange = true;
+  loaded.Edit([&](CityModel& edited) {
+    edited.routeStops[Record("ash street", "2")].inRange = true;
+    edited.routeStops[Record("birch street", "2")].inRange = true;
+  });
   Search("elm street", "pine hill");
   EXPECT_FALSE(engine.it.otherShown);
   EXPECT_EQ(ScreenText(ui.cells, 20, 2, 17), " Escape = Cancel ") << "pass 4 ran and found nothing";
@@ -250,9 +252,11 @@ TEST_F(OtherSearchTest, TheRouteTableIsSearchedInByteOrderAndMissingRoutesAreUsa
           .Route("5", {{"b", 0}}, kDayOnly)
           .Route("9", {{"c", 0}}, kDayOnly));
   ASSERT_EQ(city.otherRoutes[2].routeText, "5");
-  city.otherRoutes[2] = city.otherRoutes[3];
-  city.otherRouteCount = 2;
-  ComputeDayOnlyRoutes(city);
+  loaded.Edit([](CityModel& edited) {
+    edited.otherRoutes[2] = edited.otherRoutes[3];
+    edited.otherRouteCount = 2;
+    ComputeDayOnlyRoutes(edited);
+  });
   travel.dayTravel = false;
   EXPECT_FALSE(RouteUsable(city, travel, Record("a", "10")));
   EXPECT_TRUE(RouteUsable(city, travel, Record("b", "5")));
@@ -270,8 +274,11 @@ class LimitedRangeTest : public OtherSearchTest, public ::testing::WithParamInte
 // Each ride actually taken is tested, never two records of different routes.
 TEST_P(LimitedRangeTest, ARideInsideItsRouteRangeIsRefused) {
   Use(TwoRideCity());
-  for (const auto& [stop, route] : GetParam().inRange)
-    city.routeStops[Record(stop, route)].inRange = true;
+  loaded.Edit([&](CityModel& edited) {
+    for (const auto& [stop, route] : GetParam().inRange) {
+      edited.routeStops[Record(stop, route)].inRange = true;
+    }
+  });
   Search("elm street", "pine hill");
   EXPECT_EQ(engine.other.otherTripPending, GetParam().found);
 }
@@ -289,8 +296,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OtherSearchTest, AOneRideInsideALimitedRangeIsNotPrinted) {
   Use(WithCore().Route("77", {{"elm street", 0}, {"oak square", 4}, {"pine hill", 9}}));
-  city.routeStops[Record("elm street", "77")].inRange = true;
-  city.routeStops[Record("pine hill", "77")].inRange = true;
+  loaded.Edit([&](CityModel& edited) {
+    edited.routeStops[Record("elm street", "77")].inRange = true;
+    edited.routeStops[Record("pine hill", "77")].inRange = true;
+  });
   Search("elm street", "pine hill");
   EXPECT_FALSE(engine.it.otherRouteShown);
   Search("elm street", "oak square");
@@ -393,13 +402,13 @@ TEST_F(OtherSearchTest, TheSecondAttemptFindsTheRunsOfCoreStopsByName) {
   Use(CityBuilder()
           .Line("red", {"park street", "kenmore", "alewife"})
           .Route("57", {{"park street", 0}, {"kenmore", 6}}));
-  OtherSearch(engine, "park street", "kenmore", {.coreLeftOut = true, .force = true});
+  SearchOtherNetwork(engine, "park street", "kenmore", {.coreLeftOut = true, .force = true});
   EXPECT_EQ(PanelLine(3), " Take the No. 57 Kenmore Bus");
   EXPECT_EQ(engine.it.startOtherRecord, Record("park street", "57"));
 
   engine.it = {};
   FillScreen();
-  OtherSearch(engine, "park street", "alewife", {.coreLeftOut = true, .force = true});
+  SearchOtherNetwork(engine, "park street", "alewife", {.coreLeftOut = true, .force = true});
   EXPECT_FALSE(engine.it.otherRouteShown) << "no route serves alewife";
   EXPECT_EQ(engine.it.destOtherRecord, 0);
   EXPECT_EQ(RowText(ui.cells, 3), std::string(80, 'x'));
@@ -413,9 +422,11 @@ TEST_F(OtherSearchTest, ADamagedRingEndsItsWalkAfterAsManyStepsAsRecords) {
   const int elm = Record("elm street", "1");
   const int fir = Record("fir street", "1");
   const int hub = Record("hub square", "1");
-  city.routeStops[elm].prevSameRoute = static_cast<std::int16_t>(fir);
-  city.routeStops[fir].prevSameRoute = static_cast<std::int16_t>(hub);
-  city.routeStops[hub].prevSameRoute = static_cast<std::int16_t>(fir);
+  loaded.Edit([&](CityModel& edited) {
+    edited.routeStops[elm].prevSameRoute = static_cast<std::int16_t>(fir);
+    edited.routeStops[fir].prevSameRoute = static_cast<std::int16_t>(hub);
+    edited.routeStops[hub].prevSameRoute = static_cast<std::int16_t>(fir);
+  });
   travel.ignoreCore = true;
   Search("elm street", "pine hill");
   EXPECT_TRUE(engine.it.otherShown);

@@ -87,7 +87,7 @@ TEST(QueryDriverTest, TwoAndThreeLineTrips) {
   EXPECT_EQ(q.Row(13), InPanel("2 stops to Arlington"));
   EXPECT_EQ(q.Row(14), InPanel("Take the Orange "));
   EXPECT_EQ(q.Row(16), InPanel("2 stops to Forest Hills"));
-  EXPECT_EQ(q.f.city.transferCache.transferCount, 1);  // remembered for the next time
+  EXPECT_EQ(q.f.engine.transferCache.transferCount, 1);  // remembered for the next time
 }
 
 TEST(QueryDriverTest, ABusOnlyTripIsPrintedByTheOtherSearch) {
@@ -223,9 +223,11 @@ TEST(QueryDriverTest, ExpressLinesGoWithTheTripOnTheScreen) {
 
   // Near stops are the same place: the search still runs, and its express line would be
   // left for F2 beside the old trip.
-  q.f.engine.context.city.general.nearStops[1] = "davis";
-  q.f.engine.context.city.general.nearStops[2] = "harvard";
-  q.f.engine.context.city.nearPairCount = 1;
+  q.f.loaded.Edit([](CityModel& city) {
+    city.general.nearStops[1] = "davis";
+    city.general.nearStops[2] = "harvard";
+    city.nearPairCount = 1;
+  });
   q.Run("davis", "harvard", "x");
   EXPECT_TRUE(q.f.engine.express.Empty());
   EXPECT_EQ(q.Row(21, 64, 17), std::string(17, ' '));

@@ -83,7 +83,7 @@ std::string Difference(const HeadlessCityEngine& indexed, const QueryResult& a,
   if (!(indexed.engine.directions == plain.engine.directions)) return "directions state";
   if (indexed.ui.cells.bytes != plain.ui.cells.bytes) return "screen cells";
   if (indexed.screenSave.cells().bytes != plain.screenSave.cells().bytes) return "saved panel";
-  if (!(indexed.city.transferCache == plain.city.transferCache)) return "transfer cache";
+  if (!(indexed.engine.transferCache == plain.engine.transferCache)) return "transfer cache";
   const std::string three = "three" + indexed.system.Extension();
   if (ReadAll(indexed.dir.File(three)) != ReadAll(plain.dir.File(three))) return "three file";
   return {};
@@ -312,7 +312,7 @@ TEST(SearchFormsTest, GeneratedCitiesAnswerAlike) {
 // The index describes the model it was built from: a load replaces both.
 TEST(SearchFormsTest, ALoadBuildsTheIndexOfTheLoadedModel) {
   HeadlessCityEngine e(CityBuilder().Line("red", {"a", "b"}));
-  e.city = CityBuilder().Line("blue", {"x", "y", "z"}).Build();
+  e.loaded.Replace(CityBuilder().Line("blue", {"x", "y", "z"}).Build());
   ResetAfterLoad(e.engine);
   const QueryResult result = WholeQuery(e, "z", "x");
   ASSERT_EQ(result.outcome, QueryOutcome::kShown);

@@ -12,6 +12,7 @@
 #include "platform/scripted_platform.h"
 #include "shell/config_file.h"
 #include "support/city_builder.h"
+#include "support/context_city.h"
 #include "support/recording_messages.h"
 #include "support/screen_runs.h"
 #include "support/screen_text.h"
@@ -56,9 +57,8 @@ class TestHost : public ManagerHost {
   DatabaseMessages& messages_;
 };
 
-struct ManagerFixture {
-  explicit ManagerFixture(const CityBuilder& builder = CityBuilder())
-      : city(builder.Build(system.Extension())) {
+struct ManagerFixture : ContextCity {
+  explicit ManagerFixture(const CityBuilder& builder = CityBuilder()) : ContextCity(builder) {
     ui.input.mousePresent = platform.MouseReset();
   }
   ManagerFixture(const ManagerFixture&) = delete;
@@ -75,14 +75,6 @@ struct ManagerFixture {
     return platform.Files().Read(name).bytes;
   }
 
-  TempDir dir;
-  mutable ScriptedPlatform platform{dir.path()};
-  Ui ui{platform};
-  SystemSlot system;
-  CityModel city;
-  TravelSettings travel;
-  RecordingMessages messages;
-  SystemContext context{ui, city, travel, platform.Files(), messages, system};
   ManagerState state;
   TestHost host{ui, city, platform.Files(), system, messages};
   ScreenImage fullScreenSave;

@@ -155,7 +155,8 @@ const FullDiskCase kCases[] = {
     {"the transfer cache", PrepareCity,
      [](FileSystem& files) {
        RecordingMessages messages;
-       const auto stop = StopOf([&] { SaveTransferCache(EditedCity(), files, kSystem); });
+       const auto stop =
+           StopOf([&] { SaveTransferCache(EditedCity().transferCache, files, kSystem); });
        return Said(messages, stop);
      },
      "Runtime error 101 on file three.tr2; "},

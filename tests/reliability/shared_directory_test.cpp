@@ -59,7 +59,7 @@ Bytes ConfigText(const Config& config) {
 // One user's round: a query's cache save, a colour switch's cfg.trn, a manager visit saved.
 int SaveEverything(FileSystem& files, const CityModel& city, const Config& config) {
   RecordingMessages messages;
-  SaveTransferCache(city, files, kSystem);
+  SaveTransferCache(city.transferCache, files, kSystem);
   if (!WriteConfig(files, config).ok()) return 1;
   WriteManagerWorkFiles(city, files);
   CityModel edited = city;
@@ -115,7 +115,7 @@ TEST(SharedDirectory, UsersSavingAtOnceEachLeaveWholeFilesAndNoneFails) {
   };
   for (int w = 0; w < kWriters; ++w) {
     const CityModel& city = cities[w];
-    expected[0].whole.insert(TransferCacheImage(city));
+    expected[0].whole.insert(TransferCacheImage(city.transferCache));
     expected[1].whole.insert(ConfigText(WriterConfig(w)));
     expected[2].whole.insert(GeneralImage(city));
     expected[3].whole.insert(AliasesImage(city, city.aliasCount));

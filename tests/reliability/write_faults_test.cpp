@@ -79,7 +79,7 @@ struct Save {
 
 const Save kSaves[] = {
     {"the transfer cache", [](FileSystem& files) { WriteCityFiles(OldCity(), files, kSystem); },
-     [](FileSystem& files) { SaveTransferCache(NewCity(), files, kSystem); }},
+     [](FileSystem& files) { SaveTransferCache(NewCity().transferCache, files, kSystem); }},
     {"cfg.trn",
      [](FileSystem& files) {
        WriteCityFiles(OldCity(), files, kSystem);

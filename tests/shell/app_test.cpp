@@ -207,8 +207,8 @@ TEST(StartUp, LoadsTheConfiguredSystem) {
   run.dir.WriteFile("cfg.trn", "color\r\n.tr2\r\n");
   run.platform.Key(key::kEnter);
   EXPECT_EQ(run.Run(), std::nullopt);
-  EXPECT_EQ(run.app.city.general.lineCount, 1);
-  EXPECT_EQ(run.app.city.routeStopCount, 2);
+  EXPECT_EQ(run.app.loaded.city().general.lineCount, 1);
+  EXPECT_EQ(run.app.loaded.city().routeStopCount, 2);
   EXPECT_FALSE(run.app.travel.ignoreCore);
 }
 

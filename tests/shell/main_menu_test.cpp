@@ -339,7 +339,7 @@ TEST(MainMenuTest, AfterASwitchNothingOfTheOldCityIsOnTheScreen) {
   run.platform.Ext(scan::kUp).Ext(scan::kUp).Ext(scan::kUp).Key(key::kEnter);
   run.Run();
 
-  ASSERT_EQ(run.app.city.general.systemName, "Other Town");
+  ASSERT_EQ(run.app.loaded.city().general.systemName, "Other Town");
   const std::string screen = RectText(run.app.ui.cells, 1, 1, 80, 23);
   for (const char* old : {"ALEWIFE", "Alewife", "Harvard", "Red", "Press F2"}) {
     EXPECT_EQ(screen.find(old), std::string::npos) << old;
@@ -378,7 +378,7 @@ TEST(MainMenuTest, SystemSwitchesToAUserSystemAndShowsItsPanel) {
   run.platform.Ext(scan::kUp).Ext(scan::kUp).Ext(scan::kUp).Key(key::kEnter);
   run.Run();
   EXPECT_EQ(run.app.config.system.Extension(), ".tr2");
-  EXPECT_EQ(run.app.city.general.systemName, "Other Town");
+  EXPECT_EQ(run.app.loaded.city().general.systemName, "Other Town");
   EXPECT_EQ(run.Text(19, 13, 31), "          Other Town           ");  // the start-up panel
   EXPECT_EQ(run.Text(65, 5, 10), "Other Town");
   EXPECT_EQ(run.app.ui.helpTopic, 2);

@@ -152,7 +152,7 @@ void WriteCityFiles(const CityModel& model, FileSystem& files, const std::string
   Put(files, kSubwayFile, extension, CoreStopNamesImage(model));
   Put(files, kDirectFile, extension, LineOptionsImage(model));
   if (model.transferCache.transferCount > 0) {
-    Put(files, kThreeFile, extension, TransferCacheImage(model));
+    Put(files, kThreeFile, extension, TransferCacheImage(model.transferCache));
   }
   if (model.aliasCount > 0)
     Put(files, kNortonFile, extension, AliasesImage(model, model.aliasCount));

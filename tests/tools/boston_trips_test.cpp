@@ -135,9 +135,7 @@ struct CompiledBoston : CityEngine {
     const city::RunResult run = city::RunQvcity("compile " + std::string(QV_SOURCE_DIR) +
                                                 "/data/boston --ext .tr1 --dir " + dir.path());
     EXPECT_EQ(run.status, 0) << run.output;
-    const LoadReport report = LoadSystemFiles(city, platform.Files(), ".tr1", messages);
-    travel = TravelSettings{.ignoreCore = !report.coreUsable};
-    RebuildSearchIndex(engine);
+    Load();
   }
 };
 
@@ -177,8 +175,8 @@ std::string TripFault(const Engine& engine, const std::vector<const Pattern*>& p
   int stops = 0;
   for (const CoreLeg& leg : legs) {
     const Pattern& pattern = *patternOf[leg.line];
-    const std::string board = CoreStopName(engine.context.city, leg.line, leg.board).str();
-    const std::string alight = CoreStopName(engine.context.city, leg.line, leg.alight).str();
+    const std::string board = CoreStopName(engine.city(), leg.line, leg.board).str();
+    const std::string alight = CoreStopName(engine.city(), leg.line, leg.alight).str();
     described += " / " + pattern.key + " " + board + " - " + alight + " (" +
                  std::to_string(std::abs(leg.board - leg.alight)) + ")";
     const int from = pattern.Position(board);
@@ -199,8 +197,8 @@ std::string TripFault(const Engine& engine, const std::vector<const Pattern*>& p
   const std::string last = passed.back();
   const StopName startName(start);
   const StopName destName(dest);
-  if ((first != start && !AreNearStops(engine.context.city, startName, StopName(first))) ||
-      (last != dest && !AreNearStops(engine.context.city, destName, StopName(last)))) {
+  if ((first != start && !AreNearStops(engine.city(), startName, StopName(first))) ||
+      (last != dest && !AreNearStops(engine.city(), destName, StopName(last)))) {
     return "rides between other stations:" + described;
   }
   if (it.coreKind > fewest) return std::to_string(fewest) + " lines do:" + described;
@@ -242,7 +240,7 @@ TEST(BostonTrips, EverySubwayTripIsOneARiderWouldTake) {
       // The entry fields answer a near pair "Stops At Same Place" before any search.
       if (AreNearStops(city, p, q)) continue;
       // Each direction is searched afresh, not taken reversed from the transfer cache.
-      boston.city.transferCache.transferCount = 0;
+      boston.engine.transferCache.transferCount = 0;
       ResetQuery(boston.engine);
       SearchCore(boston.engine, p, q);
       const std::string fault = TripFault(boston.engine, patternOf, mbta, start, dest);

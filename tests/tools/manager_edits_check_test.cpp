@@ -34,8 +34,7 @@ std::vector<std::string> Trips(const std::string& directory, std::string_view st
     }
   }
   f.system = *SystemSlot::User(1);
-  LoadSystemFiles(f.city, f.platform.Files(), f.system.Extension(), f.messages);
-  ResetAfterLoad(f.engine);
+  f.Load();
   RecordingHost host;
   f.platform.Text(start).Key(key::kEnter).Text(dest).Key(key::kEnter);
   ReadStopNames(f.engine, host);

@@ -31,7 +31,7 @@ SystemImages ImagesOf(const CityModel& model) {
   images.of(kGeneralFile) = GeneralImage(model);
   images.of(kSubwayFile) = CoreStopNamesImage(model);
   images.of(kDirectFile) = LineOptionsImage(model);
-  images.of(kThreeFile) = TransferCacheImage(model);
+  images.of(kThreeFile) = TransferCacheImage(model.transferCache);
   images.of(kNortonFile) = AliasesImage(model, model.aliasCount);
   images.of(kRalphFile) = RouteStopsImage(model);
   images.of(kAliceFile) = OtherRoutesImage(model);
