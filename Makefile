@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 # Tests over every pair of Boston stops: run in the plain build, too slow under the sanitizers.
-SANITIZE_SKIP ?= ^BostonNotFound\.
+SANITIZE_SKIP ?= ^(BostonNotFound|Feeds/RiderCheckOfFeed)\.
 
 .PHONY: all deps configure build run test sanitize bench format format-check clean
 

@@ -60,8 +60,21 @@ const std::string& LargeFeed() {
   return path;
 }
 
+std::string FeedPath(const char* zip) {
+  return std::string(zip) == "x8" ? LargeFeed() : kFeeds + zip;
+}
+
+// The feed's bytes read once (unzipped and decoded): what the whole import is measured against.
+void ReadBench(benchmark::State& state, const char* zip) {
+  const std::string path = FeedPath(zip);
+  for (auto _ : state) {
+    FeedFiles files = ReadFeedFiles(path);
+    benchmark::DoNotOptimize(files);
+  }
+}
+
 void ImportBench(benchmark::State& state, const char* zip) {
-  const std::string path = std::string(zip) == "x8" ? LargeFeed() : kFeeds + zip;
+  const std::string path = FeedPath(zip);
   for (auto _ : state) {
     const Feed feed = LoadFeed(ReadFeedFiles(path));
     ImportedCity city = ImportCity(feed, {});
@@ -72,6 +85,9 @@ void ImportBench(benchmark::State& state, const char* zip) {
   state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+BENCHMARK_CAPTURE(ReadBench, nyc_subway_x8, "x8")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadBench, cairns, "cairns_gtfs.zip")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadBench, norway_nord, "region-nord-v2.zip")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ImportBench, nyc_subway, "nyc_subway_gtfs.zip")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ImportBench, nyc_subway_x8, "x8")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ImportBench, cairns, "cairns_gtfs.zip")->Unit(benchmark::kMillisecond);

@@ -48,9 +48,10 @@ TEST_F(ImportedCityTest, IsChosenWithTheSystemItemAndAnswersATrip) {
   qvdir_->SendKey(VTERM_KEY_ENTER);
   EXPECT_TRUE(qvdir_->WaitForText(2, 7, "Go to South Ferry Subway stop"));
   EXPECT_TRUE(qvdir_->WaitForText(2, 8, "Take the 1 Train"));
-  EXPECT_TRUE(qvdir_->WaitForText(2, 10, "3 stops to Chambers Street"));
+  // The lines keep 33 of their stations, so no stop count would be true: none is shown.
+  EXPECT_TRUE(qvdir_->WaitForText(2, 10, " to Chambers Street"));
   EXPECT_TRUE(qvdir_->WaitForText(2, 11, "Take the 2 Train"));
-  EXPECT_TRUE(qvdir_->WaitForText(2, 13, "19 stops to Wakefield-241 Street"));
+  EXPECT_TRUE(qvdir_->WaitForText(2, 13, " to Wakefield-241 Street"));
 
   qvdir_->SendAlt('x');
   ASSERT_TRUE(qvdir_->WaitForExit());

@@ -77,6 +77,10 @@ int main(int argc, char** argv) {
   importCommand->add_option("--name", import.name, "The city's name (default: the agency's)");
   importCommand->add_option("--date", import.date,
                             "YYYY-MM-DD: describe the week of this day, not the busiest week");
+  importCommand->add_option("--language", import.language,
+                            "Stop and route names in this language, from translations.txt");
+  importCommand->add_flag("--transliterate", import.transliterate,
+                          "Write names in other scripts in Latin letters, not refuse them");
 
   // Nothing reaches the terminal raw: arguments, feeds, sources and data files are
   // outside text.

@@ -133,9 +133,10 @@ const FeedCase kCases[] = {
      [](FeedFileTexts& f) {
        Replace(f, "routes.txt", "R1,1,Alpha - Delta,3,", "R1,1,Alpha - Delta,700,");
        f["routes.txt"] += "R2,S,Suburban,109,\nR3,X,Plane,1100,\n";
-       f["trips.txt"] += "R2,WK,T3,,0\nR3,WK,T4,,0\n";
+       f["trips.txt"] += "R2,WK,T3,,0\nR2,WK,T5,,1\nR3,WK,T4,,0\n";
        f["stop_times.txt"] +=
            "T3,10:00:00,10:00:00,A,1\nT3,10:20:00,10:20:00,D,2\n"
+           "T5,11:00:00,11:00:00,D,1\nT5,11:20:00,11:20:00,A,2\n"
            "T4,10:00:00,10:00:00,A,1\nT4,10:20:00,10:20:00,D,2\n";
      },
      0,

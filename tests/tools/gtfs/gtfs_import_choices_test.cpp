@@ -15,11 +15,11 @@ namespace qv::gtfs {
 namespace {
 
 // A feed of `routes` lines, route r calling at stops S<r>_1 .. S<r>_<stops(r)> (placed along
-// its own parallel) and at the shared stop X in its middle; route r runs trips(r) times on
-// weekdays.
+// its own parallel) and at the shared stop X in its middle; route r runs trips(r) times each
+// way every day, from before 20:00 to after it (by day and at night).
 FeedFileTexts GeneratedFeed(int routes, int type, const std::function<int(int)>& stops,
                             const std::function<int(int)>& trips) {
-  FeedFileTexts files = BaseFeed();
+  FeedFileTexts files = EveryPeriodFeed();
   std::string stopRows = "stop_id,stop_name,stop_lat,stop_lon\nX,Crossing,50.5,8.5\n";
   std::string routeRows = "route_id,route_short_name,route_long_name,route_type\n";
   std::string tripRows = "route_id,service_id,trip_id,direction_id\n";
@@ -33,19 +33,25 @@ FeedFileTexts GeneratedFeed(int routes, int type, const std::function<int(int)>&
                   std::to_string(s) + "," + std::to_string(50 + r * 0.01) + "," +
                   std::to_string(8 + s * 0.02) + "\n";
     }
+    std::vector<std::string> calls;
+    for (int s = 1; s <= count; ++s) {
+      calls.push_back("S" + route + "_" + std::to_string(s));
+      if (s == count / 2) calls.push_back("X");
+    }
     for (int t = 1; t <= trips(r); ++t) {
-      const std::string trip = "T" + route + "_" + std::to_string(t);
-      tripRows += "R" + route + ",WK," + trip + ",0\n";
-      int sequence = 0;
-      auto call = [&](const std::string& stop) {
-        char time[32];
-        std::snprintf(time, sizeof time, "%02d:%02d:00", 6 + sequence / 30, sequence * 2 % 60);
-        timeRows +=
-            trip + "," + time + "," + time + "," + stop + "," + std::to_string(++sequence) + "\n";
-      };
-      for (int s = 1; s <= count; ++s) {
-        call("S" + route + "_" + std::to_string(s));
-        if (s == count / 2) call("X");
+      for (const int direction : {0, 1}) {
+        const std::string trip =
+            "T" + route + "_" + std::to_string(t) + "_" + std::to_string(direction);
+        tripRows += "R" + route + ",WK," + trip + "," + std::to_string(direction) + "\n";
+        int sequence = 0;
+        for (std::size_t c = 0; c < calls.size(); ++c) {
+          char time[32];
+          const int minutes = 19 * 60 + 50 + sequence * 2;
+          std::snprintf(time, sizeof time, "%02d:%02d:00", minutes / 60, minutes % 60);
+          const std::string& stop = calls[direction == 0 ? c : calls.size() - 1 - c];
+          timeRows +=
+              trip + "," + time + "," + time + "," + stop + "," + std::to_string(++sequence) + "\n";
+        }
       }
     }
   }
@@ -105,6 +111,28 @@ TEST(ImportChoices, ShareTheRouteStopsByTripsAndDropTheQuietestRoutes) {
   EXPECT_EQ(Count(dropped.routes, "[[route]]"), 375);
 }
 
+TEST(ImportChoices, CutALongRouteToSeventeenStopsKeepingItsEndsAndTransfers) {
+  TempDir temp;
+  const ImportRun run =
+      ImportFeed(temp, GeneratedFeed(
+                           3, 3, [](int r) { return r == 1 ? 40 : 5; }, [](int) { return 2; }));
+  ASSERT_EQ(run.status, 0) << run.messages;
+  EXPECT_NE(run.report.find("1   \"1\"              other, 17 of 41 stops"), std::string::npos)
+      << run.report;
+  std::smatch route;
+  ASSERT_TRUE(std::regex_search(run.routes, route, std::regex("route = \"1\"[^]*?\n\n")));
+  for (const char* stop : {"\"stop 1 1\"", "\"stop 1 40\"", "\"crossing\""}) {
+    EXPECT_NE(route.str().find(stop), std::string::npos) << stop << " in\n" << route.str();
+  }
+  // The city holds only some of its stops: no count would be true.
+  EXPECT_NE(run.general.find("hide_other_stop_count = true"), std::string::npos);
+  // A stop cut is listed with the kept stop nearest to it.
+  EXPECT_TRUE(
+      std::regex_search(run.stopsCsv, std::regex("\nS1_\\d+,Stop 1 \\d+,,cut to fit the "
+                                                 "stops a line or route can hold,stop 1 \\d+\r\n")))
+      << run.stopsCsv;
+}
+
 TEST(ImportChoices, KeepTenCoreLinesOfThirtyThreeWithTheirEndsAndTransfers) {
   TempDir temp;
   const ImportRun run =
@@ -127,15 +155,17 @@ TEST(ImportChoices, KeepTenCoreLinesOfThirtyThreeWithTheirEndsAndTransfers) {
 
 TEST(ImportChoices, TakeNearPairsAndNoTurnStopsFromTransfers) {
   TempDir temp;
-  FeedFileTexts files = BaseFeed();
+  FeedFileTexts files = EveryPeriodFeed();
   files["stops.txt"] += "E,Epsilon,50.009,8.030,,\nF,Phi,50.009,8.060,,\n";
   files["routes.txt"] =
       "route_id,route_short_name,route_long_name,route_type\n"
       "R1,1,Alpha - Delta,1\nR2,2,Beta - Phi,1\n";
-  files["trips.txt"] += "R2,WK,T3,Phi,0\n";
+  files["trips.txt"] += "R2,WK,T3,Phi,0\nR2,WK,T4,Beta,1\n";
   files["stop_times.txt"] +=
-      "T3,10:00:00,10:00:00,B,1\nT3,10:05:00,10:05:00,E,2\n"
-      "T3,10:10:00,10:10:00,F,3\n";
+      "T3,19:55:00,19:55:00,B,1\nT3,20:00:00,20:00:00,E,2\n"
+      "T3,20:05:00,20:05:00,F,3\n"
+      "T4,19:55:00,19:55:00,F,1\nT4,20:00:00,20:00:00,E,2\n"
+      "T4,20:05:00,20:05:00,B,3\n";
   // No change of line at Beta; a walk from Delta to Phi (far, but the feed says so).
   files["transfers.txt"] = "from_stop_id,to_stop_id,transfer_type\nB,B,3\nD,F,2\n";
   const ImportRun run = ImportFeed(temp, files);
@@ -149,12 +179,13 @@ TEST(ImportChoices, TakeNearPairsAndNoTurnStopsFromTransfers) {
 
 TEST(ImportChoices, FollowTheRules) {
   TempDir temp;
-  FeedFileTexts files = BaseFeed();
+  FeedFileTexts files = EveryPeriodFeed();
   files["routes.txt"] += "R2,2,Beta - Gamma,3,\nR3,3,Tram,0,\n";
-  files["trips.txt"] += "R2,WK,T3,,0\nR3,WK,T4,,0\n";
+  files["trips.txt"] += "R2,WK,T3,,0\nR2,WK,T5,,1\nR3,WK,T4,,0\n";
   files["stop_times.txt"] +=
-      "T3,10:00:00,10:00:00,B,1\nT3,10:20:00,10:20:00,C,2\n"
-      "T4,10:00:00,10:00:00,A,1\nT4,10:20:00,10:20:00,D,2\n";
+      "T3,19:50:00,19:50:00,B,1\nT3,20:20:00,20:20:00,C,2\n"
+      "T5,19:50:00,19:50:00,C,1\nT5,20:20:00,20:20:00,B,2\n"
+      "T4,19:50:00,19:50:00,A,1\nT4,20:20:00,20:20:00,D,2\n";
   const ImportRun run = ImportFeed(temp, files,
                                    "core_types = [3]\nprefer_core = [\"2\"]\n"
                                    "drop_routes = [\"3\"]\nstrip = [\"^Gam\"]\n");
@@ -203,15 +234,20 @@ TEST(ImportChoices, DescribeTheWeekOfAGivenDate) {
   TempDir temp;
   FeedFileTexts files = BaseFeed();
   // Weekend service only in summer: the busiest week is the first with it; 1 March has none.
+  // A weekend trip in summer from day into the night, and a weekday night trip.
   files["calendar.txt"] += "SU,0,0,0,0,0,1,1,20240601,20240831\n";
-  files["trips.txt"] += "R1,SU,T3,,0\n";
-  files["stop_times.txt"] += "T3,22:00:00,22:00:00,A,1\nT3,22:30:00,22:30:00,D,2\n";
+  files["trips.txt"] += "R1,SU,T3,,0\nR1,WK,T4,,0\n";
+  files["stop_times.txt"] +=
+      "T3,19:30:00,19:30:00,A,1\nT3,20:30:00,20:30:00,D,2\n"
+      "T4,22:00:00,22:00:00,A,1\nT4,22:30:00,22:30:00,D,2\n";
   const ImportRun busiest = ImportFeed(temp, files);
   EXPECT_NE(busiest.messages.find("the week of 2024-05-27"), std::string::npos) << busiest.messages;
   EXPECT_NE(busiest.routes.find("day_only = false\nweekday_only = false"), std::string::npos);
+  // Without the weekend trips it runs on weekdays only, by day and at night.
   const ImportRun march = ImportFeed(temp, files, "", "2024-03-01");
   EXPECT_NE(march.messages.find("the week of 2024-02-26"), std::string::npos) << march.messages;
-  EXPECT_NE(march.routes.find("day_only = true\nweekday_only = true"), std::string::npos);
+  EXPECT_NE(march.routes.find("day_only = false\nweekday_only = true"), std::string::npos)
+      << march.routes;
   EXPECT_EQ(ImportFeed(temp, files, "", "1 March").status, 2);
   const ImportRun empty = ImportFeed(temp, files, "", "2030-01-01");
   EXPECT_EQ(empty.status, 1);

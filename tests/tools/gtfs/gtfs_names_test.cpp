@@ -31,7 +31,9 @@ const NameCase kNames[] = {
     {"Œuvre – “Nord”", "oeuvre - \"nord\""},
     {"Tab\there", "tab here"},
     {"Here", "here stop"},
-    {"Café ½ Moon «Nord»", "cafe 1/2 moon \"nord\""},
+    {"Café ½ Moon «Nord»", "cafe 1/2 moon <<nord>>"},
+    {"Łódź Fabryczna", "lodz fabryczna"},
+    {"Ðakovo Ħamrun", "dakovo hamrun"},
 };
 
 TEST(StopNames, AreCleanedToWhatTypingGives) {
@@ -96,6 +98,19 @@ TEST(StopNames, RulesRenameStripAndTranslateBeforeCleaning) {
   EXPECT_EQ(unmapped, "京");
   rules.translate["京"] = "kyo";
   EXPECT_EQ(CleanStopName("東京", rules), "higashi kyo");
+}
+
+TEST(StopNames, InAnotherScriptAreRefusedOrWrittenInLatinLettersWhenAsked) {
+  NameRules rules;
+  std::string unmapped;
+  EXPECT_EQ(CleanStopName("Площадь Ленина", rules, &unmapped), std::nullopt);
+  EXPECT_EQ(unmapped, "П");
+  rules.transliterate = true;
+  EXPECT_EQ(CleanStopName("Площадь Ленина", rules), "plosad lenina");
+  EXPECT_EQ(CleanStopName("Αθήνα - Σύνταγμα", rules), "athena - syntagma");
+  // A rule still comes first.
+  rules.translate["Л"] = "L";
+  EXPECT_EQ(CleanStopName("Ленина", rules), "lenina");
 }
 
 TEST(TextDecoding, TellsUtf8FromLatin1) {

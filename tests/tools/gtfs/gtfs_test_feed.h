@@ -13,6 +13,7 @@
 #include <string>
 
 #include "import_command.h"
+#include "import_outcomes.h"
 #include "support/temp_dir.h"
 
 namespace qv::gtfs {
@@ -46,6 +47,22 @@ inline FeedFileTexts BaseFeed() {
   };
 }
 
+// The base feed run every day, its trips from before to after 20:00: a route of every
+// period, day and night, weekday and weekend, as a core line must be.
+inline FeedFileTexts EveryPeriodFeed() {
+  FeedFileTexts files = BaseFeed();
+  files["calendar.txt"] =
+      "service_id,monday,tuesday,wednesday,thursday,friday,saturday,sunday,"
+      "start_date,end_date\nWK,1,1,1,1,1,1,1,20240101,20241231\n";
+  files["stop_times.txt"] =
+      "trip_id,arrival_time,departure_time,stop_id,stop_sequence\n"
+      "T1,19:50:00,19:50:00,A,1\nT1,19:55:00,19:55:00,B,2\nT1,20:00:00,20:00:00,C,3\n"
+      "T1,20:05:00,20:05:00,D,4\n"
+      "T2,20:50:00,20:50:00,D,1\nT2,20:55:00,20:55:00,C,2\nT2,21:00:00,21:00:00,B,3\n"
+      "T2,21:05:00,21:05:00,A,4\n";
+  return files;
+}
+
 inline void WriteFeedDirectory(const std::string& directory, const FeedFileTexts& files) {
   for (const auto& [name, text] : files) {
     const std::filesystem::path path = std::filesystem::path(directory) / name;
@@ -73,6 +90,8 @@ struct ImportRun {
   std::string core;
   std::string routes;
   std::string aliases;
+  std::string stopsCsv;
+  std::string routesCsv;
 };
 
 inline std::string FileText(const std::filesystem::path& path) {
@@ -94,6 +113,8 @@ inline ImportRun RunImport(const ImportOptions& options) {
   run.core = FileText(dir / "core.toml");
   run.routes = FileText(dir / "routes.toml");
   run.aliases = FileText(dir / "aliases.toml");
+  run.stopsCsv = FileText(dir / kStopsCsvFile);
+  run.routesCsv = FileText(dir / kRoutesCsvFile);
   return run;
 }
 

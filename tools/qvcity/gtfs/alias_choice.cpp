@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "geo.h"
 #include "stop_names.h"
 
 namespace qv::gtfs {
@@ -81,7 +82,8 @@ StopLookup StopLookupOf(const city::CitySource& source) {
 }
 
 AliasChoice ChooseAliases(const Stations& stations, const std::map<int, std::string>& names,
-                          const std::vector<std::int64_t>& departures, const StopLookup& stops) {
+                          const std::vector<std::int64_t>& departures, const StopLookup& stops,
+                          const std::map<int, int>& nearestKept) {
   struct Wanted {
     std::int64_t departures;
     std::string name;
@@ -89,12 +91,15 @@ AliasChoice ChooseAliases(const Stations& stations, const std::map<int, std::str
   };
   std::map<std::string, std::set<std::string>> holders;  // an alias name: the stops it could be
   std::vector<Wanted> wanted;
-  auto want = [&](int station, const std::string& text) {
+  auto wantFor = [&](int station, const std::string& text, const std::string& stored,
+                     std::vector<Wanted>& list) {
     const std::string alias = AliasName(text);
-    const std::string& stored = names.at(station);
     if (alias.empty() || alias == stored || TypedReaches(text, stored, stops)) return;
     holders[alias].insert(stored);
-    wanted.push_back({departures[station], alias, stored});
+    list.push_back({departures[station], alias, stored});
+  };
+  auto want = [&](int station, const std::string& text) {
+    wantFor(station, text, names.at(station), wanted);
   };
   for (const auto& [station, stored] : names) {
     const std::string& clean = stations.stations[station].clean;
@@ -104,8 +109,20 @@ AliasChoice ChooseAliases(const Stations& stations, const std::map<int, std::str
     }
     for (const std::string& part : Parts(clean)) want(station, part);
   }
-  std::stable_sort(wanted.begin(), wanted.end(),
-                   [](const Wanted& a, const Wanted& b) { return a.departures > b.departures; });
+  auto busiestFirst = [](std::vector<Wanted>& list) {
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Wanted& a, const Wanted& b) { return a.departures > b.departures; });
+  };
+  busiestFirst(wanted);
+  std::vector<Wanted> leftOut;
+  for (const auto& [station, nearest] : nearestKept) {
+    const Station& from = stations.stations[station];
+    const Station& to = stations.stations[nearest];
+    if (DistanceMetres(from.lat, from.lon, to.lat, to.lon) > kLeftOutAliasMetres) continue;
+    wantFor(station, CutStopName(from.clean), names.at(nearest), leftOut);
+  }
+  busiestFirst(leftOut);
+  wanted.insert(wanted.end(), leftOut.begin(), leftOut.end());
   AliasChoice choice;
   std::set<std::string> spent;
   for (const Wanted& alias : wanted) {

@@ -1,8 +1,9 @@
 #pragma once
 // Aliases for the names a traveller types that the lookup would not reach: the whole name of
 // a station whose stored name was cut, and the parts of compound names ("Times Sq-42 St"
-// is typed "Times Sq"). At most 100, the busiest stations first; a part that more than one
-// station holds is no alias.
+// is typed "Times Sq"); then the names of stations left out, for the kept stop nearest to
+// them. At most 100, the busiest stations first; a part that more than one station holds is
+// no alias.
 
 #include <cstdint>
 #include <map>
@@ -33,7 +34,13 @@ struct AliasChoice {
 // The names of the source's core stops and route stops.
 StopLookup StopLookupOf(const city::CitySource& source);
 
+// A station left out this close to the kept stop nearest to it may be typed for that stop.
+inline constexpr double kLeftOutAliasMetres = 400;
+
+// nearestKept: per station left out, the named station nearest to it; the aliases left after
+// the names of kept stations go to the busiest stations left out within a short walk.
 AliasChoice ChooseAliases(const Stations& stations, const std::map<int, std::string>& names,
-                          const std::vector<std::int64_t>& departures, const StopLookup& stops);
+                          const std::vector<std::int64_t>& departures, const StopLookup& stops,
+                          const std::map<int, int>& nearestKept);
 
 }  // namespace qv::gtfs

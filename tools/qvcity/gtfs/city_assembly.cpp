@@ -75,6 +75,17 @@ void FillGeneral(const Feed& feed, const ImportChoices& choices, const std::stri
     general.special2Letter = texts.special2Letter;
   }
   general.lockState = core.lines.empty() ? 3 : 2;
+  general.hideOtherRouteNumbers = texts.hideOtherNumbers;
+  general.hideSpecialRouteNumbers = texts.hideSpecialNumbers;
+  // A count is true only where the city holds every stop of the route and the trips back
+  // call at the same ones.
+  general.hideCoreStopCount =
+      std::any_of(core.lines.begin(), core.lines.end(),
+                  [](const CoreLine& line) { return !line.dropped.empty() || !line.exactReverse; });
+  for (const CityRoute& route : routes.routes) {
+    if (route.dropped.empty() && route.exactReverse) continue;
+    (route.mode == Mode::kOther ? general.hideOtherStopCount : general.hideSpecialStopCount) = true;
+  }
   general.specialRouteColour = 13;
   general.special2RouteColour = 11;
   for (const auto& [a, b] : near.pairs) {

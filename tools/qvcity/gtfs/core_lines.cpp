@@ -6,6 +6,7 @@
 #include <set>
 
 #include "pick_stops.h"
+#include "two_way.h"
 
 namespace qv::gtfs {
 
@@ -54,12 +55,12 @@ bool IsExpressOf(const std::vector<int>& q, const std::vector<int>& p) {
   return span > static_cast<int>(q.size()) && 3 * span >= 2 * static_cast<int>(p.size());
 }
 
-void CutLine(CoreLine& line, const Pattern& pattern, const std::vector<int>& sharing,
-             const std::vector<std::int64_t>& departures) {
+void CutLine(CoreLine& line, const Pattern& pattern, const std::vector<int>& usable,
+             const std::vector<int>& sharing, const std::vector<std::int64_t>& departures) {
   const int size = static_cast<int>(pattern.stations.size());
   StopTier transfers;
   StopTier busiest;
-  for (int i = 0; i < size; ++i) {
+  for (const int i : usable) {
     const int station = pattern.stations[i];
     if (sharing[station] > 0) {
       transfers.positions.push_back(i);
@@ -68,10 +69,13 @@ void CutLine(CoreLine& line, const Pattern& pattern, const std::vector<int>& sha
     busiest.positions.push_back(i);
     busiest.weights.push_back(departures[station]);
   }
-  const std::vector<int> kept = PickStops(size, kMaxLineStations, {transfers, busiest});
+  const std::vector<int> kept = PickStopsAmong(usable, kMaxLineStations, {transfers, busiest});
   std::set<int> keptSet(kept.begin(), kept.end());
   for (int i = 0; i < size; ++i) {
     (keptSet.contains(i) ? line.stations : line.dropped).push_back(pattern.stations[i]);
+    if (!std::binary_search(usable.begin(), usable.end(), i)) {
+      line.oneWayOnly.push_back(pattern.stations[i]);
+    }
   }
 }
 
@@ -83,10 +87,12 @@ std::vector<int> ChoosePatterns(const Feed& feed, const Patterns& patterns,
   std::vector<int> candidates = Candidates(patterns, modes);
   std::vector<int> chosen;
   std::set<int> covered;
+  // One line a route: the other direction of a line is the line ridden back.
   auto take = [&](int p) {
     chosen.push_back(p);
     covered.insert(patterns.patterns[p].stations.begin(), patterns.patterns[p].stations.end());
-    std::erase(candidates, p);
+    std::erase_if(candidates,
+                  [&](int q) { return patterns.patterns[q].route == patterns.patterns[p].route; });
   };
   for (const std::string& name : rules.preferCore) {
     int best = kNone;
@@ -181,10 +187,22 @@ CoreChoice ChooseCoreLines(const Feed& feed, const Patterns& patterns,
   std::set<int> chosenRoutes;
   for (const int p : chosen) {
     const Pattern& pattern = patterns.patterns[p];
+    const TwoWay twoWay = TwoWayStops(patterns, p, BackPatterns(patterns, p));
+    std::vector<int> usable = twoWay.positions;
+    if (twoWay.back == kNone) {
+      if (!NamedBy(feed.routes[pattern.route], rules.keepOneWay)) {
+        choice.oneWayRoutes.push_back(pattern.route);
+        continue;
+      }
+      usable.clear();
+      for (std::size_t i = 0; i < pattern.stations.size(); ++i) usable.push_back(int(i));
+    }
     CoreLine line;
     line.route = pattern.route;
     line.pattern = p;
-    CutLine(line, pattern, sharing, departures);
+    line.oneWay = twoWay.back == kNone;
+    line.exactReverse = twoWay.exactReverse;
+    CutLine(line, pattern, usable, sharing, departures);
     ChooseExpress(line, patterns, modes, chosen);
     line.forwardSign = CommonestHeadsign(patterns, pattern.route, pattern.direction);
     line.backwardSign = CommonestHeadsign(patterns, pattern.route, 1 - pattern.direction);
@@ -193,7 +211,9 @@ CoreChoice ChooseCoreLines(const Feed& feed, const Patterns& patterns,
   }
   for (std::size_t r = 0; r < feed.routes.size(); ++r) {
     if (modes[r] == Mode::kCore && patterns.routes[r].weeklyTrips > 0 &&
-        !chosenRoutes.contains(int(r))) {
+        !chosenRoutes.contains(int(r)) &&
+        std::find(choice.oneWayRoutes.begin(), choice.oneWayRoutes.end(), int(r)) ==
+            choice.oneWayRoutes.end()) {
       choice.unchosenRoutes.push_back(int(r));
     }
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The subway-like lines: at most 10 lines of at most 33 stations. Each core route offers its
 // most-run pattern per direction; the preferred routes are taken first, then greedily the
-// pattern that adds the most stations, weighted by its trips, until nothing is added. A line
+// pattern that adds the most stations, weighted by its trips, until nothing is added; one
+// line a route, holding the stations served both ways (a one-way route makes no line). A line
 // over 33 stations keeps its ends, its transfer stations and its busiest stations. A pattern
 // that calls at only some of a line's stations, in order, gives the line's express stops.
 
@@ -22,9 +23,12 @@ inline constexpr int kMaxLineStations = 33;
 struct CoreLine {
   int route = kNone;
   int pattern = kNone;
-  std::vector<int> stations;  // kept, in travel order
-  std::vector<int> dropped;   // stations of the pattern cut to fit 33
-  std::vector<int> express;   // kept stations where the express pattern calls
+  std::vector<int> stations;    // kept, in travel order
+  std::vector<int> dropped;     // stations of the pattern cut to fit 33 or served one way only
+  std::vector<int> oneWayOnly;  // those of them left out because one direction misses them
+  bool oneWay = false;          // kept by the rules though it runs one way only
+  bool exactReverse = false;    // trips the other way call at the same stations, reversed
+  std::vector<int> express;     // kept stations where the express pattern calls
   int expressPattern = kNone;
   std::string forwardSign;   // the commonest headsign travelling along the list
   std::string backwardSign;  // and against it
@@ -33,6 +37,7 @@ struct CoreLine {
 struct CoreChoice {
   std::vector<CoreLine> lines;
   std::vector<int> unchosenRoutes;  // core routes with trips that gave no line
+  std::vector<int> oneWayRoutes;    // core routes left out: they run one way only
 };
 
 // otherRoutesAt: per station, how many bus-like routes call there (they make transfers).

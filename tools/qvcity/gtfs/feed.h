@@ -91,6 +91,7 @@ struct Feed {
   bool hasTimepoints = false;                  // stop_times.txt marks timepoints at all
   std::map<std::string, SkippedRows> skipped;  // by what was wrong
   std::vector<std::string> warnings;
+  std::vector<std::string> notes;  // what the import did with the feed's optional files
 };
 
 }  // namespace qv::gtfs

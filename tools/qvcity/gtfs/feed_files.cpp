@@ -19,9 +19,9 @@ namespace qv::gtfs {
 
 namespace {
 
-const std::set<std::string> kUsedFiles = {"agency.txt",         "stops.txt",       "routes.txt",
-                                          "trips.txt",          "stop_times.txt",  "calendar.txt",
-                                          "calendar_dates.txt", "frequencies.txt", "transfers.txt"};
+const std::set<std::string> kUsedFiles = {
+    "agency.txt",   "stops.txt",          "routes.txt",      "trips.txt",     "stop_times.txt",
+    "calendar.txt", "calendar_dates.txt", "frequencies.txt", "transfers.txt", "translations.txt"};
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -7,6 +7,7 @@
 
 #include "city_source.h"
 #include "feed.h"
+#include "import_outcomes.h"
 #include "import_report.h"
 #include "import_rules.h"
 
@@ -21,6 +22,8 @@ struct ImportSettings {
 struct ImportedCity {
   city::CitySource source;
   ImportReport report;
+  std::vector<StopOutcome> stops;  // every stop of the feed
+  std::vector<RouteOutcome> routes;
 };
 
 // Throws ImportError when the feed cannot make a city.

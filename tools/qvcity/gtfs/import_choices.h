@@ -2,6 +2,7 @@
 // Every choice of an import, in the order they are made: each step reads the ones before.
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "alias_choice.h"
@@ -22,11 +23,13 @@ struct ImportChoices {
   Stations stations;
   Patterns patterns;
   std::vector<Mode> modes;               // per feed route
+  std::vector<int> partTimeCore;         // core routes made rail: they stop at some hours
   std::vector<std::int64_t> departures;  // per station
   CoreChoice core;
   RouteChoice routes;
   RouteTexts texts;
   StationNames names;
+  std::map<int, int> nearestKept;  // per station left out: the named station nearest to it
   NearChoice near;
   AliasChoice aliases;
 };

@@ -17,6 +17,7 @@
 #include "import_error.h"
 #include "source_reader.h"
 #include "source_writer.h"
+#include "translations.h"
 
 namespace qv::gtfs {
 
@@ -25,9 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::set<std::string>& ImportFiles() {
-  static const std::set<std::string> kFiles = {city::kGeneralToml, city::kCoreToml,
-                                               city::kRoutesToml, city::kAliasesToml,
-                                               kImportReportFile};
+  static const std::set<std::string> kFiles = {
+      city::kGeneralToml, city::kCoreToml, city::kRoutesToml, city::kAliasesToml,
+      kImportReportFile,  kStopsCsvFile,   kRoutesCsvFile};
   return kFiles;
 }
 
@@ -87,16 +88,22 @@ void CheckCompiles(const fs::path& directory) {
   throw ImportError(text);
 }
 
+void WriteText(const fs::path& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.close();
+  if (!file) throw ImportError("cannot write " + path.string());
+}
+
 void WriteSource(const ImportedCity& city, const fs::path& directory) {
   if (const std::string failure =
           city::WriteSourceFiles(city::WriteSourceTexts(city.source), directory.string());
       !failure.empty()) {
     throw ImportError(failure);
   }
-  std::ofstream report(directory / kImportReportFile, std::ios::binary | std::ios::trunc);
-  report << ReportText(city.report);
-  report.close();
-  if (!report) throw ImportError("cannot write " + (directory / kImportReportFile).string());
+  WriteText(directory / kImportReportFile, ReportText(city.report));
+  WriteText(directory / kStopsCsvFile, StopsCsv(city.stops));
+  WriteText(directory / kRoutesCsvFile, RoutesCsv(city.routes));
 }
 
 void PutInPlace(const fs::path& written, const fs::path& target) {
@@ -138,7 +145,10 @@ int RunImportGtfs(const ImportOptions& options, std::ostream&, std::ostream& err
   fs::path written;
   try {
     if (!options.rules.empty()) settings.rules = ReadImportRules(options.rules);
-    const Feed feed = LoadFeed(ReadFeedFiles(options.feed));
+    settings.rules.names.transliterate = options.transliterate;
+    const FeedFiles files = ReadFeedFiles(options.feed);
+    Feed feed = LoadFeed(files);
+    ApplyTranslations(files, options.language, feed);
     const ImportedCity city = ImportCity(feed, settings);
     fs::path target = fs::absolute(options.out).lexically_normal();
     if (target.filename().empty()) target = target.parent_path();  // "out/"

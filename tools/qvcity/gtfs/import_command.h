@@ -10,9 +10,11 @@ namespace qv::gtfs {
 struct ImportOptions {
   std::string feed;
   std::string out;
-  std::string rules;  // "" for none
-  std::string name;   // "" for the feed's agency
-  std::string date;   // "YYYY-MM-DD", or "" for the busiest week
+  std::string rules;           // "" for none
+  std::string name;            // "" for the feed's agency
+  std::string date;            // "YYYY-MM-DD", or "" for the busiest week
+  std::string language;        // names from translations.txt in this language; "" for none
+  bool transliterate = false;  // names in other scripts written in Latin letters
 };
 
 inline constexpr const char* kImportReportFile = "IMPORT.txt";

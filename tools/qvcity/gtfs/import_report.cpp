@@ -40,6 +40,10 @@ std::string SummaryText(const ImportReport& report) {
   for (const auto& [why, rows] : report.skipped) skippedRows += rows.count;
   std::string out = "city \"" + report.systemName + "\", the week of " + report.weekOf + ": " +
                     std::to_string(report.weekDepartures) + " departures\n";
+  out += report.namedByOperator
+             ? "name: given by --name\n"
+             : "name: \"" + report.systemName +
+                   "\" from the feed's agency; set another with --name \"NAME\"\n";
   out += "feed: " + Plural(report.feedStops, "stop", "stops") + ", " +
          Plural(report.feedRoutes, "route", "routes") + ", " +
          Plural(report.feedTrips, "trip", "trips") + "; " +
@@ -55,9 +59,14 @@ std::string SummaryText(const ImportReport& report) {
          std::to_string(report.toldApart.size()) + " told apart; " +
          Plural(report.aliases, "alias", "aliases") + ", " +
          Plural(report.nearPairs.size(), "near pair", "near pairs") + "\n";
+  out += "kept: " + std::to_string(report.keptStations) + " of " +
+         Plural(report.stations, "station", "stations") + "; " +
+         std::to_string(report.stations - report.keptStations) +
+         " left out, each with the kept stop nearest to it in stops.csv\n";
   out += "skipped: " + Plural(skippedRows, "row", "rows") + " of " +
          Plural(report.skipped.size(), "kind", "kinds") + "\n";
   for (const std::string& warning : report.warnings) out += "warning: " + warning + "\n";
+  for (const std::string& note : report.notes) out += "note: " + note + "\n";
   return out;
 }
 
@@ -69,7 +78,9 @@ std::string ReportText(const ImportReport& report) {
     skipped.push_back(rows.first + ": " + std::to_string(rows.count) + " x " + why);
   }
   out += Section("Skipped rows (the first of each kind, how many, what was wrong):", skipped);
-  out += Section("Stations joined (the same name within a short walk):", report.joined);
+  out +=
+      Section("Stations joined (one place within a short walk: its name, bays, platforms, sides):",
+              report.joined);
 
   std::vector<std::string> lines;
   for (const ReportedLine& line : report.lines) {
@@ -114,7 +125,12 @@ std::string ReportText(const ImportReport& report) {
   }
   out += Section("Route texts (feed name, text):", renamed);
   out += Section("Loops (the second call at a station left out):", report.loops);
+  out += Section("One way (a city route is ridden both ways):", report.oneWay);
+  out += Section("Periods (day or night, weekdays or weekends):", report.periods);
+  out += Section("Numbers (route texts told to riders):", report.numbers);
+  out += Section("Stop counts:", report.counts);
 
+  out += Section("Names written in Latin letters (--transliterate):", report.transliterated);
   out += Section("Names cut to 30 characters:", report.cutNames);
   out += Section("Names told apart (stations far apart with one name):", report.toldApart);
   std::vector<std::string> near = report.nearPairs;
@@ -123,6 +139,7 @@ std::string ReportText(const ImportReport& report) {
   }
   out += Section("Near pairs:", near);
   out += Section("No-turn stops:", report.noTurn);
+  out += Section("Stops left out (the kept stop nearest to each):", report.leftOut);
   if (report.aliasesUnspent > 0) {
     out +=
         "\nAliases: " + std::to_string(report.aliasesUnspent) + " more wanted than the 100 kept\n";

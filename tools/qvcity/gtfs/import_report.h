@@ -33,7 +33,8 @@ struct ReportedRoute {
 
 struct ImportReport {
   std::string systemName;
-  std::string weekOf;  // "2024-12-16"
+  bool namedByOperator = false;  // --name gave the system name
+  std::string weekOf;            // "2024-12-16"
   std::int64_t weekDepartures = 0;
   int feedStops = 0;
   int feedRoutes = 0;
@@ -42,6 +43,8 @@ struct ImportReport {
   std::vector<std::string> warnings;
   std::map<std::string, SkippedRows> skipped;
   std::vector<std::string> joined;
+  std::vector<std::string> transliterated;
+  std::vector<std::string> notes;
   std::vector<ReportedLine> lines;
   std::vector<std::string> unchosenCore;  // route names
   bool coreFull = false;                  // 10 lines were chosen
@@ -60,6 +63,12 @@ struct ImportReport {
   std::vector<std::string> noTurn;
   int aliases = 0;
   int aliasesUnspent = 0;
+  int keptStations = 0;
+  std::vector<std::string> oneWay;   // joined mirrors, routes left out or kept one way
+  std::vector<std::string> periods;  // routes left out or flagged for when they run
+  std::vector<std::string> numbers;  // whether route numbers are shown, per system
+  std::vector<std::string> counts;   // whether stop counts are shown, per system
+  std::vector<std::string> leftOut;  // stations left out, with the kept stop nearest
 };
 
 // The summary: a few lines, the same for the same feed and rules.

@@ -71,8 +71,9 @@ ImportRules ReadImportRules(const std::string& path) {
     throw ImportError(path + ":" + std::to_string(error.source().begin.line) + ": " +
                       std::string(error.description()));
   }
-  static const std::set<std::string> kKeys = {
-      "core_types", "prefer_core", "keep_routes", "drop_routes", "strip", "rename", "translate"};
+  static const std::set<std::string> kKeys = {"core_types",  "prefer_core",  "keep_routes",
+                                              "drop_routes", "keep_one_way", "keep_periods",
+                                              "strip",       "rename",       "translate"};
   for (const auto& [key, value] : root) {
     if (!kKeys.contains(std::string(key.str()))) {
       Fail(path, value, "unknown key \"" + std::string(key.str()) + "\"");
@@ -83,6 +84,8 @@ ImportRules ReadImportRules(const std::string& path) {
   rules.preferCore = ArrayOf<std::string>(path, root, "prefer_core");
   rules.keepRoutes = ArrayOf<std::string>(path, root, "keep_routes");
   rules.dropRoutes = ArrayOf<std::string>(path, root, "drop_routes");
+  rules.keepOneWay = ArrayOf<std::string>(path, root, "keep_one_way");
+  rules.keepPeriods = ArrayOf<std::string>(path, root, "keep_periods");
   rules.stripPatterns = ArrayOf<std::string>(path, root, "strip");
   for (const std::string& pattern : rules.stripPatterns) {
     try {

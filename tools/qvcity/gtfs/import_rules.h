@@ -5,6 +5,8 @@
 //   prefer_core = ["A", "1"]     # routes (short name or id) chosen first as core lines
 //   keep_routes = ["110"]        # routes kept before all others when the budget is short
 //   drop_routes = ["110N"]       # routes left out
+//   keep_one_way = ["T1"]        # routes kept though they run one way only (ridden both ways!)
+//   keep_periods = ["14N"]       # routes kept though they run only at night or at weekends
 //   strip = [" - Hail and Ride Location$"]  # noise removed from stop names (RE2 syntax)
 //   [rename]                     # a feed's stop name = the name to use
 //   "Times Sq-42 St" = "Times Square"
@@ -25,6 +27,8 @@ struct ImportRules {
   std::vector<std::string> preferCore;
   std::vector<std::string> keepRoutes;
   std::vector<std::string> dropRoutes;
+  std::vector<std::string> keepOneWay;
+  std::vector<std::string> keepPeriods;
   std::vector<std::string> stripPatterns;  // as written, for the report
   NameRules names;
 };

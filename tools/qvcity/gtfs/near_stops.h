@@ -14,7 +14,7 @@ namespace qv::gtfs {
 
 inline constexpr int kMaxNearPairs = 10;
 inline constexpr int kMaxNoTurn = 5;
-inline constexpr double kNearMetres = 300;
+inline constexpr double kNearMetres = 150;  // the walk a rider may be sent on
 
 struct NearChoice {
   std::vector<std::pair<int, int>> pairs;  // stations

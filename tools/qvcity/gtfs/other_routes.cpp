@@ -7,13 +7,12 @@
 
 #include "geo.h"
 #include "pick_stops.h"
+#include "two_way.h"
 
 namespace qv::gtfs {
 
 namespace {
 
-// An opposite stop farther than this from every stop of the route's list is its own place.
-constexpr double kOppositeMetres = 400;
 // A route keeps at least this many stops (or all it has) before routes are dropped.
 constexpr int kFewestStops = 4;
 // Places by distance: one place for this many metres.
@@ -46,42 +45,20 @@ int MainPattern(const Patterns& patterns, int route) {
 
 struct Candidate {
   int route = kNone;
+  int partner = kNone;  // the mirror route that runs the other way
   int pattern = kNone;
-  std::vector<int> stations;    // the main pattern's
-  std::map<int, int> opposite;  // an opposite stop and the list's stop it counts as
+  bool oneWay = false;        // kept by the rules though nothing runs the other way
+  std::vector<int> usable;    // positions of the main pattern served both ways
+  std::vector<int> stations;  // the main pattern's at those positions
+  bool exactReverse = false;  // trips the other way call at the same stops, reversed
   std::int64_t weeklyTrips = 0;
   bool kept = false;  // named by keep_routes
   int wanted = 0;
   int given = 0;
 };
 
-std::map<int, int> OppositeStops(const Patterns& patterns, const Stations& stations,
-                                 const Candidate& candidate) {
-  std::map<int, int> opposite;
-  const Pattern& main = patterns.patterns[candidate.pattern];
-  const int back = BusiestPattern(patterns, candidate.route, 1 - main.direction);
-  if (back == kNone) return opposite;
-  const std::set<int> along(main.stations.begin(), main.stations.end());
-  for (const int station : patterns.patterns[back].stations) {
-    if (along.contains(station)) continue;
-    const Station& from = stations.stations[station];
-    double nearest = kOppositeMetres;
-    int best = kNone;
-    for (const int on : main.stations) {
-      const Station& to = stations.stations[on];
-      const double metres = DistanceMetres(from.lat, from.lon, to.lat, to.lon);
-      if (metres <= nearest) {
-        nearest = metres;
-        best = on;
-      }
-    }
-    if (best != kNone) opposite[station] = best;
-  }
-  return opposite;
-}
-
 // Where a candidate's stop meets the rest of the city: the core, and the other candidates
-// that call there or at one of its opposite stops counted onto it.
+// that call there.
 class Sharing {
  public:
   Sharing(const std::vector<Candidate>& candidates, const CoreChoice& core, std::size_t count)
@@ -91,24 +68,14 @@ class Sharing {
     }
     for (std::size_t c = 0; c < candidates.size(); ++c) {
       for (const int station : candidates[c].stations) servedBy_[station].insert(int(c));
-      for (const auto& [station, on] : candidates[c].opposite) servedBy_[station].insert(int(c));
     }
   }
 
-  bool Core(const Candidate& candidate, int station) const {
-    return core_[station] ||
-           std::any_of(candidate.opposite.begin(), candidate.opposite.end(), [&](const auto& pair) {
-             return pair.second == station && core_[pair.first];
-           });
-  }
+  bool Core(int station) const { return core_[station]; }
 
-  int Routes(int self, const Candidate& candidate, int station) const {
-    std::set<int> others = servedBy_[station];
-    for (const auto& [opposite, on] : candidate.opposite) {
-      if (on == station) others.insert(servedBy_[opposite].begin(), servedBy_[opposite].end());
-    }
-    others.erase(self);
-    return static_cast<int>(others.size());
+  int Routes(int self, int station) const {
+    return static_cast<int>(servedBy_[station].size()) -
+           (servedBy_[station].contains(self) ? 1 : 0);
   }
 
  private:
@@ -174,25 +141,224 @@ std::vector<int> Places(const Pattern& pattern, const Stations& stations,
   return places;
 }
 
-std::vector<int> Principal(const Candidate& candidate, int self, const Pattern& pattern,
-                           const Sharing& sharing, bool useTimepoints) {
-  const int size = static_cast<int>(pattern.stations.size());
-  const bool timepoints =
-      useTimepoints && pattern.timepoints.size() == pattern.stations.size() &&
-      std::count(pattern.timepoints.begin() + 1, pattern.timepoints.end() - 1, true) > 0;
-  StopTier core;
-  StopTier shared;
-  StopTier all;
-  for (int i = 0; i < size; ++i) {
-    if (timepoints && !pattern.timepoints[i]) continue;
-    const int station = pattern.stations[i];
-    if (sharing.Core(candidate, station)) core.positions.push_back(i);
-    if (const int routes = sharing.Routes(self, candidate, station); routes > 0) {
-      shared.positions.push_back(i);
+// Where each two routes that meet are to meet in the city: the station they share that the
+// most routes call at, so that both keep the same stop. Per candidate: its junctions, with
+// the number of routes that meet it there.
+std::vector<std::map<int, int>> Junctions(const std::vector<Candidate>& candidates,
+                                          std::size_t stationCount) {
+  std::vector<std::vector<int>> at(stationCount);
+  for (std::size_t c = 0; c < candidates.size(); ++c) {
+    for (const int station : candidates[c].stations) at[station].push_back(int(c));
+  }
+  std::map<std::pair<int, int>, int> meeting;  // a pair of candidates: their station
+  for (std::size_t station = 0; station < stationCount; ++station) {
+    const std::vector<int>& routes = at[station];
+    for (std::size_t i = 0; i < routes.size(); ++i) {
+      for (std::size_t j = i + 1; j < routes.size(); ++j) {
+        auto [it, added] = meeting.emplace(std::make_pair(routes[i], routes[j]), int(station));
+        if (!added && at[it->second].size() < routes.size()) it->second = int(station);
+      }
     }
+  }
+  std::vector<std::map<int, int>> junctions(candidates.size());
+  for (const auto& [pair, station] : meeting) {
+    ++junctions[pair.first][station];
+    ++junctions[pair.second][station];
+  }
+  return junctions;
+}
+
+// The stops kept: the ends, the stops shared with the core, then with other routes, then the
+// feed's timepoints, then spread evenly; only stops the route serves both ways.
+std::vector<int> Principal(const Candidate& candidate, int self, const Pattern& pattern,
+                           const Sharing& sharing, const std::map<int, int>& junctions,
+                           bool useTimepoints) {
+  const bool timepoints = useTimepoints && pattern.timepoints.size() == pattern.stations.size();
+  StopTier core;
+  StopTier meeting;
+  StopTier shared;
+  StopTier timed;
+  StopTier all;
+  for (const int i : candidate.usable) {
+    const int station = pattern.stations[i];
+    if (sharing.Core(station)) core.positions.push_back(i);
+    if (const auto junction = junctions.find(station); junction != junctions.end()) {
+      meeting.positions.push_back(i);
+      meeting.weights.push_back(junction->second);
+    }
+    if (const int routes = sharing.Routes(self, station); routes > 0) {
+      shared.positions.push_back(i);
+      shared.weights.push_back(routes);
+    }
+    if (timepoints && pattern.timepoints[i]) timed.positions.push_back(i);
     all.positions.push_back(i);
   }
-  return PickStops(size, candidate.given, {core, shared, all});
+  return PickStopsAmong(candidate.usable, candidate.given, {core, meeting, shared, timed, all});
+}
+
+// Why a route that runs in the week is left out for when it runs, or "": the format can
+// take a route out of the night or the weekend, never out of a weekday's day.
+std::string PeriodFault(const RouteService& service) {
+  if (!service.day) return "runs only at night (no trip between 06:00 and 20:00)";
+  if (!service.weekday) return "runs only at weekends";
+  if ((service.periods & PeriodBit(false, false)) == 0) {
+    return "runs on weekdays only at night (no trip between 06:00 and 20:00)";
+  }
+  return {};
+}
+
+// The day-only and weekday-only flags that offer the route in as many periods as it runs in
+// and in none it does not.
+std::pair<bool, bool> PeriodFlags(std::uint8_t periods) {
+  const std::uint8_t dayOnly = PeriodBit(false, false) | PeriodBit(false, true);
+  const std::uint8_t weekdayOnly = PeriodBit(false, false) | PeriodBit(true, false);
+  if ((periods & kEveryPeriod) == kEveryPeriod) return {false, false};
+  if ((periods & dayOnly) == dayOnly) return {true, false};
+  if ((periods & weekdayOnly) == weekdayOnly) return {false, true};
+  return {true, true};
+}
+
+Candidate CandidateOf(const Patterns& patterns, int route, const TwoWay& twoWay) {
+  Candidate candidate;
+  candidate.route = route;
+  candidate.pattern = MainPattern(patterns, route);
+  const Pattern& main = patterns.patterns[candidate.pattern];
+  candidate.usable = twoWay.positions;
+  candidate.exactReverse = twoWay.exactReverse;
+  for (const int i : candidate.usable) candidate.stations.push_back(main.stations[i]);
+  candidate.weeklyTrips = patterns.routes[route].weeklyTrips;
+  return candidate;
+}
+
+// A route that runs one way only, and another that runs its stops the other way (a morning
+// route and its evening mirror): the partner that serves the most of its stops both ways,
+// at least half of them.
+TwoWay MirrorOf(const Patterns& patterns, int main, const std::vector<int>& mains,
+                const std::vector<int>& oneWay, const std::vector<bool>& paired,
+                const std::vector<Mode>& modes, const std::vector<std::vector<int>>& routesAt,
+                int& partner) {
+  const Pattern& pattern = patterns.patterns[main];
+  std::set<int> near;
+  for (const int station : pattern.stations) {
+    for (const int other : routesAt[station]) near.insert(other);
+  }
+  TwoWay best;
+  partner = kNone;
+  for (const int other : near) {
+    if (other == pattern.route || paired[other] || modes[other] != modes[pattern.route] ||
+        std::find(oneWay.begin(), oneWay.end(), other) == oneWay.end()) {
+      continue;
+    }
+    TwoWay twoWay = TwoWayStops(patterns, main, {mains[other]});
+    if (2 * twoWay.positions.size() < pattern.stations.size() ||
+        twoWay.positions.size() <= best.positions.size()) {
+      continue;
+    }
+    best = std::move(twoWay);
+    partner = other;
+  }
+  return best;
+}
+
+// Every route that may become a city route, with the stops it serves both ways; the others
+// are left out with the reason.
+std::vector<Candidate> RouteCandidates(const Feed& feed, const Patterns& patterns,
+                                       const std::vector<Mode>& modes, const ImportRules& rules,
+                                       const Stations& stations,
+                                       std::vector<DroppedRoute>& dropped) {
+  std::vector<Candidate> candidates;
+  std::vector<int> mains(feed.routes.size(), kNone);
+  std::vector<int> oneWay;  // routes with no trip the other way, busiest first
+  for (std::size_t r = 0; r < feed.routes.size(); ++r) {
+    if (!IsBusLike(modes[r])) continue;
+    const int route = static_cast<int>(r);
+    if (NamedBy(feed.routes[r], rules.dropRoutes)) {
+      dropped.push_back({route, "dropped by the rules"});
+      continue;
+    }
+    if (patterns.routes[r].weeklyTrips == 0) {
+      dropped.push_back({route, "no trip in the week"});
+      continue;
+    }
+    if (const std::string fault = PeriodFault(patterns.routes[r]);
+        !fault.empty() && !NamedBy(feed.routes[r], rules.keepPeriods)) {
+      dropped.push_back({route, fault});
+      continue;
+    }
+    mains[r] = MainPattern(patterns, route);
+    const TwoWay twoWay = TwoWayStops(patterns, mains[r], BackPatterns(patterns, mains[r]));
+    if (twoWay.back == kNone) {
+      oneWay.push_back(route);
+      continue;
+    }
+    candidates.push_back(CandidateOf(patterns, route, twoWay));
+  }
+  std::stable_sort(oneWay.begin(), oneWay.end(), [&](int a, int b) {
+    return patterns.routes[a].weeklyTrips > patterns.routes[b].weeklyTrips;
+  });
+  std::vector<std::vector<int>> routesAt(stations.stations.size());
+  for (const int route : oneWay) {
+    for (const int station : patterns.patterns[mains[route]].stations) {
+      routesAt[station].push_back(route);
+    }
+  }
+  std::vector<bool> paired(feed.routes.size(), false);
+  for (const int route : oneWay) {
+    if (paired[route]) continue;
+    int partner = kNone;
+    const TwoWay twoWay =
+        MirrorOf(patterns, mains[route], mains, oneWay, paired, modes, routesAt, partner);
+    if (partner != kNone) {
+      paired[route] = paired[partner] = true;
+      Candidate candidate = CandidateOf(patterns, route, twoWay);
+      candidate.partner = partner;
+      candidate.weeklyTrips += patterns.routes[partner].weeklyTrips;
+      candidates.push_back(std::move(candidate));
+    } else if (NamedBy(feed.routes[route], rules.keepOneWay)) {
+      const Pattern& main = patterns.patterns[mains[route]];
+      TwoWay all;
+      for (std::size_t i = 0; i < main.stations.size(); ++i) all.positions.push_back(int(i));
+      Candidate candidate = CandidateOf(patterns, route, all);
+      candidate.oneWay = true;
+      candidates.push_back(std::move(candidate));
+    }
+  }
+  for (const int route : oneWay) {
+    if (!paired[route] && !NamedBy(feed.routes[route], rules.keepOneWay)) {
+      dropped.push_back({route, "runs one way only (no trip serves its stops the other way)"});
+    }
+  }
+  for (Candidate& candidate : candidates) {
+    candidate.kept = NamedBy(feed.routes[candidate.route], rules.keepRoutes);
+    candidate.wanted = std::min<int>(kMaxRouteStops, static_cast<int>(candidate.usable.size()));
+  }
+  return candidates;
+}
+
+// A route that runs by day every day and on weekday nights, but not at weekend nights: no
+// flags offer it in all three. It stays day only, and where there is room a second route of
+// the same stops runs on weekdays, day and night.
+void AddNightCopies(RouteChoice& choice) {
+  const std::uint8_t weekdayNight = PeriodBit(true, false);
+  int recordsUsed = 0;
+  for (const CityRoute& route : choice.routes)
+    recordsUsed += static_cast<int>(route.stations.size());
+  const std::size_t routes = choice.routes.size();
+  for (std::size_t r = 0; r < routes; ++r) {
+    const CityRoute& route = choice.routes[r];
+    if (!route.dayOnly || route.weekdayOnly || (route.periods & weekdayNight) == 0) continue;
+    const int records = static_cast<int>(route.stations.size());
+    if (recordsUsed + records > kRouteStopBudget ||
+        choice.routes.size() >= static_cast<std::size_t>(kMaxRoutes)) {
+      continue;
+    }
+    recordsUsed += records;
+    CityRoute copy = route;
+    copy.dayOnly = false;
+    copy.weekdayOnly = true;
+    copy.nightCopy = true;
+    choice.routes.push_back(std::move(copy));
+  }
 }
 
 }  // namespace
@@ -213,28 +379,8 @@ RouteChoice ChooseRoutes(const Feed& feed, const Patterns& patterns, const std::
                          const ImportRules& rules, const Stations& stations,
                          const CoreChoice& core) {
   RouteChoice choice;
-  std::vector<Candidate> candidates;
-  for (std::size_t r = 0; r < feed.routes.size(); ++r) {
-    if (!IsBusLike(modes[r])) continue;
-    const int route = static_cast<int>(r);
-    if (NamedBy(feed.routes[r], rules.dropRoutes)) {
-      choice.dropped.push_back({route, "dropped by the rules"});
-      continue;
-    }
-    if (patterns.routes[r].weeklyTrips == 0) {
-      choice.dropped.push_back({route, "no trip in the week"});
-      continue;
-    }
-    Candidate candidate;
-    candidate.route = route;
-    candidate.pattern = MainPattern(patterns, route);
-    candidate.stations = patterns.patterns[candidate.pattern].stations;
-    candidate.opposite = OppositeStops(patterns, stations, candidate);
-    candidate.weeklyTrips = patterns.routes[r].weeklyTrips;
-    candidate.kept = NamedBy(feed.routes[r], rules.keepRoutes);
-    candidate.wanted = std::min<int>(kMaxRouteStops, static_cast<int>(candidate.stations.size()));
-    candidates.push_back(std::move(candidate));
-  }
+  std::vector<Candidate> candidates =
+      RouteCandidates(feed, patterns, modes, rules, stations, choice.dropped);
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const Candidate& a, const Candidate& b) {
                      if (a.kept != b.kept) return a.kept;
@@ -258,24 +404,36 @@ RouteChoice ChooseRoutes(const Feed& feed, const Patterns& patterns, const std::
   ShareBudget(candidates);
 
   const Sharing sharing(candidates, core, stations.stations.size());
+  const std::vector<std::map<int, int>> junctions = Junctions(candidates, stations.stations.size());
   for (std::size_t c = 0; c < candidates.size(); ++c) {
     const Candidate& candidate = candidates[c];
     const Pattern& pattern = patterns.patterns[candidate.pattern];
     const std::vector<int> kept =
-        Principal(candidate, int(c), pattern, sharing, feed.hasTimepoints);
+        Principal(candidate, int(c), pattern, sharing, junctions[c], feed.hasTimepoints);
     CityRoute route;
     route.route = candidate.route;
     route.mode = modes[candidate.route];
     for (std::size_t i = 0, k = 0; i < pattern.stations.size(); ++i) {
       const bool principal = k < kept.size() && kept[k] == static_cast<int>(i);
       (principal ? route.stations : route.dropped).push_back(pattern.stations[i]);
+      if (!std::binary_search(candidate.usable.begin(), candidate.usable.end(), int(i))) {
+        route.oneWayOnly.push_back(pattern.stations[i]);
+      }
       k += principal ? 1 : 0;
     }
     route.places = Places(pattern, stations, kept, route.placesByDistance);
-    route.dayOnly = !patterns.routes[candidate.route].night;
-    route.weekdayOnly = !patterns.routes[candidate.route].weekend;
+    route.partner = candidate.partner;
+    route.oneWay = candidate.oneWay;
+    route.exactReverse = candidate.exactReverse;
+    // A ride back may be on the mirror: the route is offered when both run.
+    const std::uint8_t periods =
+        patterns.routes[candidate.route].periods &
+        (candidate.partner == kNone ? kEveryPeriod : patterns.routes[candidate.partner].periods);
+    std::tie(route.dayOnly, route.weekdayOnly) = PeriodFlags(periods);
+    route.periods = periods;
     choice.routes.push_back(std::move(route));
   }
+  AddNightCopies(choice);
   return choice;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The bus-like routes (bus, rail under the special letter, ferry under the second): one stop
-// list a route, in the direction most trips run, with the other direction's stops counted
-// onto the nearest of its stops (opposite stops carry other names). At most 17 principal
-// stops a route: the feed's timepoints where it marks them, else the ends, the stops shared
-// with the core or other routes, then stops spread evenly. The 1,500 route stops of the city
-// are shared out by trips a day; routes with the fewest trips are dropped first. A stop's
-// place is the median trip's minutes from the start (or the distance, without times).
+// list a route, in the direction most trips run, holding only the stops served both ways
+// (the other direction's stops counted onto the nearest of its stops; a route that runs one
+// way only is joined with its mirror route, else left out). A route that runs only at night
+// or only at weekends is left out. At most 17 principal stops a route: the ends, the stops
+// shared with the core or other routes, the feed's timepoints, then stops spread evenly. The 1,500
+// route stops of the city are shared out by trips a day; routes with the fewest trips are dropped
+// first. A stop's place is the median trip's minutes from the start (or the distance, without
+// times).
 
 #include <cstdint>
 #include <string>
@@ -26,13 +28,19 @@ inline constexpr int kRouteStopBudget = 1500;
 
 struct CityRoute {
   int route = kNone;
+  int partner = kNone;        // the feed route that runs it the other way, when not `route` itself
+  bool oneWay = false;        // kept by the rules though it runs one way only
+  bool exactReverse = false;  // trips the other way call at the same stops, reversed
   Mode mode = Mode::kOther;
   std::vector<int> stations;  // principal stops, in travel order
   std::vector<int> places;
-  std::vector<int> dropped;  // stations of the pattern that are not principal stops
+  std::vector<int> dropped;     // stations of the pattern that are not principal stops
+  std::vector<int> oneWayOnly;  // those of them left out because one direction misses them
   bool placesByDistance = false;
   bool dayOnly = false;
   bool weekdayOnly = false;
+  std::uint8_t periods = 0;  // PeriodBit of each period it (and its mirror) runs in
+  bool nightCopy = false;    // the weekday night service of the route before it of this id
 };
 
 struct DroppedRoute {

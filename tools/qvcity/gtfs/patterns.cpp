@@ -8,11 +8,13 @@ namespace qv::gtfs {
 
 namespace {
 
-constexpr int kNightEnds = 5 * 3600;     // 05:00
-constexpr int kNightBegins = 21 * 3600;  // 21:00; 24:00 and later is night too
+constexpr int kDayBegins = 6 * 3600;     // 06:00
+constexpr int kNightBegins = 20 * 3600;  // 20:00; 24:00 and later is the next day's clock
+constexpr int kStep = 10 * 60;           // finer than a trip could fall between the two
 
 bool IsNight(int time) {
-  return time < kNightEnds || time >= kNightBegins;
+  const int clock = time % (24 * 3600);
+  return clock < kDayBegins || clock >= kNightBegins;
 }
 
 struct TripCalls {
@@ -55,21 +57,28 @@ bool FillTimes(std::vector<int>& times) {
   return true;
 }
 
-bool AnyNight(const std::vector<int>& times, int trip,
-              const std::vector<std::vector<const Frequency*>>& frequencies) {
-  if (!frequencies[trip].empty()) {
-    const int length = times.empty() || times.back() == kNone ? 0 : times.back() - times.front();
-    for (const Frequency* frequency : frequencies[trip]) {
-      if (IsNight(frequency->start) || IsNight(frequency->end) ||
-          IsNight(frequency->end + length)) {
-        return true;
-      }
-    }
-    return false;
+// Whether some part of the trip's run (from its first time to its last, or each window of
+// frequencies.txt) falls at night (wanted true) or by day (false). A trip without times runs
+// by day.
+bool RunsAt(bool night, const std::vector<int>& times, int trip,
+            const std::vector<std::vector<const Frequency*>>& frequencies) {
+  int first = kNone;
+  int last = kNone;
+  for (const int time : times) {
+    if (time == kNone) continue;
+    first = first == kNone ? time : std::min(first, time);
+    last = std::max(last, time);
   }
-  // The arrival at the last stop is no departure.
-  return std::any_of(times.begin(), times.end() - 1,
-                     [](int t) { return t != kNone && IsNight(t); });
+  if (first == kNone) return !night;
+  auto spanRuns = [&](int from, int to) {
+    for (int t = from;; t = std::min(t + kStep, to)) {
+      if (IsNight(t) == night) return true;
+      if (t >= to) return false;
+    }
+  };
+  if (frequencies[trip].empty()) return spanRuns(first, last);
+  return std::any_of(frequencies[trip].begin(), frequencies[trip].end(),
+                     [&](const Frequency* f) { return spanRuns(f->start, f->end + last - first); });
 }
 
 // The direction of a pattern the feed gives none for: the way it runs along the route's
@@ -111,9 +120,18 @@ Patterns BuildPatterns(const Feed& feed, const Stations& stations, const Service
     RouteService& service = result.routes[feedTrip.route];
     service.weeklyTrips += departures;
     service.weekend = service.weekend || RunsOnWeekend(days);
+    service.weekday = service.weekday || (days & 0x1F) != 0;
     service.loops += calls.loop ? 1 : 0;
     const bool timed = FillTimes(calls.times);
-    service.night = service.night || AnyNight(calls.times, trip, frequencies);
+    const bool night = RunsAt(true, calls.times, trip, frequencies);
+    const bool day = RunsAt(false, calls.times, trip, frequencies);
+    service.night = service.night || night;
+    service.day = service.day || day;
+    for (const bool weekend : {false, true}) {
+      if ((days & (weekend ? 0x60 : 0x1F)) == 0) continue;
+      if (day) service.periods |= PeriodBit(false, weekend);
+      if (night) service.periods |= PeriodBit(true, weekend);
+    }
 
     auto [at, added] = index.emplace(std::make_pair(feedTrip.route, calls.stations),
                                      static_cast<int>(result.patterns.size()));

@@ -27,10 +27,19 @@ struct Pattern {
 
 struct RouteService {
   std::int64_t weeklyTrips = 0;
-  bool night = false;    // a departure between 21:00 and 04:59
-  bool weekend = false;  // a trip on Saturday or Sunday
-  int loops = 0;         // trips that call at a station twice
+  bool night = false;        // some trip runs between 20:00 and 05:59
+  bool day = false;          // some trip runs between 06:00 and 19:59
+  bool weekend = false;      // a trip on Saturday or Sunday
+  bool weekday = false;      // a trip on Monday to Friday
+  std::uint8_t periods = 0;  // PeriodBit of each period some trip runs in
+  int loops = 0;             // trips that call at a station twice
 };
+
+// The four periods a rider asks in, as bits: day or night, weekday or weekend.
+inline constexpr std::uint8_t PeriodBit(bool night, bool weekend) {
+  return static_cast<std::uint8_t>(1u << ((night ? 1 : 0) + (weekend ? 2 : 0)));
+}
+inline constexpr std::uint8_t kEveryPeriod = 0x0F;
 
 struct Patterns {
   std::vector<Pattern> patterns;

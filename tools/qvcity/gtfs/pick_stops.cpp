@@ -40,4 +40,22 @@ std::vector<int> PickStops(int size, int count, const std::vector<StopTier>& tie
   return chosen;
 }
 
+std::vector<int> PickStopsAmong(const std::vector<int>& usable, int count,
+                                const std::vector<StopTier>& tiers) {
+  std::vector<StopTier> within;
+  for (const StopTier& tier : tiers) {
+    StopTier mapped;
+    for (std::size_t i = 0; i < tier.positions.size(); ++i) {
+      const auto at = std::lower_bound(usable.begin(), usable.end(), tier.positions[i]);
+      if (at == usable.end() || *at != tier.positions[i]) continue;
+      mapped.positions.push_back(static_cast<int>(at - usable.begin()));
+      if (!tier.weights.empty()) mapped.weights.push_back(tier.weights[i]);
+    }
+    within.push_back(std::move(mapped));
+  }
+  std::vector<int> chosen = PickStops(static_cast<int>(usable.size()), count, within);
+  for (int& index : chosen) index = usable[index];
+  return chosen;
+}
+
 }  // namespace qv::gtfs

@@ -15,4 +15,9 @@ struct StopTier {
 // Up to `count` positions of a list of `size` stops, in list order. Pre: count >= 2.
 std::vector<int> PickStops(int size, int count, const std::vector<StopTier>& tiers);
 
+// The same among some positions of a list only (in order; the first and last are its ends):
+// tiers name positions of the whole list, the result too.
+std::vector<int> PickStopsAmong(const std::vector<int>& usable, int count,
+                                const std::vector<StopTier>& tiers);
+
 }  // namespace qv::gtfs

@@ -15,10 +15,91 @@ std::vector<std::string> CutNames(const Stations& stations, const std::vector<in
   return names;
 }
 
+void AddOneWayAndPeriods(const Feed& feed, const ImportRules& rules, const ImportChoices& choices,
+                         ImportReport& report) {
+  for (const CityRoute& route : choices.routes.routes) {
+    const std::string name = RouteName(feed.routes[route.route]);
+    if (route.partner != kNone) {
+      report.oneWay.push_back(name + " joined with its mirror " +
+                              RouteName(feed.routes[route.partner]) + " (one route)");
+    }
+    if (route.oneWay) {
+      report.oneWay.push_back(name +
+                              ": kept by keep_one_way though it runs one way only; riders may "
+                              "be sent against its direction");
+    }
+    if (!route.oneWayOnly.empty()) {
+      report.oneWay.push_back(name + ": " + std::to_string(route.oneWayOnly.size()) +
+                              " stops served one way only left out");
+    }
+    if (route.nightCopy) {
+      report.periods.push_back(name +
+                               ": a second route for its weekday nights (no flags offer a "
+                               "route by day every day and at night on weekdays only)");
+    }
+    if (NamedBy(feed.routes[route.route], rules.keepPeriods)) {
+      report.periods.push_back(name +
+                               ": kept by keep_periods; it may be offered when it "
+                               "does not run");
+    }
+  }
+  for (const int route : choices.partTimeCore) {
+    report.periods.push_back(RouteName(feed.routes[route]) +
+                             ": a rail route, not a core line: it does not run at every hour "
+                             "of every day, and only routes can say when they run");
+  }
+  for (const CoreLine& line : choices.core.lines) {
+    if (line.oneWay) {
+      report.oneWay.push_back(RouteName(feed.routes[line.route]) +
+                              ": kept by keep_one_way though it runs one way only");
+    }
+  }
+  for (const int route : choices.core.oneWayRoutes) {
+    report.oneWay.push_back(RouteName(feed.routes[route]) + ": left out, runs one way only");
+  }
+  for (const DroppedRoute& dropped : choices.routes.dropped) {
+    const std::string name = RouteName(feed.routes[dropped.route]);
+    if (dropped.why.starts_with("runs one way")) {
+      report.oneWay.push_back(name + ": left out, " + dropped.why);
+    } else if (dropped.why.starts_with("runs only")) {
+      report.periods.push_back(name + ": left out, " + dropped.why);
+    }
+  }
+  int dayOnly = 0;
+  int weekdayOnly = 0;
+  for (const CityRoute& route : choices.routes.routes) {
+    dayOnly += route.dayOnly ? 1 : 0;
+    weekdayOnly += route.weekdayOnly ? 1 : 0;
+  }
+  report.periods.push_back(std::to_string(dayOnly) + " routes day only, " +
+                           std::to_string(weekdayOnly) + " weekdays only");
+}
+
+void AddNumbersAndCounts(const city::GeneralSource& general, ImportReport& report) {
+  auto numbers = [&](const std::string& system, bool hidden) {
+    if (system.empty()) return;
+    report.numbers.push_back(
+        system + (hidden ? ": numbers hidden, a route text is not the number on the vehicle "
+                           "(the terminal names guide)"
+                         : ": numbers shown, every route text is the feed's number"));
+  };
+  numbers(general.otherName, general.hideOtherRouteNumbers);
+  numbers(general.specialName, general.hideSpecialRouteNumbers);
+  auto counts = [&](const std::string& system, bool hidden) {
+    if (system.empty()) return;
+    report.counts.push_back(system + (hidden ? ": hidden, the city holds only some stops of "
+                                               "a route"
+                                             : ": shown, true for every ride"));
+  };
+  counts(general.coreName, general.hideCoreStopCount);
+  counts(general.otherName, general.hideOtherStopCount);
+  counts(general.specialName, general.hideSpecialStopCount);
+}
+
 }  // namespace
 
 ImportReport ReportOf(const Feed& feed, const ImportRules& rules, const ImportChoices& choices,
-                      const city::CitySource& source) {
+                      const city::CitySource& source, bool namedByOperator) {
   const ServiceWeek& week = choices.week;
   const Stations& stations = choices.stations;
   const Patterns& patterns = choices.patterns;
@@ -29,6 +110,7 @@ ImportReport ReportOf(const Feed& feed, const ImportRules& rules, const ImportCh
   const std::vector<Mode>& modes = choices.modes;
   ImportReport report;
   report.systemName = source.general.systemName;
+  report.namedByOperator = namedByOperator;
   report.weekOf = DateText(week.monday);
   report.weekDepartures = week.trips;
   report.feedStops = static_cast<int>(feed.stops.size());
@@ -38,6 +120,8 @@ ImportReport ReportOf(const Feed& feed, const ImportRules& rules, const ImportCh
   report.warnings = feed.warnings;
   report.skipped = feed.skipped;
   report.joined = stations.joined;
+  report.transliterated = stations.transliterated;
+  report.notes = feed.notes;
   std::set<int> coreStations;
   for (std::size_t l = 0; l < core.lines.size(); ++l) {
     const CoreLine& line = core.lines[l];
@@ -97,6 +181,13 @@ ImportReport ReportOf(const Feed& feed, const ImportRules& rules, const ImportCh
   }
   for (const city::NamedStop& stop : source.general.noTurn)
     report.noTurn.push_back("\"" + stop.name + "\"");
+  AddOneWayAndPeriods(feed, rules, choices, report);
+  AddNumbersAndCounts(source.general, report);
+  report.keptStations = static_cast<int>(names.names.size());
+  for (const auto& [station, nearest] : choices.nearestKept) {
+    report.leftOut.push_back("\"" + CutStopName(stations.stations[station].clean) + "\" -> \"" +
+                             names.names.at(nearest) + "\"");
+  }
   report.aliases = static_cast<int>(choices.aliases.aliases.size());
   report.aliasesUnspent = choices.aliases.unspent;
   report.nearUnspent = choices.near.unspent;

@@ -9,7 +9,8 @@
 
 namespace qv::gtfs {
 
+// namedByOperator: the system name came from --name, not from the feed.
 ImportReport ReportOf(const Feed& feed, const ImportRules& rules, const ImportChoices& choices,
-                      const city::CitySource& source);
+                      const city::CitySource& source, bool namedByOperator);
 
 }  // namespace qv::gtfs

@@ -43,6 +43,11 @@ std::vector<std::string> Alternatives(const std::string& base, std::size_t lengt
   return texts;
 }
 
+std::string Lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
 std::string FreeLetter(char preferred, const std::set<char>& taken) {
   if (!taken.contains(preferred)) return std::string(1, preferred);
   for (char c = 'A'; c <= 'Z'; ++c) {
@@ -109,9 +114,17 @@ RouteTexts AssignRouteTexts(const Feed& feed, const std::vector<CityRoute>& rout
   for (std::size_t i = 0; i < routes.size(); ++i) {
     const Route& route = feed.routes[routes[i].route];
     const std::string feedName = route.shortName.empty() ? route.id : route.shortName;
-    if (BaseText(route) != result.texts[i] || feedName.size() > kRouteTextLength) {
-      result.renamed.push_back({feedName, result.texts[i]});
+    const bool renamed = BaseText(route) != result.texts[i] || feedName.size() > kRouteTextLength;
+    if (renamed) result.renamed.push_back({feedName, result.texts[i]});
+    // The text is told as the number: it must be what the vehicles of the route, and of its
+    // mirror, show (a rail text carries the special letter, so it seldom is).
+    bool number = Lowered(route.shortName) == Lowered(result.texts[i]);
+    if (routes[i].partner != kNone) {
+      number =
+          number && Lowered(feed.routes[routes[i].partner].shortName) == Lowered(result.texts[i]);
     }
+    if (!number && routes[i].mode == Mode::kOther) result.hideOtherNumbers = true;
+    if (!number && routes[i].mode == Mode::kSpecial) result.hideSpecialNumbers = true;
   }
   return result;
 }

@@ -2,7 +2,8 @@
 // The texts travellers know routes by: at most 3 characters, upper case, unique. A feed's
 // short name that fits is kept; a longer one or a repeated one is made from its letters.
 // Rail and ferry routes begin with their special letter, a letter no bus route text
-// begins with.
+// begins with. A made text is no number on the vehicle: when a system has one, the
+// directions of that system show no route numbers (the terminal names guide).
 
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct RouteTexts {
   std::string specialLetter;       // "" when the city has no rail routes
   std::string special2Letter;      // "" when it has no ferries
   std::vector<RenamedRoute> renamed;
+  bool hideOtherNumbers = false;    // a bus route's text is not its number
+  bool hideSpecialNumbers = false;  // a rail route's text is not its number
 };
 
 RouteTexts AssignRouteTexts(const Feed& feed, const std::vector<CityRoute>& routes);

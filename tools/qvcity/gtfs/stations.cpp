@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <regex>
 
+#include "ascii_folding.h"
 #include "geo.h"
 #include "import_error.h"
 
@@ -19,12 +21,45 @@ int RootOf(const Feed& feed, int stop) {
   return stop;
 }
 
+// A name without what tells the bays, platforms and sides of one place apart ("Central
+// Bay 3", "Main St (Northbound)", "Park Road Stop B"); the name itself when it has none.
+std::string PlaceStem(const std::string& clean) {
+  static const std::regex kDesignator(
+      "(\\s*[-,(/]?\\s*\\b(bay|bays|platform|plat|stand|stop|gate|track|quay|stance|spor|"
+      "plattform|side|door|pier)\\s*[a-z0-9]{1,3}\\)?"
+      "|\\s*[-,(/]?\\s*\\b(northbound|southbound|eastbound|westbound|inbound|outbound|nb|sb|"
+      "eb|wb|north side|south side|east side|west side)\\)?"
+      "|\\s*\\([a-z0-9]{1,2}\\))$");
+  // Most names hold no designator: the regex only runs on those that may.
+  static const char* const kWords[] = {"bay",   "plat",   "stand", "stop", "gate", "track",
+                                       "quay",  "stance", "spor",  "side", "door", "pier",
+                                       "bound", "nb",     "sb",    "eb",   "wb"};
+  const bool may = clean.ends_with(")") ||
+                   std::any_of(std::begin(kWords), std::end(kWords), [&](const char* word) {
+                     return clean.find(word) != std::string::npos;
+                   });
+  if (!may) return clean;
+  const std::string stem = std::regex_replace(clean, kDesignator, "");
+  return stem.size() >= 3 ? stem : clean;
+}
+
 int Find(std::vector<int>& parent, int i) {
   while (parent[i] != i) i = parent[i] = parent[parent[i]];
   return i;
 }
 
 }  // namespace
+
+// A little inside the walk, so that no rounding of a position takes a pair past it.
+bool WithinAWalk(const Station& a, const Station& b) {
+  constexpr double kMargin = 5;
+  for (const auto& [latA, lonA] : a.points) {
+    for (const auto& [latB, lonB] : b.points) {
+      if (DistanceMetres(latA, lonA, latB, lonB) > kSameStationMetres - kMargin) return false;
+    }
+  }
+  return true;
+}
 
 Stations GroupStations(const Feed& feed, const NameRules& rules) {
   std::vector<int> root(feed.stops.size(), kNone);
@@ -42,17 +77,22 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
   }
   std::vector<Station> candidates;
   std::vector<std::string> unmappable;
+  std::vector<std::string> transliterated;
   for (const int stop : roots) {
     const Stop& feedStop = feed.stops[stop];
     Station station;
     station.feedName = feedStop.name;
     station.lat = feedStop.lat;
     station.lon = feedStop.lon;
+    station.points = {{feedStop.lat, feedStop.lon}};
     station.feedStops = 1;
     std::string character;
     if (auto clean = CleanStopName(station.feedName, rules, &character)) {
       // A name that cleans away to nothing is named by its place in the file.
       station.clean = clean->empty() ? "stop " + std::to_string(stop + 1) : *clean;
+      if (rules.transliterate && HasOtherScript(station.feedName)) {
+        transliterated.push_back("\"" + station.feedName + "\" -> \"" + station.clean + "\"");
+      }
     } else {
       unmappable.push_back("\"" + station.feedName + "\" (stop " + feedStop.id + ", \"" +
                            character + "\")");
@@ -62,28 +102,36 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
   if (!unmappable.empty()) {
     std::string message =
         "stop names with characters that have no plain form (give them one "
-        "in the rules' [translate] or [rename]):";
+        "in the rules' [translate] or [rename], or ask for --transliterate):";
     for (const std::string& stop : unmappable) message += "\n  " + stop;
     throw ImportError(message);
   }
 
-  // Same clean name within a short walk: one station.
+  // Same name within a short walk, but for a bay, platform or side: one station.
   std::vector<int> parent(candidates.size());
   std::iota(parent.begin(), parent.end(), 0);
   std::map<std::string, std::vector<int>> byName;
-  for (std::size_t i = 0; i < candidates.size(); ++i) byName[candidates[i].clean].push_back(int(i));
+  std::vector<std::string> stems;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    stems.push_back(PlaceStem(candidates[i].clean));
+    byName[stems.back()].push_back(int(i));
+  }
+  std::vector<Station> groups = candidates;  // per union-find root: the points of its group
   for (const auto& [name, members] : byName) {
     for (std::size_t a = 0; a < members.size(); ++a) {
       for (std::size_t b = a + 1; b < members.size(); ++b) {
-        const Station& first = candidates[members[a]];
-        const Station& second = candidates[members[b]];
-        if (DistanceMetres(first.lat, first.lon, second.lat, second.lon) <= kSameStationMetres) {
-          parent[Find(parent, members[b])] = Find(parent, members[a]);
-        }
+        // Joined only where every stop of the two is a short walk from every other.
+        const int first = Find(parent, members[a]);
+        const int second = Find(parent, members[b]);
+        if (first == second || !WithinAWalk(groups[first], groups[second])) continue;
+        parent[second] = first;
+        groups[first].points.insert(groups[first].points.end(), groups[second].points.begin(),
+                                    groups[second].points.end());
       }
     }
   }
   Stations result;
+  result.transliterated = std::move(transliterated);
   std::vector<int> merged(candidates.size(), kNone);
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const int top = Find(parent, static_cast<int>(i));
@@ -92,8 +140,11 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
       result.stations.push_back(candidates[top]);
       result.stations.back().feedStops = 0;
       result.stations.back().lat = result.stations.back().lon = 0;
+      result.stations.back().points = groups[top].points;
     }
     Station& station = result.stations[merged[top]];
+    // Bays of one place are named by the place.
+    if (candidates[i].clean != station.clean) station.clean = stems[top];
     station.lat += candidates[i].lat;
     station.lon += candidates[i].lon;
     ++station.feedStops;
@@ -104,7 +155,7 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
     station.lon /= station.feedStops;
     if (station.feedStops > 1) {
       result.joined.push_back("\"" + station.clean + "\": " + std::to_string(station.feedStops) +
-                              " stops of that name within " +
+                              " stops of that place within " +
                               std::to_string(int(kSameStationMetres)) + " m");
     }
   }

@@ -4,6 +4,7 @@
 // same name within a short walk are one, as the two sides of a street usually are.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "feed.h"
@@ -18,13 +19,19 @@ struct Station {
   std::string clean;     // CleanStopName, not yet cut
   double lat = 0;
   double lon = 0;
-  int feedStops = 0;  // stations of the feed joined into this one
+  int feedStops = 0;                              // stations of the feed joined into this one
+  std::vector<std::pair<double, double>> points;  // where each of them is
 };
+
+// Every feed station of one is within a short walk of every one of the other: joined, they
+// are one place a rider changes at without a long walk.
+bool WithinAWalk(const Station& a, const Station& b);
 
 struct Stations {
   std::vector<Station> stations;
-  std::vector<int> ofStop;          // per feed stop: its station, kNone when never served
-  std::vector<std::string> joined;  // report lines: stations joined by name and distance
+  std::vector<int> ofStop;                  // per feed stop: its station, kNone when never served
+  std::vector<std::string> joined;          // report lines: stations joined by name and distance
+  std::vector<std::string> transliterated;  // report lines: names written in Latin letters
 };
 
 // Throws ImportError naming every served stop whose name has a character with no ASCII

@@ -59,7 +59,9 @@ std::optional<std::string> CleanStopName(std::string_view feedName, const NameRu
   std::string name(feedName);
   if (const auto rule = rules.rename.find(name); rule != rules.rename.end()) name = rule->second;
   for (const NamePattern& noise : rules.strip) noise.RemoveFrom(name);
-  std::optional<std::string> ascii = FoldToAscii(name, rules.translate, unmapped);
+  std::optional<std::string> ascii =
+      FoldToAscii(name, rules.translate, unmapped,
+                  rules.transliterate ? Scripts::kTransliterate : Scripts::kLatinOnly);
   if (!ascii) return std::nullopt;
   std::string out;
   for (const char c : *ascii) {

@@ -19,6 +19,7 @@ struct NameRules {
   std::map<std::string, std::string> rename;     // a feed's name to the one to use instead
   std::vector<NamePattern> strip;                // noise removed from every name
   std::map<std::string, std::string> translate;  // a character to its ASCII text
+  bool transliterate = false;                    // letters of other scripts in Latin letters
 };
 
 // The feed's name renamed, stripped, in ASCII lower case, "&" and "@" as "and", apostrophes

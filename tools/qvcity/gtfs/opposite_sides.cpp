@@ -1,0 +1,92 @@
+#include "opposite_sides.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "geo.h"
+
+namespace qv::gtfs {
+
+namespace {
+
+// Per route and direction, its most-run pattern.
+std::map<std::pair<int, int>, int> BusiestPatterns(const Patterns& patterns) {
+  std::map<std::pair<int, int>, int> busiest;
+  for (std::size_t p = 0; p < patterns.patterns.size(); ++p) {
+    const Pattern& pattern = patterns.patterns[p];
+    auto [at, added] = busiest.emplace(std::make_pair(pattern.route, pattern.direction), int(p));
+    if (!added && pattern.weeklyTrips > patterns.patterns[at->second].weeklyTrips) {
+      at->second = int(p);
+    }
+  }
+  return busiest;
+}
+
+}  // namespace
+
+Stations JoinOppositeSides(const Feed& feed, const Patterns& patterns, Stations stations) {
+  const auto busiest = BusiestPatterns(patterns);
+  const std::size_t count = stations.stations.size();
+  std::vector<int> partner(count, kNone);
+  for (std::size_t r = 0; r < feed.routes.size(); ++r) {
+    const auto there = busiest.find({int(r), 0});
+    const auto back = busiest.find({int(r), 1});
+    if (there == busiest.end() || back == busiest.end()) continue;
+    const std::vector<int>& one = patterns.patterns[there->second].stations;
+    const std::vector<int>& other = patterns.patterns[back->second].stations;
+    const std::set<int> onOne(one.begin(), one.end());
+    const std::set<int> onOther(other.begin(), other.end());
+    for (const int station : other) {
+      if (onOne.contains(station) || partner[station] != kNone) continue;
+      const Station& from = stations.stations[station];
+      double nearest = kSameStationMetres;
+      int best = kNone;
+      for (const int candidate : one) {
+        if (onOther.contains(candidate) || partner[candidate] != kNone) continue;
+        const Station& to = stations.stations[candidate];
+        if (!WithinAWalk(from, to)) continue;
+        const double metres = DistanceMetres(from.lat, from.lon, to.lat, to.lon);
+        if (metres <= nearest) {
+          nearest = metres;
+          best = candidate;
+        }
+      }
+      if (best == kNone) continue;
+      partner[station] = best;
+      partner[best] = station;
+      stations.joined.push_back(
+          "\"" + stations.stations[best].clean + "\" and \"" + stations.stations[station].clean +
+          "\": the two sides of the street of route " + RouteName(feed.routes[r]));
+    }
+  }
+  // The first of a pair in station order is the one kept; the other joins it.
+  std::vector<int> renumbered(count, kNone);
+  Stations joined;
+  joined.joined = std::move(stations.joined);
+  joined.transliterated = std::move(stations.transliterated);
+  for (std::size_t s = 0; s < count; ++s) {
+    const int other = partner[s];
+    if (other != kNone && other < int(s)) {
+      const int into = renumbered[other];
+      renumbered[s] = into;
+      Station& station = joined.stations[into];
+      const Station& side = stations.stations[s];
+      const int total = station.feedStops + side.feedStops;
+      station.lat = (station.lat * station.feedStops + side.lat * side.feedStops) / total;
+      station.lon = (station.lon * station.feedStops + side.lon * side.feedStops) / total;
+      station.feedStops = total;
+      station.points.insert(station.points.end(), side.points.begin(), side.points.end());
+      continue;
+    }
+    renumbered[s] = static_cast<int>(joined.stations.size());
+    joined.stations.push_back(stations.stations[s]);
+  }
+  joined.ofStop = stations.ofStop;
+  for (int& station : joined.ofStop) {
+    if (station != kNone) station = renumbered[station];
+  }
+  return joined;
+}
+
+}  // namespace qv::gtfs
