@@ -25,7 +25,7 @@ std::unique_ptr<CityEngine> LimitCity(bool sharedHubs, const benchmark::State& s
   return e;
 }
 
-void Search(CityEngine& e) {
+OtherTrip Search(CityEngine& e) {
   e.engine.it = Itinerary{};
   e.engine.other = OtherSearchState{};
   const StopRun start = FindStopRun(e.city, "start", true, e.messages);
@@ -33,8 +33,10 @@ void Search(CityEngine& e) {
   e.engine.it.startInOther = e.engine.it.destInOther = true;
   e.engine.it.startOtherRecord = static_cast<std::int16_t>(start.index);
   e.engine.it.destOtherRecord = static_cast<std::int16_t>(dest.index);
-  SearchOtherNetwork(e.engine, "start", "dest", {.coreLeftOut = e.travel.ignoreCore});
+  const OtherTrip trip =
+      SearchOtherNetwork(e.engine, "start", "dest", {.coreLeftOut = e.travel.ignoreCore});
   benchmark::DoNotOptimize(e.engine.other.bestTripLegs);
+  return trip;
 }
 
 void CheckLimits(benchmark::State& state, const CityEngine& e) {
@@ -46,16 +48,18 @@ void CheckLimits(benchmark::State& state, const CityEngine& e) {
 void BM_FourRidesFound(benchmark::State& state) {
   auto e = LimitCity(true, state);
   CheckLimits(state, *e);
-  for (auto _ : state) Search(*e);
-  if (!e->engine.it.otherShown) state.SkipWithError("no four-ride trip");
+  OtherTrip trip;
+  for (auto _ : state) trip = Search(*e);
+  if (trip.kind != OtherTrip::Kind::kRides) state.SkipWithError("no four-ride trip");
 }
 BENCHMARK(BM_FourRidesFound)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_FourRidesNoTrip(benchmark::State& state) {
   auto e = LimitCity(false, state);
   CheckLimits(state, *e);
-  for (auto _ : state) Search(*e);
-  if (e->engine.it.otherShown) state.SkipWithError("a trip was found");
+  OtherTrip trip;
+  for (auto _ : state) trip = Search(*e);
+  if (trip.kind == OtherTrip::Kind::kRides) state.SkipWithError("a trip was found");
 }
 BENCHMARK(BM_FourRidesNoTrip)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -21,8 +21,8 @@
 
 #include "cli/command_mode.h"
 #include "cli/session.h"
-#include "cli/stops.h"
 #include "cli/text.h"
+#include "engine/stops.h"
 #include "server/html_text.h"
 #include "server/web_server.h"
 #include "support/boston_city.h"

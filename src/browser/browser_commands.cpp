@@ -38,11 +38,14 @@ BrowserCommand CommandForClick(Ui& ui, std::span<const HitArea> areas) {
 
 }  // namespace
 
-BrowserCommand ReadBrowserCommand(Ui& ui, std::span<const HitArea> areas) {
+BrowserCommand ReadBrowserCommand(Ui& ui, std::span<const HitArea> areas, std::uint8_t* typedKey) {
   const std::uint8_t key = GetKey(ui);
   if (key == key::kEnter && ui.input.keyFromMouse) return CommandForClick(ui, areas);
   if (key == key::kEscape) return BrowserCommand::kLeave;
-  if (key != 0) return BrowserCommand::kOtherKey;
+  if (key != 0) {
+    if (typedKey) *typedKey = key;
+    return BrowserCommand::kOtherKey;
+  }
   return CommandForScan(GetKey(ui));
 }
 

@@ -28,7 +28,9 @@ struct HitArea {
   BrowserCommand command;
 };
 
-// Reads one key (both bytes of an extended key) or click.
-BrowserCommand ReadBrowserCommand(Ui& ui, std::span<const HitArea> areas);
+// Reads one key (both bytes of an extended key) or click. For kOtherKey the key byte goes
+// to typedKey when one is given.
+BrowserCommand ReadBrowserCommand(Ui& ui, std::span<const HitArea> areas,
+                                  std::uint8_t* typedKey = nullptr);
 
 }  // namespace qv

@@ -61,19 +61,25 @@ void DrawFrame(Ui& ui, const GeneralSetup& general, int pageUpColumn) {
   WriteCommandLabels(ui);
 }
 
-void DrawPage(Ui& ui, const std::vector<StopName>& names, int top) {
+void DrawPage(Ui& ui, const std::vector<StopName>& names, int top, int marked) {
   TextConsole& console = ui.console;
   const std::uint8_t colours = ListColours(ui);
   FillArea(ui.cells, kCoreListWindow.left, kFirstNameRow, kCoreListWindow.right, kLastNameRow,
            colours);
   console.SetWindow(kCoreListWindow.left, kCoreListWindow.top, kCoreListWindow.right,
                     kCoreListWindow.bottom);
-  console.SetAttribute(colours);
   const int last = std::min<int>(top + kListPageSize - 1, static_cast<int>(names.size()));
   for (int entry = top; entry <= last; ++entry) {
+    const int row = kFirstNameRow + entry - top;
+    if (entry == marked) {
+      FillArea(ui.cells, kCoreListWindow.left, row, kCoreListWindow.right, row,
+               MarkedListColours(ui));
+    }
+    console.SetAttribute(entry == marked ? MarkedListColours(ui) : colours);
     console.GotoCell(1, entry - top + 1);
     console.WriteText(names[static_cast<std::size_t>(entry - 1)]);
   }
+  console.SetAttribute(colours);
 }
 
 }  // namespace
@@ -108,8 +114,10 @@ void ShowCoreStopNames(SystemContext& context, BrowserState& browser) {
   if (!ui.managerActive) {
     areas.push_back({kLabelRow, noteColumn, noteColumn + 12, BrowserCommand::kNoteStop});
   }
-  RunPagedList(context, browser, static_cast<int>(names.size()), areas, NotePlacement::kCoreList,
-               [&](int top) { DrawPage(ui, names, top); });
+  RunPagedList(
+      context, browser, static_cast<int>(names.size()), areas, NotePlacement::kCoreList,
+      [&](int entry) { return names[static_cast<std::size_t>(entry - 1)].str(); },
+      [&](int top, int marked) { DrawPage(ui, names, top, marked); });
   ui.console.SetWholeScreen();
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 
 #include "browser/browser_commands.h"
 #include "browser/browser_state.h"
@@ -28,9 +29,18 @@ inline constexpr WindowRect kCoreListWindow{25, 14, 55, 25};
 inline constexpr int kOtherNoteColumn = 30;
 inline constexpr int kOtherNoteRow = 3;
 
-// drawPage(top) shows entries top .. top + 9 (as many as exist) of entryCount.
+// The entry type-ahead found: in the reverse of the list colours.
+inline std::uint8_t MarkedListColours(const Ui& ui) {
+  return ui.monoAdapter ? kBlackOnGrey : kWhiteOnBlack;
+}
+
+// drawPage(top, marked) shows entries top .. top + 9 (as many as exist) of entryCount, entry
+// `marked` (0: none) in MarkedListColours. nameOf(entry) is the stored name of an entry; the
+// entries are in byte order. Letters typed turn to the page of the first name that begins
+// with what was typed and mark it; Backspace or a pause starts the typing afresh.
 void RunPagedList(SystemContext& context, BrowserState& browser, int entryCount,
                   std::span<const HitArea> areas, NotePlacement notePlacement,
-                  const std::function<void(int top)>& drawPage);
+                  const std::function<std::string(int entry)>& nameOf,
+                  const std::function<void(int top, int marked)>& drawPage);
 
 }  // namespace qv

@@ -117,7 +117,7 @@ void DrawFrame(Ui& ui, const GeneralSetup& general) {
   WriteAt(console, 70, 3, "  AltX=Quit");
 }
 
-void DrawPage(Ui& ui, const CityModel& city, const std::vector<int>& starts, int top) {
+void DrawPage(Ui& ui, const CityModel& city, const std::vector<int>& starts, int top, int marked) {
   TextConsole& console = ui.console;
   console.SetWindow(1, kFirstListRow, kScreenColumns, kScreenRows);
   console.SetAttribute(ListColours(ui));
@@ -127,7 +127,10 @@ void DrawPage(Ui& ui, const CityModel& city, const std::vector<int>& starts, int
   for (int group = top; group <= last; ++group) {
     const auto at = static_cast<std::size_t>(group - 1);
     // Longer texts run on over the next row.
-    console.WriteLine(EntryText(city, starts[at], starts[at + 1]));
+    console.SetAttribute(group == marked ? MarkedListColours(ui) : ListColours(ui));
+    console.WriteText(EntryText(city, starts[at], starts[at + 1]));
+    console.SetAttribute(ListColours(ui));
+    console.NewLine();
   }
 }
 
@@ -156,8 +159,12 @@ void ShowOtherStopNames(SystemContext& context, BrowserState& browser) {
     areas.push_back(
         {kOtherNoteRow, kOtherNoteColumn, kOtherNoteColumn + 13, BrowserCommand::kNoteStop});
   }
-  RunPagedList(context, browser, static_cast<int>(starts.size()) - 1, areas,
-               NotePlacement::kOtherList, [&](int top) { DrawPage(ui, city, starts, top); });
+  RunPagedList(
+      context, browser, static_cast<int>(starts.size()) - 1, areas, NotePlacement::kOtherList,
+      [&](int entry) {
+        return RouteStopName(city, starts[static_cast<std::size_t>(entry - 1)]).str();
+      },
+      [&](int top, int marked) { DrawPage(ui, city, starts, top, marked); });
   ui.console.SetWholeScreen();
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/stop_suggestions.h"
-#include "cli/stops.h"
 #include "engine/engine.h"
 #include "engine/query_result.h"
+#include "engine/stop_suggestions.h"
+#include "engine/stops.h"
 
 namespace qv {
 

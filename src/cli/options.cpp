@@ -6,8 +6,8 @@
 #include <map>
 #include <string_view>
 
-#include "cli/name_closeness.h"
 #include "cli/status.h"
+#include "engine/name_closeness.h"
 #include "platform/visible_text.h"
 
 namespace qv {

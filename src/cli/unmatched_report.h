@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/options.h"
-#include "cli/stop_suggestions.h"
 #include "database/system_slot.h"
+#include "engine/stop_suggestions.h"
 
 namespace qv {
 

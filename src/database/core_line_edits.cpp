@@ -1,6 +1,7 @@
 #include "database/core_line_edits.h"
 
 #include "database/core_stop_upkeep.h"
+#include "database/near_stop_names.h"
 
 namespace qv {
 
@@ -53,11 +54,15 @@ bool AppendCoreLine(CityModel& model, std::string_view longTitle, std::string_vi
 
 bool DeleteCoreLine(CityModel& model, FileSystem& files, int line) {
   GeneralSetup& general = model.general;
+  // Taken first: the hand-over removes the line's stops.
+  const auto names = model.coreStopNames[line];
+  const int stops = general.lineStopCount[line];
   bool changed = HandOverLineStops(model, files, line);
   for (int later = line + 1; later <= general.lineCount; ++later) MoveLine(model, later, later - 1);
   ClearLine(model, general.lineCount);
   --general.lineCount;
   changed = LowerRouteStopsAbove(model, line) || changed;
+  for (int index = 1; index <= stops; ++index) ForgetGoneCoreName(model, names[index].view());
   ComputeGeneralDerivedValues(model);
   return changed;
 }
@@ -77,7 +82,9 @@ bool AddLineStop(CityModel& model, int line, std::string_view name) {
 }
 
 void RenameLineStop(CityModel& model, int line, int index, std::string_view name) {
+  const StopName old = model.coreStopNames[line][index];
   model.coreStopNames[line][index] = name;
+  RenameGoneCoreName(model, old.view(), name);
   StopsChanged(model, line);
 }
 
@@ -88,7 +95,9 @@ bool InsertLineStop(CityModel& model, int line, int index, std::string_view name
 }
 
 bool DeleteLineStop(CityModel& model, FileSystem& files, int line, int index) {
+  const StopName name = model.coreStopNames[line][index];
   const bool changed = RemoveCoreStop(model, files, line, index);
+  ForgetGoneCoreName(model, name.view());
   StopsChanged(model, line);
   return changed;
 }

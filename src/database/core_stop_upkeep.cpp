@@ -102,6 +102,18 @@ bool RemoveCoreStop(CityModel& model, FileSystem& files, int line, int index) {
 }
 
 bool HandOverLineStops(CityModel& model, FileSystem& files, int line) {
+  if (!HasRouteStops(model)) return false;
+  // The names that leave the core join the name file in the line's order, as handing the
+  // stops over first to last would append them.
+  for (int index = 1; index <= model.general.lineStopCount[line]; ++index) {
+    const StopName& name = model.coreStopNames[line][index];
+    for (int k = 1; k <= model.routeStopCount; ++k) {
+      if (Named(model, k, name)) {
+        ResolveStopRef(model, files, name, line);
+        break;
+      }
+    }
+  }
   bool changed = false;
   // From the last stop: a removal renumbers only the stops after it, which are gone.
   for (int index = model.general.lineStopCount[line]; index >= 1; --index) {

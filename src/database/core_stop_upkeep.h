@@ -32,8 +32,9 @@ bool InsertCoreStop(CityModel& model, int line, int index, std::string_view name
 bool RemoveCoreStop(CityModel& model, FileSystem& files, int line, int index);
 
 // Before line `line` leaves the table: its stops are removed from the last to the first,
-// so no route stop stays on the line. The caller then moves the later lines down and
-// lowers every route stop above the line by one (LowerRouteStopsAbove).
+// so no route stop stays on the line; names that leave the core join the name file in the
+// line's order. The caller then moves the later lines down and lowers every route stop above
+// the line by one (LowerRouteStopsAbove).
 bool HandOverLineStops(CityModel& model, FileSystem& files, int line);
 
 // Every route stop on a line above `line`, or off the core, gets a line one lower.

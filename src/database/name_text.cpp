@@ -58,9 +58,13 @@ StopName CapitaliseName(const StopName& text) {
   if (IsLowerLetter(name[0])) name[0] = ToUpper(name[0]);
   // A first word of two letters is an abbreviation ("MT Vernon").
   if (name.size() >= 2 && IsLowerLetter(name[1]) && name.find(' ') == 2) name[1] = ToUpper(name[1]);
-  // Later words are capitalised unless they are short words inside the name.
+  // Later words are capitalised unless they are short words inside the name. A word starts
+  // after a blank, and after "/", "(" or "-" as in "Kendall/Mit" and "Cedar Rd (Palm Cove)".
   for (std::size_t i = 1; i < name.size(); ++i) {
-    if (!IsLowerLetter(name[i]) || name[i - 1] != ' ') continue;
+    if (!IsLowerLetter(name[i]) ||
+        std::string_view(" /(-").find(name[i - 1]) == std::string_view::npos) {
+      continue;
+    }
     const std::size_t nextBlank = name.find(' ', i);
     if (nextBlank == std::string::npos || nextBlank - i >= 4) name[i] = ToUpper(name[i]);
   }

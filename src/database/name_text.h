@@ -25,7 +25,8 @@ std::string RewrittenName(std::string name, bool isDestination);
 std::string LowerCaseName(std::string_view text);
 
 // The display form: first letter up, a first word of two letters in capitals, later words
-// of four or more letters (or the last word) capitalised.
+// of four or more letters (or the last word) capitalised; a word starts after a blank, "/",
+// "(" or "-".
 StopName CapitaliseName(const StopName& text);
 
 // "x st" -> "x street", "x ave" -> "x avenue", a final "." dropped; the expansion only

@@ -12,30 +12,25 @@ namespace qv {
 
 namespace {
 
-// What one search reads: the model, the two matched names and the legs it writes. With an
-// index the names are compared by number (the indexed form), else by text.
+// What one search reads: the model in the engine's form, the two matched names and the
+// legs it writes.
 struct CoreQuery {
-  const CityModel& city;
+  const SearchPrimitives& form;
   const StopName& start;
   const StopName& dest;
   Itinerary& it;
   const TransferCache& cache;  // the engine's
-  const SearchIndex* index;
+  const CityModel& city = form.city();
   int noTurnSlots = NoTurnSlotCount(city.general);
-  int startId = IdOf(start);
-  int destId = IdOf(dest);
+  int startId = form.IdOf(start);
+  int destId = form.IdOf(dest);
 
   int lineCount() const { return city.general.lineCount; }
   int StopCount(int line) const { return LineStopsInUse(city, line); }
   const StopName& Name(int line, int index) const { return city.coreStopNames[line][index]; }
-  int IdOf(const StopName& name) const { return index ? index->core.IdOf(name.view()) : 0; }
-  // The first index of the name (numbered id) on the line, 0 when the line does not hold it.
+  int IdOf(const StopName& name) const { return form.IdOf(name); }
   int FirstIndexOf(int line, const StopName& name, int id) const {
-    if (index) return index->core.firstIndex[static_cast<std::size_t>(id)][line];
-    for (int k = 1; k <= StopCount(line); ++k) {
-      if (Name(line, k) == name) return k;
-    }
-    return 0;
+    return form.FirstIndex(line, name, id);
   }
   int MiddleLine() const { return it.coreLegs[kMiddleLeg].line; }
   bool IsNoTurn(const StopName& name) const {
@@ -110,8 +105,7 @@ bool SearchNearStops(CoreQuery& q) {
 }
 
 bool SearchTwoLines(CoreQuery& q) {
-  const OneChangeTrip trip = q.index ? CheapestOneChange(q.city, q.index->core, q.startId, q.destId)
-                                     : CheapestOneChange(q.city, q.start, q.dest);
+  const OneChangeTrip trip = q.form.CheapestChange(q.start, q.startId, q.dest, q.destId);
   if (trip.cost == kNoCost) return false;
   q.it.coreLegs[kFirstLeg] = trip.first;
   q.it.coreLegs[kLastLeg] = trip.last;
@@ -194,7 +188,7 @@ void ThreeLineStep(CoreQuery& q, int a, int l, int b, int m, int& best) {
 // the lowest line of both masks, and its scan stops at the later of their first indexes,
 // holding there the last index of the other change before it.
 void IndexedThreeLineStep(CoreQuery& q, int a, int l, int b, int m, int& best) {
-  const CoreNameIndex& core = q.index->core;
+  const CoreNameIndex& core = q.form.index().core;
   auto changeable = [&](int id) { return id != q.startId && id != q.destId && !core.noTurn[id]; };
   auto lastBefore = [&](int id, int line, int limit) {
     int last = core.firstIndex[static_cast<std::size_t>(id)][line];
@@ -227,32 +221,16 @@ void IndexedThreeLineStep(CoreQuery& q, int a, int l, int b, int m, int& best) {
   }
 }
 
-// Every index of the name (numbered id) on the line, ascending.
-template <typename Visit>
-void ForEachIndexOf(const CoreQuery& q, int line, const StopName& name, int id, Visit visit) {
-  if (q.index) {
-    const CoreNameIndex& core = q.index->core;
-    for (int k = core.firstIndex[static_cast<std::size_t>(id)][line]; k != 0;
-         k = core.nextOnLine[line][k]) {
-      visit(k);
-    }
-    return;
-  }
-  for (int k = 1; k <= q.StopCount(line); ++k) {
-    if (q.Name(line, k) == name) visit(k);
-  }
-}
-
 // A middle line once chosen is not tried again as the first, last or middle line.
 void SearchThreeLines(CoreQuery& q) {
   int best = kNoCost;
   for (int a = 1; a <= q.lineCount(); ++a) {
     if (a == q.MiddleLine()) continue;
-    ForEachIndexOf(q, a, q.start, q.startId, [&](int l) {
+    q.form.ForEachIndexOf(a, q.start, q.startId, [&](int l) {
       for (int b = 1; b <= q.lineCount(); ++b) {
         if (b == a || b == q.MiddleLine()) continue;
-        ForEachIndexOf(q, b, q.dest, q.destId, [&](int m) {
-          if (q.index) {
+        q.form.ForEachIndexOf(b, q.dest, q.destId, [&](int m) {
+          if (q.form.indexed()) {
             IndexedThreeLineStep(q, a, l, b, m, best);
           } else {
             ThreeLineStep(q, a, l, b, m, best);
@@ -285,7 +263,8 @@ void SearchCore(Engine& engine, StopName& start, StopName& dest) {
   if (!match.start.found || !match.dest.found) return;
   if (engine.city().general.lineCount == 0 || engine.context.travel.ignoreCore) return;
 
-  CoreQuery q{engine.city(), start, dest, it, engine.transferCache, engine.Index()};
+  const SearchPrimitives form = engine.Primitives();
+  CoreQuery q{form, start, dest, it, engine.transferCache};
   if (SearchOneLine(q) || SearchNearStops(q)) return;
   if (q.lineCount() < 2 || SearchTwoLines(q)) return;
   if (q.lineCount() < 3 || SearchTransferCache(q)) return;

@@ -12,9 +12,4 @@ void SaveDirectionsScreen(Engine& engine) {
   engine.screenSave.Save(copy);
 }
 
-bool IsCoreName(const Engine& engine, std::string_view name) {
-  const SearchIndex* index = engine.Index();
-  return index ? index->core.IdOf(name) != 0 : IsCoreStopName(engine.city(), name);
-}
-
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include "engine/loaded_system.h"
 #include "engine/query_result.h"
 #include "engine/search_index.h"
+#include "engine/search_primitives.h"
 #include "platform/file_system.h"
 #include "ui/screen_image.h"
 #include "ui/ui.h"
@@ -78,14 +79,12 @@ struct Engine {
   TransferCache transferCache;
 
   SearchForm searchForm = SearchForm::kIndexed;
-  // The index when the indexed form runs, else null.
-  const SearchIndex* Index() const {
-    return searchForm == SearchForm::kIndexed ? &system.index() : nullptr;
+  // The tables as the searches read them, in the form searchForm chooses.
+  SearchPrimitives Primitives() const {
+    return {system.city(), context.travel,
+            searchForm == SearchForm::kIndexed ? &system.index() : nullptr};
   }
 };
-
-// IsCoreStopName, looked up in the index when the indexed form runs.
-bool IsCoreName(const Engine& engine, std::string_view name);
 
 // Copies screen rows 1 to kDirectionsRows into screenSave.
 void SaveDirectionsScreen(Engine& engine);

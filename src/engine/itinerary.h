@@ -3,6 +3,7 @@
 // the start of every query (ResetQuery) except where a field says otherwise.
 
 #include <cstdint>
+#include <vector>
 
 #include "database/fixed_string.h"
 #include "database/one_based.h"
@@ -49,10 +50,8 @@ struct Itinerary {
   bool mixedFound = false;
   int otherBestCost = kNoCost;
   bool otherRouteShown = false;
-  bool otherShown = false;
   bool cancelled = false;
-  bool sameShown = false;       // a failure message was shown
-  bool samePlaceShown = false;  // ... and it was "Stops At Same Place"
+  bool sameShown = false;  // a failure message was shown
   // The core search remembered a route in the transfer cache; cleared when it is saved.
   bool transferCacheGrown = false;
   bool routeFound = false;
@@ -109,6 +108,9 @@ struct DirectionsState {
   OneBased<int, 9> coreLegRow;  // screen row of each core leg's "Take" line
   StopName savedFieldText;
   int driverMode = 1;  // 1 search, 0 no search in this pass
+  // Names offered for a name the last search found no stop for; F3 in its field.
+  std::vector<StopName> startSuggestions;
+  std::vector<StopName> destSuggestions;
 
   friend bool operator==(const DirectionsState&, const DirectionsState&) = default;
 };

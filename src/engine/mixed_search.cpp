@@ -20,18 +20,6 @@ int RideCost(const CityModel& city, int a, int b) {
   return PlacesCost(Places(city, a, b));
 }
 
-// The tests of the walk, by number with the engine's index, else by the plain loops.
-bool Usable(const Engine& engine, int k) {
-  const SearchIndex* index = engine.Index();
-  return index ? RouteUsableIndexed(*index, engine.city(), engine.context.travel, k)
-               : RouteUsable(engine.city(), engine.context.travel, k);
-}
-
-bool ReachesCore(const Engine& engine, int k) {
-  const SearchIndex* index = engine.Index();
-  return index ? index->routes.coreReach[static_cast<std::size_t>(k)] : CoreReach(engine.city(), k);
-}
-
 void PollForCancel(Engine& engine) {
   if (PollCancel(engine.context.ui)) engine.it.cancelled = true;
 }
@@ -70,15 +58,16 @@ bool RingCloses(const CityModel& city, int board) {
 // starts afresh, so the last run record with any candidate decides.
 bool FeederSearch(Engine& engine, int R, int side) {
   const CityModel& city = engine.city();
+  const SearchPrimitives form = engine.Primitives();
   OneBased<std::int16_t, 8>& legs = engine.it.otherLegRecord;
   bool found = false;
   for (int a = RunFirst(city, R); a != 0; a = NextInRun(city, a)) {
-    if (!Usable(engine, a) || city.routeStops[a].routeText.empty()) continue;
+    if (!form.Usable(a) || city.routeStops[a].routeText.empty()) continue;
     int best = kNoCost;
     auto weigh = [&](int i) {
       const int places = Places(city, a, i);
       // CoreReach last: it is the costly test.
-      if (places < best && !RideRefused(city, a, i) && ReachesCore(engine, i)) {
+      if (places < best && !RideRefused(city, a, i) && form.ReachesCore(i)) {
         found = true;
         best = places;
         legs[side] = static_cast<std::int16_t>(i);
@@ -86,17 +75,7 @@ bool FeederSearch(Engine& engine, int R, int side) {
         legs[side + kFeederOffset + 1] = static_cast<std::int16_t>(i);
       }
     };
-    // The records of a's route in table order: the index lists them.
-    if (const SearchIndex* index = engine.Index()) {
-      for (const int i :
-           index->routes.recordsOfRoute[index->routes.routeOf[static_cast<std::size_t>(a)]]) {
-        weigh(i);
-      }
-    } else {
-      for (int i = 1; i <= city.routeStopCount; ++i) {
-        if (SameRoute(city, i, a)) weigh(i);
-      }
-    }
+    form.ForEachRecordOfRoute(a, weigh);
   }
   legs[side] = static_cast<std::int16_t>(RunFirst(city, legs[side]));
   return found;
@@ -105,7 +84,7 @@ bool FeederSearch(Engine& engine, int R, int side) {
 // Moves entry side on past records whose route may not be ridden now; false when the run
 // ends first (or the search was cancelled).
 bool SkipUnusable(Engine& engine, int side) {
-  while (!Usable(engine, engine.it.otherLegRecord[side])) {
+  while (!engine.Primitives().Usable(engine.it.otherLegRecord[side])) {
     if (!NextRunRecord(engine, side) || engine.it.cancelled) return false;
   }
   return true;
@@ -118,16 +97,16 @@ bool NextUsableRunRecord(Engine& engine, int side) {
 // The loops over both sides, with what they share.
 struct MixedWalk {
   Engine& engine;
+  const SearchPrimitives& form;
   StopName& start;
   StopName& dest;
   bool startCore;
   bool destCore;
   bool improved = false;
 
-  const SearchIndex* index = engine.Index();
-  // The ends' names are numbered once; a name of a route stop is numbered in the index.
-  int startId = index ? index->core.IdOf(start.view()) : 0;
-  int destId = index ? index->core.IdOf(dest.view()) : 0;
+  // The ends' names are numbered once; a name of a route stop is numbered with its record.
+  int startId = form.IdOf(start);
+  int destId = form.IdOf(dest);
 
   bool Done() const { return engine.it.otherBestCost == 0 || engine.it.cancelled; }
 
@@ -135,13 +114,10 @@ struct MixedWalk {
   // end when the record is 0.
   int CoreCostOf(const StopName& enter, int enterRecord, const StopName& leave,
                  int leaveRecord) const {
-    const CityModel& city = engine.city();
-    if (!index) return CoreCost(city, enter, leave);
     auto idOf = [&](int record, int endId) {
-      return record != 0 ? index->routes.coreNameId[static_cast<std::size_t>(record)] : endId;
+      return record != 0 ? form.CoreNameIdOf(record) : endId;
     };
-    return CoreCost(city, index->core, enter, idOf(enterRecord, startId), leave,
-                    idOf(leaveRecord, destId));
+    return CoreCost(form, enter, idOf(enterRecord, startId), leave, idOf(leaveRecord, destId));
   }
 
   // Rides towards the core (entries 1, 2) and away from it (entries 4, 3) with the core
@@ -156,9 +132,9 @@ struct MixedWalk {
     }
     const int towards = startCore ? 0 : RideCost(city, legs[1], legs[2]);
     const int away = destCore ? 0 : RideCost(city, legs[3], legs[4]);
-    // The core part costs nothing at best: the indexed form weighs no trip whose rides alone
-    // cannot beat the best.
-    if (index && towards + away >= it.otherBestCost) return;
+    // The core part costs nothing at best: a trip whose rides alone cannot beat the best
+    // is not weighed.
+    if (towards + away >= it.otherBestCost) return;
     const StopName enter = startCore ? start : RouteStopName(city, legs[2]);
     const StopName leave = destCore ? dest : RouteStopName(city, legs[4]);
     int core = CoreCostOf(enter, startCore ? 0 : legs[2], leave, destCore ? 0 : legs[4]);
@@ -203,47 +179,7 @@ struct MixedWalk {
   }
 };
 
-// CoreCost with the two lookups it makes: the first index of a (ofB false) or b on a line,
-// 0 when the line does not hold it, and the cheapest one-change trip.
-template <typename FirstIndex, typename OneChange>
-int CoreCostBy(const CityModel& city, const StopName& a, const StopName& b, FirstIndex firstIndex,
-               OneChange oneChange) {
-  const int lines = city.general.lineCount;
-  if (lines == 0) return kImpossibleCost;
-  if (a == b.view()) return 0;
-  for (int j = 1; j <= lines; ++j) {
-    const int l = firstIndex(j, false);
-    const int m = l != 0 ? firstIndex(j, true) : 0;
-    if (l != 0 && m != 0) return std::abs(l - m);
-  }
-  if (lines > 1) {
-    const int best = oneChange();
-    if (best < kNoCost) return best;
-  }
-  return kImpossibleCost;
-}
-
-bool FirstLineIndex(const CityModel& city, int line, const StopName& name, int& index) {
-  for (int k = 1; k <= LineStopsInUse(city, line); ++k) {
-    if (city.coreStopNames[line][k] == name.view()) {
-      index = k;
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
-
-bool CoreReach(const CityModel& city, int k) {
-  if (IsCoreStopName(city, RouteStopName(city, k))) return true;
-  for (int a = RunFirst(city, k); a != 0; a = NextInRun(city, a)) {
-    for (int i = 1; i <= city.routeStopCount; ++i) {
-      if (city.routeStops[i].isCore && SameRoute(city, i, a)) return true;
-    }
-  }
-  return false;
-}
 
 bool NextRunRecord(Engine& engine, int side) {
   const CityModel& city = engine.city();
@@ -272,24 +208,20 @@ bool NextCoreStop(Engine& engine, int side) {
   return more;
 }
 
-int CoreCost(const CityModel& city, const StopName& a, const StopName& b) {
-  return CoreCostBy(
-      city, a, b,
-      [&](int line, bool ofB) {
-        int index = 0;
-        return FirstLineIndex(city, line, ofB ? b : a, index) ? index : 0;
-      },
-      [&] { return CheapestOneChange(city, a, b).cost; });
-}
-
-int CoreCost(const CityModel& city, const CoreNameIndex& core, const StopName& a, int aId,
-             const StopName& b, int bId) {
-  return CoreCostBy(
-      city, a, b,
-      [&](int line, bool ofB) {
-        return core.firstIndex[static_cast<std::size_t>(ofB ? bId : aId)][line];
-      },
-      [&] { return CheapestOneChange(city, core, aId, bId).cost; });
+int CoreCost(const SearchPrimitives& form, const StopName& a, int aId, const StopName& b, int bId) {
+  const int lines = form.city().general.lineCount;
+  if (lines == 0) return kImpossibleCost;
+  if (a == b.view()) return 0;
+  for (int j = 1; j <= lines; ++j) {
+    const int l = form.FirstIndex(j, a, aId);
+    const int m = l != 0 ? form.FirstIndex(j, b, bId) : 0;
+    if (l != 0 && m != 0) return std::abs(l - m);
+  }
+  if (lines > 1) {
+    const int best = form.CheapestChange(a, aId, b, bId).cost;
+    if (best < kNoCost) return best;
+  }
+  return kImpossibleCost;
 }
 
 void MixedSearch(Engine& engine, StopName& start, StopName& dest) {
@@ -299,8 +231,9 @@ void MixedSearch(Engine& engine, StopName& start, StopName& dest) {
   it.mixedFound = false;
   it.cancelled = false;
   it.retryCore = true;  // the driver clears it when nothing is found
-  const bool startCore = IsCoreName(engine, start);
-  const bool destCore = IsCoreName(engine, dest);
+  const SearchPrimitives form = engine.Primitives();
+  const bool startCore = form.IsCoreName(start);
+  const bool destCore = form.IsCoreName(dest);
   if ((!startCore && !it.startInOther) || (!destCore && !it.destInOther) ||
       (startCore && destCore)) {
     return;
@@ -319,11 +252,11 @@ void MixedSearch(Engine& engine, StopName& start, StopName& dest) {
   for (int k = 2; k <= 8; ++k) legs[k] = 0;
   legs[kStartSide] = it.startOtherRecord;
   legs[kDestSide] = it.destOtherRecord;
-  if (!startCore && it.otherBestCost == kNoCost && !ReachesCore(engine, it.startOtherRecord) &&
+  if (!startCore && it.otherBestCost == kNoCost && !form.ReachesCore(it.startOtherRecord) &&
       !FeederSearch(engine, it.startOtherRecord, kStartSide)) {
     return;
   }
-  if (!destCore && it.otherBestCost == kNoCost && !ReachesCore(engine, it.destOtherRecord) &&
+  if (!destCore && it.otherBestCost == kNoCost && !form.ReachesCore(it.destOtherRecord) &&
       !FeederSearch(engine, it.destOtherRecord, kDestSide)) {
     return;
   }
@@ -333,7 +266,7 @@ void MixedSearch(Engine& engine, StopName& start, StopName& dest) {
 
   bool usable = !it.startInOther || SkipUnusable(engine, kStartSide);
   if (usable && it.destInOther) usable = SkipUnusable(engine, kDestSide);
-  MixedWalk walk{engine, start, dest, startCore, destCore};
+  MixedWalk walk{engine, form, start, dest, startCore, destCore};
   if (usable && !it.cancelled) walk.Run(legs[kDestSide]);
 
   if (it.otherBestCost < kNoCost && !it.cancelled) {

@@ -11,15 +11,9 @@ namespace qv {
 // sets engine.it.mixedFound, retryCore, cancelled and otherLegRecord.
 void MixedSearch(Engine& engine, StopName& start, StopName& dest);
 
-// The cost in core stops between two core stop names with at most one change; 10000 when
-// they are not joined so.
-int CoreCost(const CityModel& city, const StopName& a, const StopName& b);
-// The same cost by name numbers: aId and bId are the CoreNameIndex ids of a and b.
-int CoreCost(const CityModel& city, const CoreNameIndex& core, const StopName& a, int aId,
-             const StopName& b, int bId);
-
-// True when route stop k is a core stop or a route serving its stop has a core stop.
-bool CoreReach(const CityModel& city, int k);
+// The cost in core stops between two core stop names (numbered aId and bId) with at most
+// one change; 10000 when they are not joined so.
+int CoreCost(const SearchPrimitives& form, const StopName& a, int aId, const StopName& b, int bId);
 
 // The steps of the walk over one side, each a cancellation point (engine.it.cancelled).
 // Both answer false when the walk is exhausted.

@@ -255,7 +255,6 @@ void PrintMultiRide(Engine& engine, int pass, const StopName& start, const StopN
   console.NewLine();
 
   for (const OtherRideLeg& ride : rides) PrintRide(engine, ride);
-  engine.it.otherShown = true;
 }
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include "database/model_access.h"
 #include "database/stop_names.h"
-#include "engine/other_directions.h"
 #include "engine/transfer_candidates.h"
 #include "ui/console_helpers.h"
 #include "ui/ui.h"
@@ -17,14 +16,20 @@ constexpr int kLastPass = 4;
 constexpr int kGoodThreeRideCost = 10;  // pass 3 stops at the first trip below this
 constexpr int kGoodFourRideCost = 20;   // pass 4 stops at the first trip below this
 
+// The primitives of a search that asks again and again which routes may be ridden now.
+SearchPrimitives UsableOnce(SearchPrimitives routes) {
+  routes.RememberUsable();
+  return routes;
+}
+
 // One pass of the transfer search; best is shared by both levels of the four-ride pass.
 struct TransferPass {
   TransferPass(Engine& e, OtherSearchRules r)
-      : engine(e), rules(r), routes(e, true), pairs(e, routes) {}
+      : engine(e), rules(r), routes(UsableOnce(e.Primitives())), pairs(e, routes) {}
 
   Engine& engine;
   OtherSearchRules rules;
-  RouteTests routes;
+  SearchPrimitives routes;
   RingPairs pairs;
   int pass = 2;
   int best = kNoCost;
@@ -32,12 +37,13 @@ struct TransferPass {
 
 // The first ride on one route from a record of A's run to one of B's, in table order; it
 // becomes the working middle ride. Pass 1 prints it; pass 3 weighs it as the middle ride.
-std::optional<OtherRideLeg> DirectRide(Engine& engine, const RouteTests& routes, int A, int B) {
+std::optional<OtherRideLeg> DirectRide(Engine& engine, const SearchPrimitives& routes, int A,
+                                       int B) {
   const CityModel& city = engine.city();
   for (int a = RunFirst(city, A); a != 0; a = NextInRun(city, a)) {
     engine.it.otherRouteShown = false;
     for (int b = RunFirst(city, B); b != 0; b = NextInRun(city, b)) {
-      if (!routes.OnOneRoute(a, b) || !routes.Usable(a) || RideRefused(city, a, b)) continue;
+      if (!routes.SameRoute(a, b) || !routes.Usable(a) || RideRefused(city, a, b)) continue;
       engine.other.tripLegs.middleOfThree = {a, b};
       return OtherRideLeg{a, b};
     }
@@ -65,7 +71,7 @@ LevelEnd ForEachRidePair(TransferPass& search, int A, int B, int accumulated,
       continue;
     }
     for (int j = A; j != 0; j = NextInRun(city, j)) {
-      if (!search.routes.Usable(j) || j == exclude.firstBoard || search.routes.OnOneRoute(j, i)) {
+      if (!search.routes.Usable(j) || j == exclude.firstBoard || search.routes.SameRoute(j, i)) {
         continue;
       }
       const LevelEnd end = search.pairs.ForEach(j, i, accumulated, wanted, visit);
@@ -93,7 +99,6 @@ void KeepMeetingTrip(TransferPass& search, const RidePair& meeting) {
   other.bestTripLegs = other.tripLegs;
   engine.it.otherBestCost = PlacesCost(search.best);
   other.otherTripPending = true;
-  if (search.rules.coreLeftOut) engine.it.otherShown = true;
 }
 
 // A level whose two rides meet at one stop (pass 2, the inner level of pass 4): each
@@ -178,9 +183,9 @@ bool FourRideMiddle(TransferPass& search, int x, int y, int& accumulated) {
 // Pass 4: the first and the last ride joined by two rides meeting at one stop.
 bool FourRidePass(TransferPass& search, int A, int B) {
   return OuterLevel(search, A, B, [&](const RidePair& pair, bool& found) {
-    // The inner rides cost nothing at best: from here on nothing beats the best, and the
-    // indexed form skips the inner level, which would change nothing.
-    if (search.routes.index && pair.cost >= search.best) return Step::kNext;
+    // The inner rides cost nothing at best: from here on nothing beats the best, so the
+    // inner level, which would change nothing, is skipped.
+    if (pair.cost >= search.best) return Step::kNext;
     int cost = pair.cost;
     const bool middleFound = FourRideMiddle(search, pair.x, pair.y, cost);
     if (search.engine.it.cancelled) return Step::kCancel;
@@ -218,6 +223,23 @@ void ShowEscapeCancel(TextConsole& console) {
   WriteAt(console, 20, 2, " Escape = Cancel ");
 }
 
+// The transfer passes from two rides on: only the two-ride pass with the core in use, all
+// until one finds a trip with the core left out. The pass that found one, else 0.
+int TransferPasses(Engine& engine, OtherSearchRules rules) {
+  const CityModel& city = engine.city();
+  Itinerary& it = engine.it;
+  TransferPass search(engine, rules);
+  for (;; ++search.pass) {
+    if (search.pass == kLastPass) ShowEscapeCancel(engine.context.ui.console);
+    // The search polls for a while: what it shows must be on the screen meanwhile.
+    Present(engine.context.ui);
+    search.best = kNoCost;
+    it.startOtherRecord = static_cast<std::int16_t>(RunFirst(city, it.startOtherRecord));
+    if (TransferSearch(search, it.startOtherRecord, it.destOtherRecord)) return search.pass;
+    if (search.pass == kLastPass || !rules.coreLeftOut || it.cancelled) return 0;
+  }
+}
+
 }  // namespace
 
 OtherTrip OtherSearch(Engine& engine, const StopName& start, const StopName& dest,
@@ -239,27 +261,18 @@ OtherTrip OtherSearch(Engine& engine, const StopName& start, const StopName& des
   }
 
   if (const std::optional<OtherRideLeg> ride =
-          DirectRide(engine, RouteTests(engine), it.startOtherRecord, it.destOtherRecord)) {
+          DirectRide(engine, engine.Primitives(), it.startOtherRecord, it.destOtherRecord)) {
     return {.kind = OtherTrip::Kind::kOneRide, .ride = *ride};
   }
   // Trips that touch the core belong to the core and mixed searches.
-  if ((IsCoreName(engine, start) || IsCoreName(engine, dest)) && !rules.coreLeftOut) {
+  if ((engine.Primitives().IsCoreName(start) || engine.Primitives().IsCoreName(dest)) &&
+      !rules.coreLeftOut) {
     return {};
   }
 
-  TransferPass search(engine, rules);
-  bool found = false;
-  for (;; ++search.pass) {
-    if (search.pass == kLastPass) ShowEscapeCancel(engine.context.ui.console);
-    // The search polls for a while: what it shows must be on the screen meanwhile.
-    Present(engine.context.ui);
-    search.best = kNoCost;
-    it.startOtherRecord = static_cast<std::int16_t>(RunFirst(city, it.startOtherRecord));
-    found = TransferSearch(search, it.startOtherRecord, it.destOtherRecord);
-    if (search.pass == kLastPass || !rules.coreLeftOut || found || it.cancelled) break;
-  }
-  if (rules.coreLeftOut && found && !it.cancelled) {
-    return {.kind = OtherTrip::Kind::kRides, .ride = {}, .pass = search.pass};
+  const int pass = TransferPasses(engine, rules);
+  if (rules.coreLeftOut && pass != 0 && !it.cancelled) {
+    return {.kind = OtherTrip::Kind::kRides, .ride = {}, .pass = pass};
   }
   return {};
 }

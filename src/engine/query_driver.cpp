@@ -10,6 +10,7 @@
 #include "engine/other_search.h"
 #include "engine/stop_field.h"
 #include "engine/stop_matching.h"
+#include "engine/unmatched_note.h"
 #include "ui/console_helpers.h"
 #include "ui/message_box.h"
 
@@ -39,7 +40,6 @@ void ShowSamePlace(Engine& engine, const StopName& name) {
   console.WriteText(name);
   ShowMessage(engine.context.ui, "Stops At Same Place");
   engine.it.sameShown = true;
-  engine.it.samePlaceShown = true;
   engine.directions.driverMode = 0;
 }
 
@@ -112,9 +112,28 @@ bool RunMixedSearch(Engine& engine, StopName& p, StopName& q) {
   return p == q;
 }
 
+// How one pass of a query ended.
+enum class PassEnd {
+  kShown,      // a trip is on the screen
+  kSamePlace,  // "Stops At Same Place" was shown
+  kNotFound,   // nothing found yet: the driver tries the other network alone
+  kCoreNext,   // a mixed trip was found: the next pass searches its core part
+  kCancelled,
+};
+
+void ForgetExpressInfo(Engine& engine);
+
+// A pass that drew no directions of its own: its express lines belong to no trip on the
+// screen, unless the core part follows. A ride box drawn earlier in the pass is its trip.
+PassEnd EndWithoutDirections(Engine& engine, PassEnd end) {
+  if (end == PassEnd::kNotFound && engine.it.otherRouteShown) end = PassEnd::kShown;
+  if (end != PassEnd::kCoreNext) ForgetExpressInfo(engine);
+  return end;
+}
+
 // One pass of the query: the core search, then the other and mixed searches where they
-// apply, and the directions. Returns true when the directions were shown.
-bool RunPass(Engine& engine) {
+// apply, and the directions.
+PassEnd RunPass(Engine& engine) {
   Itinerary& it = engine.it;
   const CityModel& city = engine.city();
   TextConsole& console = engine.context.ui.console;
@@ -127,23 +146,25 @@ bool RunPass(Engine& engine) {
 
   SearchCore(engine, p, q);
   if (it.coreKind > 0) AnalyseExpress(engine);
-  if (mode == 0) return false;
+  // The entry fields found the names at one place and said so.
+  if (mode == 0) return EndWithoutDirections(engine, PassEnd::kSamePlace);
 
   if (!it.retryCore) {
     if (p == q) {
       ShowSamePlace(engine, p);
-      return false;
+      return EndWithoutDirections(engine, PassEnd::kSamePlace);
     }
     if (!it.startInOther && !it.destInOther &&
         !(IsCoreStopName(city, p) && IsCoreStopName(city, q))) {
       it.routeFound = false;
       mode = 0;
-      return false;
+      return EndWithoutDirections(engine, PassEnd::kNotFound);
     }
-    SearchOtherNetwork(engine, p, q, {.coreLeftOut = engine.context.travel.ignoreCore});
-    if (it.otherShown) {
+    const OtherTrip other =
+        SearchOtherNetwork(engine, p, q, {.coreLeftOut = engine.context.travel.ignoreCore});
+    if (other.kind == OtherTrip::Kind::kRides) {
       it.otherRouteShown = true;
-      return false;
+      return EndWithoutDirections(engine, PassEnd::kShown);
     }
   }
 
@@ -152,12 +173,14 @@ bool RunPass(Engine& engine) {
 
   if (!city.general.otherName.empty() && !it.cancelled && !it.otherRouteShown && !it.retryCore &&
       (it.startInOther || it.destInOther || it.coreKind == 0)) {
-    if (!RunMixedSearch(engine, p, q)) return false;
+    if (!RunMixedSearch(engine, p, q)) {
+      return EndWithoutDirections(engine, it.retryCore ? PassEnd::kCoreNext : PassEnd::kNotFound);
+    }
   }
 
   if (it.otherLegRecord[1] == 0 && it.otherLegRecord[3] == 0 && engine.context.travel.ignoreCore) {
     it.routeFound = false;
-    return false;
+    return EndWithoutDirections(engine, it.retryCore ? PassEnd::kCoreNext : PassEnd::kNotFound);
   }
 
   it.retryCore = false;
@@ -166,14 +189,14 @@ bool RunPass(Engine& engine) {
     it.queryDest = q;
     if (it.queryDest.empty() && !it.queryStart.empty()) {
       mode = 0;
-      return false;
+      return EndWithoutDirections(engine, PassEnd::kNotFound);
     }
   }
   if (it.queryStart != it.queryDest &&
       !(IsCoreStopName(city, it.queryStart) && IsCoreStopName(city, it.queryDest))) {
     it.routeFound = false;
   }
-  if (!it.routeFound || mode == 0) return false;
+  if (!it.routeFound || mode == 0) return EndWithoutDirections(engine, PassEnd::kNotFound);
 
   // Equal names are a mixed trip whose other rides meet at one core stop: no core part.
   // Different names need a core trip; without one (no line joins them, or the core part of
@@ -182,15 +205,15 @@ bool RunPass(Engine& engine) {
   if (meetAtOneStop) it.coreKind = 0;
   if (meetAtOneStop ? !AnyOtherLeg(it) : it.coreKind == 0) {
     it.routeFound = false;
-    return false;
+    return EndWithoutDirections(engine, PassEnd::kNotFound);
   }
   // Rides that all go nowhere leave the traveller where the trip began.
   if (meetAtOneStop && !RidesWritten(city, it).any()) {
     ShowSamePlace(engine, it.queryStart);
-    return false;
+    return EndWithoutDirections(engine, PassEnd::kSamePlace);
   }
   ShowDirections(engine);
-  return true;
+  return PassEnd::kShown;
 }
 
 // A query that leaves no directions of its own: its express lines belong to no trip on the
@@ -212,9 +235,7 @@ void ForgetExpressInfo(Engine& engine) {
 // the traveller gave them, matched afresh. True when it printed a trip.
 bool FoundByOtherNetworkAlone(Engine& engine) {
   Itinerary& it = engine.it;
-  if (it.sameShown || engine.context.travel.ignoreCore || engine.city().routeStopCount == 0) {
-    return false;
-  }
+  if (engine.context.travel.ignoreCore || engine.city().routeStopCount == 0) return false;
   StopName p = it.shownStart;
   StopName q = it.shownDest;
   it.startOtherRecord = 0;
@@ -225,43 +246,43 @@ bool FoundByOtherNetworkAlone(Engine& engine) {
   return it.otherRouteShown && !it.cancelled;
 }
 
-void ReportOutcome(Engine& engine) {
-  Itinerary& it = engine.it;
-  int& mode = engine.directions.driverMode;
-  if (it.cancelled) {
-    mode = 1;
-    return;
-  }
-  // A mixed trip found in this pass goes on with its core part in the next; in that pass
-  // only its shown directions make it a success.
-  const bool continuing = it.mixedFound && it.retryCore;
-  if (continuing || it.otherRouteShown || (it.routeFound && mode == 1)) return;
-  if (FoundByOtherNetworkAlone(engine)) return;
-  if (it.cancelled) {
-    mode = 1;
-    return;
+// The query's end after a pass: a pass that found nothing tries the other network alone;
+// a pass that ends the query without a trip leaves its message under the saved screen.
+PassEnd SettleOutcome(Engine& engine, PassEnd end) {
+  switch (end) {
+    case PassEnd::kShown:
+    case PassEnd::kCoreNext:
+    case PassEnd::kCancelled:
+      return end;
+    case PassEnd::kNotFound:
+      if (FoundByOtherNetworkAlone(engine)) return PassEnd::kShown;
+      if (engine.it.cancelled) return PassEnd::kCancelled;
+      break;
+    case PassEnd::kSamePlace:
+      break;
   }
   SaveDirectionsScreen(engine);
   ClearMessageLines(engine.context.ui.console);
-  if (!it.sameShown) {
-    ShowMessage(engine.context.ui, "Your Route Not Found");
-    it.sameShown = true;
+  if (end == PassEnd::kNotFound) {
+    ShowRouteNotFound(engine);
+    engine.it.sameShown = true;
   }
+  return end;
 }
 
-QueryResult ResultOf(const Engine& engine) {
-  const Itinerary& it = engine.it;
-  QueryResult result{.trips = engine.shown.trips(), .express = engine.express};
-  if (it.cancelled) {
-    result.outcome = QueryOutcome::kCancelled;
-  } else if (it.samePlaceShown) {
-    result.outcome = QueryOutcome::kSamePlace;
-  } else if (it.sameShown || result.trips.empty()) {
-    result.outcome = QueryOutcome::kNotFound;
-  } else {
-    result.outcome = QueryOutcome::kShown;
+QueryOutcome OutcomeOf(PassEnd end) {
+  switch (end) {
+    case PassEnd::kShown:
+      return QueryOutcome::kShown;
+    case PassEnd::kSamePlace:
+      return QueryOutcome::kSamePlace;
+    case PassEnd::kCancelled:
+      return QueryOutcome::kCancelled;
+    case PassEnd::kNotFound:
+    case PassEnd::kCoreNext:
+      break;
   }
-  return result;
+  return QueryOutcome::kNotFound;
 }
 
 }  // namespace
@@ -269,7 +290,6 @@ QueryResult ResultOf(const Engine& engine) {
 void ResetQuery(Engine& engine) {
   Itinerary& it = engine.it;
   it.sameShown = false;
-  it.samePlaceShown = false;
   it.coreKind = 0;
   it.otherLegRecord = {};
   it.mixedFound = false;
@@ -277,7 +297,6 @@ void ResetQuery(Engine& engine) {
   it.startInOther = false;
   it.destInOther = false;
   it.cancelled = false;
-  it.otherShown = false;
   it.otherBestCost = kNoCost;
   engine.other.otherTripPending = false;
 }
@@ -315,10 +334,12 @@ void ForgetShownDirections(Engine& engine) {
   engine.directions.destFieldRoute = {};
 }
 
-void SearchOtherNetwork(Engine& engine, const StopName& start, const StopName& dest,
-                        OtherSearchRules rules) {
+OtherTrip SearchOtherNetwork(Engine& engine, const StopName& start, const StopName& dest,
+                             OtherSearchRules rules) {
   MarkOtherSearchRan(engine.context.ui.cells);
-  ShowOtherTrip(engine, OtherSearch(engine, start, dest, rules), start, dest);
+  const OtherTrip trip = OtherSearch(engine, start, dest, rules);
+  ShowOtherTrip(engine, trip, start, dest);
+  return trip;
 }
 
 void RunOneQuery(Engine& engine, DirectionsHost& host) {
@@ -336,17 +357,19 @@ void SaveGrownTransferCache(Engine& engine) {
 }
 
 QueryResult SearchQuery(Engine& engine) {
+  ForgetSuggestions(engine);
   ShowSearching(engine);
-  bool shown = false;
+  PassEnd end = PassEnd::kNotFound;
   do {
-    shown = RunPass(engine) || shown;
-    if (!engine.it.retryCore && !shown) ForgetExpressInfo(engine);
-    ReportOutcome(engine);
+    end = RunPass(engine);
+    // A key or button stops the query whatever the pass had reached.
+    if (engine.it.cancelled) end = PassEnd::kCancelled;
+    end = SettleOutcome(engine, end);
     engine.directions.driverMode = 1;
     engine.it.otherRouteShown = false;
     SetColours(engine.context.ui.console, kWhite, kBlack);
-  } while (engine.it.retryCore);
-  return ResultOf(engine);
+  } while (end == PassEnd::kCoreNext);
+  return {.outcome = OutcomeOf(end), .trips = engine.shown.trips(), .express = engine.express};
 }
 
 void RunQueries(Engine& engine, DirectionsHost& host) {

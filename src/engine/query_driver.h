@@ -27,9 +27,9 @@ const LoadReport& LoadForQueries(LoadedSystem& system, Engine& engine, SystemSlo
 void ForgetShownDirections(Engine& engine);
 
 // The other search as the driver runs it: the marker cell written, the search, and what
-// it found drawn.
-void SearchOtherNetwork(Engine& engine, const StopName& start, const StopName& dest,
-                        OtherSearchRules rules);
+// it found drawn and returned.
+OtherTrip SearchOtherNetwork(Engine& engine, const StopName& start, const StopName& dest,
+                             OtherSearchRules rules);
 
 // One whole query: the names, the passes, the outcome. The driver's loop repeats it.
 void RunOneQuery(Engine& engine, DirectionsHost& host);

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "database/model_access.h"
+#include "engine/route_walk.h"
+
 namespace qv {
 
 namespace {
@@ -55,6 +58,16 @@ bool SameRoute(const CityModel& city, int a, int b) {
 
 int Places(const CityModel& city, int a, int b) {
   return std::abs(city.routeStops[a].place - city.routeStops[b].place);
+}
+
+bool CoreReach(const CityModel& city, int k) {
+  if (IsCoreStopName(city, RouteStopName(city, k))) return true;
+  for (int a = RunFirst(city, k); a != 0; a = NextInRun(city, a)) {
+    for (int i = 1; i <= city.routeStopCount; ++i) {
+      if (city.routeStops[i].isCore && SameRoute(city, i, a)) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace qv

@@ -25,6 +25,9 @@ bool RideRefused(const CityModel& city, int board, int alight);
 // True when route stops a and b carry one route text.
 bool SameRoute(const CityModel& city, int a, int b);
 
+// True when route stop k is a core stop or a route serving its stop has a core stop.
+bool CoreReach(const CityModel& city, int k);
+
 // The places ridden between route stops a and b.
 int Places(const CityModel& city, int a, int b);
 

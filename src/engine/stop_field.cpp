@@ -5,6 +5,7 @@
 
 #include "engine/express.h"
 #include "engine/main_screen.h"
+#include "engine/unmatched_note.h"
 #include "platform/program_stop.h"
 #include "ui/console_helpers.h"
 #include "ui/draw_box.h"
@@ -167,6 +168,15 @@ class StopFieldEditor {
       case scan::kF2:
         ShowExpressInfo(engine_);
         PlaceCursor();
+        return false;
+      case scan::kF3:
+        if (const std::optional<StopName> offered =
+                NextSuggestion(engine_, field_, StopName(buffer_.text()));
+            offered) {
+          buffer_.Clear();
+          for (char c : offered->view()) buffer_.Put(c, true);
+          ShowText();
+        }
         return false;
       case scan::kF1:
         ShowHelp(ui_);

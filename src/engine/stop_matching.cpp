@@ -13,23 +13,12 @@ namespace {
 // room for it (30 characters in all) and does not hold the word already.
 constexpr std::size_t kLongestNameForSquare = 23;
 
-// The first core stop of that name, in line order and then stop order; with an index, the
-// first line whose first index of the name is not 0.
-CoreMatch FindCoreStop(const CityModel& city, const SearchIndex* index, const StopName& name) {
-  if (index) {
-    const int id = index->core.IdOf(name.view());
-    for (int line = 1; line <= city.general.lineCount && id != 0; ++line) {
-      const int first = index->core.firstIndex[static_cast<std::size_t>(id)][line];
-      if (first != 0) return {true, line, first};
-    }
-    return {};
-  }
-  for (int line = 1; line <= city.general.lineCount; ++line) {
-    for (int index = 1; index <= city.lineStopCounts[line]; ++index) {
-      if (city.coreStopNames[line][index] == name) return {true, line, index};
-    }
-  }
-  return {};
+// The first core stop of that name, in line order and then stop order.
+CoreMatch FindCoreStop(const SearchPrimitives& form, const StopName& name) {
+  int index = 0;
+  const int line = form.FirstLineOf(name, form.IdOf(name), index);
+  if (line == 0) return {};
+  return {true, line, index};
 }
 
 // The first alias of that name in table order stands for its stop.
@@ -50,8 +39,52 @@ std::int16_t& OtherRecordOf(Itinerary& it, int end) {
 // before its first " square" (neither may open the name).
 constexpr std::array<std::string_view, 2> kDroppedWords = {" station", " square"};
 
-// One end with its retries; a shortened name is kept only when a core line holds it.
-CoreMatch MatchEndWithRetries(Engine& engine, StopName& name, int end) {
+// A stored name as it reaches the lookups when typed as shown: the entry's tidying and
+// rewrites, then the abbreviations expanded.
+StopName TypedForm(const StopName& stored, int end) {
+  StopName typed = stored;
+  TidyTypedName(typed);
+  RewriteTypedName(typed, end == 1);
+  ExpandStreetAbbreviation(typed);
+  return typed;
+}
+
+// The first stored name, core stops in line order and then the other stops in name order,
+// that the entry's rewrites turn into `searched` but that is not `searched` itself (such as
+// "the pines", "o'hare" or "elm st"); empty when none.
+StopName StoredNameTypedAs(const CityModel& city, const StopName& searched, int end) {
+  auto typedAs = [&](const StopName& stored) {
+    return !stored.empty() && stored != searched && TypedForm(stored, end) == searched;
+  };
+  for (int line = 1; line <= city.general.lineCount; ++line) {
+    for (int index = 1; index <= city.lineStopCounts[line]; ++index) {
+      if (typedAs(city.coreStopNames[line][index])) return city.coreStopNames[line][index];
+    }
+  }
+  for (int k = 1; k <= city.routeStopCount; ++k) {
+    const StopName& stored = RouteStopName(city, k);
+    if (typedAs(stored)) return stored;
+  }
+  return {};
+}
+
+// Looks the stored name up as it is, without the rewrites meant for typed text.
+CoreMatch MatchStoredName(Engine& engine, StopName& name, const StopName& stored, int end) {
+  const CityModel& city = engine.city();
+  name = stored;
+  const CoreMatch match = FindCoreStop(engine.Primitives(), name);
+  if (city.routeStopCount == 0) return match;
+  const StopRun run = FindStopRun(city, name, true, engine.context.messages);
+  if (run.found) {
+    OtherRecordOf(engine.it, end) = static_cast<std::int16_t>(run.index);
+    (end == 0 ? engine.it.startInOther : engine.it.destInOther) = true;
+  }
+  return match;
+}
+
+// One end with its " station" and " square" retries; a shortened name is kept only when a
+// core line holds it.
+CoreMatch MatchWithDroppedWords(Engine& engine, StopName& name, int end) {
   CoreMatch match = MatchOneEnd(engine, name, end);
   for (std::string_view dropped : kDroppedWords) {
     if (match.found || OtherRecordOf(engine.it, end) != 0 || engine.it.retryCore) break;
@@ -66,6 +99,16 @@ CoreMatch MatchEndWithRetries(Engine& engine, StopName& name, int end) {
     }
   }
   return match;
+}
+
+// One end with its retries. A name found nowhere may be a stored name that typing rewrites:
+// it then stands for that name, so every stored name can be reached by typing it as shown.
+CoreMatch MatchEndWithRetries(Engine& engine, StopName& name, int end) {
+  CoreMatch match = MatchWithDroppedWords(engine, name, end);
+  if (match.found || OtherRecordOf(engine.it, end) != 0 || engine.it.retryCore) return match;
+  const StopName stored = StoredNameTypedAs(engine.city(), name, end);
+  if (stored.empty()) return match;
+  return MatchStoredName(engine, name, stored, end);
 }
 
 }  // namespace
@@ -84,7 +127,7 @@ CoreMatch MatchOneEnd(Engine& engine, StopName& name, int end) {
   // The core part of a mixed trip searches names the mixed search took from the tables;
   // expanding them again could turn a stored "x st." into a name no line holds.
   if (!it.retryCore) ExpandStreetAbbreviation(name);
-  const CoreMatch match = FindCoreStop(city, engine.Index(), name);
+  const CoreMatch match = FindCoreStop(engine.Primitives(), name);
   if (it.retryCore) return match;
 
   std::int16_t& record = OtherRecordOf(it, end);

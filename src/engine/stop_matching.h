@@ -27,7 +27,8 @@ struct QueryMatch {
   CoreMatch dest;
 };
 
-// Aliases, then both ends with their " station" and " square" retries.
+// Aliases, then both ends with their " station" and " square" retries; an end still found
+// nowhere becomes the stored name that the entry's rewrites turn into it, if any.
 QueryMatch MatchQueryEnds(Engine& engine, StopName& start, StopName& dest);
 
 }  // namespace qv

@@ -1,9 +1,9 @@
 #pragma once
 // The candidates of one level of the other search's transfer passes: a ride on j's route
 // from j to x and one on i's route from y to i, for every y round i's ring and x round j's
-// ring, in that order. The plain form walks both rings and polls for cancellation at every
-// pair; the indexed form polls once in a while, and where only rides that meet at one stop
-// count, visits just the records of j's ring at y's stop.
+// ring, in that order. The plain form walks both rings; the indexed form, where only rides
+// that meet at one stop count, visits just the records of j's ring at y's stop (the
+// meeting pairs). Both poll for cancellation as often as their primitives say.
 
 #include <algorithm>
 #include <array>
@@ -16,44 +16,9 @@
 #include "engine/engine.h"
 #include "engine/route_rules.h"
 #include "engine/route_walk.h"
+#include "engine/search_primitives.h"
 
 namespace qv {
-
-// The route tests of the other search: by number with an index, else by text.
-class RouteTests {
- public:
-  // With usableOnce the indexed form works out once which records' routes may be ridden
-  // now, for a search that asks about them again and again.
-  explicit RouteTests(const Engine& engine, bool usableOnce = false)
-      : city(engine.city()), travel(engine.context.travel), index(engine.Index()) {
-    if (!index || !usableOnce) return;
-    usable_.assign(Slot(city.routeStopCount + 1), 0);
-    for (int k = 1; k <= city.routeStopCount; ++k) {
-      usable_[Slot(k)] = RouteUsableIndexed(*index, city, travel, k) ? 1 : 0;
-    }
-  }
-
-  bool Usable(int k) const {
-    if (!usable_.empty()) return usable_[Slot(k)] != 0;
-    return index ? RouteUsableIndexed(*index, city, travel, k) : RouteUsable(city, travel, k);
-  }
-  bool OnOneRoute(int a, int b) const {
-    return index ? Routes().routeOf[Slot(a)] == Routes().routeOf[Slot(b)] : SameRoute(city, a, b);
-  }
-  bool SameName(int a, int b) const {
-    return index ? Routes().nameOf[Slot(a)] == Routes().nameOf[Slot(b)]
-                 : RouteStopName(city, a) == RouteStopName(city, b);
-  }
-  const RouteStopIndex& Routes() const { return index->routes; }
-  static std::size_t Slot(int k) { return static_cast<std::size_t>(k); }
-
-  const CityModel& city;
-  const TravelSettings& travel;
-  const SearchIndex* index;  // null: the plain form
-
- private:
-  std::vector<std::uint8_t> usable_;  // [record], when worked out once
-};
 
 // One candidate: the two rides and their cost with the enclosing level's rides.
 struct RidePair {
@@ -70,22 +35,21 @@ enum class LevelEnd { kExhausted, kFinished, kCancelled };
 // kMeeting: the level weighs only pairs whose x and y are at one stop.
 enum class Wanted { kAll, kMeeting };
 
-// Polls for cancellation: the plain form at every call, the indexed one at every 256th.
+// Polls for cancellation at every callsPerPoll-th call, the first included.
 class CancelPoll {
  public:
-  CancelPoll(Engine& engine, bool everyCall) : engine_(engine), everyCall_(everyCall) {}
+  CancelPoll(Engine& engine, int callsPerPoll) : engine_(engine), callsPerPoll_(callsPerPoll) {}
   bool Cancelled() {
-    if (!everyCall_ && --countdown_ > 0) return false;
-    countdown_ = kCallsPerPoll;
+    if (--countdown_ > 0) return false;
+    countdown_ = callsPerPoll_;
     if (!PollCancel(engine_.context.ui)) return false;
     engine_.it.cancelled = true;
     return true;
   }
 
  private:
-  static constexpr int kCallsPerPoll = 256;
   Engine& engine_;
-  bool everyCall_;
+  int callsPerPoll_;
   int countdown_ = 1;
 };
 
@@ -93,12 +57,12 @@ class CancelPoll {
 // tested here (a middle ride is tested where it is chosen); visit says whether to go on.
 class RingPairs {
  public:
-  RingPairs(Engine& engine, const RouteTests& routes)
-      : city_(engine.city()), routes_(routes), poll_(engine, routes.index == nullptr) {}
+  RingPairs(Engine& engine, const SearchPrimitives& routes)
+      : city_(engine.city()), routes_(routes), poll_(engine, routes.CallsPerPoll()) {}
 
   template <typename Visit>
   LevelEnd ForEach(int j, int i, int accumulated, Wanted wanted, Visit& visit) {
-    if (routes_.index && wanted == Wanted::kMeeting && Closed(j) && Closed(i)) {
+    if (routes_.indexed() && wanted == Wanted::kMeeting && Closed(j) && Closed(i)) {
       return Meeting(j, i, accumulated, visit);
     }
     for (RingWalk yWalk(city_, i); !yWalk.done(); yWalk.Advance()) {
@@ -113,7 +77,7 @@ class RingPairs {
 
  private:
   static std::size_t Slot(int k) { return static_cast<std::size_t>(k); }
-  bool Closed(int k) const { return routes_.Routes().ring[Slot(k)] != 0; }
+  bool Closed(int k) const { return routes_.index().routes.ring[Slot(k)] != 0; }
 
   template <typename Visit>
   LevelEnd Weigh(int j, int x, int i, int y, int accumulated, Visit& visit, bool poll) {
@@ -135,7 +99,7 @@ class RingPairs {
   template <typename Visit>
   LevelEnd Meeting(int j, int i, int accumulated, Visit& visit) {
     if (poll_.Cancelled()) return LevelEnd::kCancelled;
-    const RouteStopIndex& index = routes_.Routes();
+    const RouteStopIndex& index = routes_.index().routes;
     auto stepsFrom = [&](int start, int k) {
       const int length = index.ringLength[Slot(index.ring[Slot(start)])];
       return (index.ringPos[Slot(k)] - index.ringPos[Slot(start)] + length) % length;
@@ -179,7 +143,7 @@ class RingPairs {
   }
 
   const CityModel& city_;
-  const RouteTests& routes_;
+  const SearchPrimitives& routes_;
   CancelPoll poll_;
   // Of the meeting level under way: no visit of a meeting pair weighs another meeting level
   // (the inner level of the four-ride pass is reached from the outer one, which weighs

@@ -61,15 +61,21 @@ class StopTasks {
   StopTasks(SystemContext& context, CoreEdits& edits, int line)
       : context_(context), ui_(context.ui), city_(context.city), edits_(edits), line_(line) {}
 
+  // Stop after stop, each shown in the list at once, until an empty name or Escape.
   void Add() {
-    if (Count() >= kMaxLineStops) {
-      ShowMessage(ui_, "33 stops Max already");
-      return;
+    for (;;) {
+      if (Count() >= kMaxLineStops) {
+        ShowMessage(ui_, "33 stops Max already");
+        return;
+      }
+      ClearPrompts(ui_);
+      WritePrompt(ui_, 23, "Add stop name:              ");
+      const std::string name = AskStopNameField(ui_);
+      if (name.empty()) return;
+      if (Duplicate(name, 0)) continue;
+      Done(AddLineStop(city_, line_, name));
+      ShowCoreLineStops(context_, line_);
     }
-    WritePrompt(ui_, 23, "Add stop name:              ");
-    const std::string name = AskStopNameField(ui_);
-    if (name.empty() || Duplicate(name, 0)) return;
-    Done(AddLineStop(city_, line_, name));
   }
 
   void Edit() {

@@ -209,6 +209,8 @@ void RunCoreMenu(SystemContext& context) {
   CoreTasks tasks{context};
   int selected = 1;
   const std::vector<std::string> labels = MenuLabels(kCoreItems);
+  // A stop deleted for good takes the aliases standing for it along.
+  const int aliasesAtOpen = context.city.aliasCount;
   for (;;) {
     ui.helpTopic = kCoreTopic;
     ui.boxShadows = true;
@@ -222,6 +224,9 @@ void RunCoreMenu(SystemContext& context) {
   }
   ui.boxShadows = false;
   WriteWorkFiles(context, tasks.edits);
+  if (context.city.aliasCount != aliasesAtOpen) {
+    WriteAliasesWork(context.city, context.files, context.city.aliasCount, context.messages);
+  }
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "manager/line_options.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -205,6 +206,8 @@ class LineOptionTasks {
   void EnterRange(const RangeKind& kind, OneBased<RangeTitle, kRangesPerLine>& entries, int slot) {
     FillArea(ui_.cells, 1, 9, kScreenColumns, kScreenRows, kWhiteOnBlack);
     ShowCoreLineStops(context_, line_);
+    // The list's command labels would stay beside the stop list's heading, cut by it.
+    FillArea(ui_.cells, 72, 1, kScreenColumns, 3, MakeAttribute(kWhite, ui_.palette.panelBack));
     ClearPrompts(ui_);
     WritePrompt(ui_, 22, kind.header);
     const int start = AskCoreStopNumber(context_, line_, 23, kind.startPrompt);
@@ -219,9 +222,13 @@ class LineOptionTasks {
     MarkCoreStop(ui_, end, true);
     WritePrompt(ui_, 22, start < end ? kind.readDown : kind.readUp);
     WritePrompt(ui_, 25, kind.titlePrompt);
+    // The field follows the prompt, over its trailing blanks where the row has no room for
+    // both: the cursor after a full title must stay on the screen.
+    const int titleColumn = std::min(kPromptColumn + static_cast<int>(kind.titlePrompt.size()),
+                                     kScreenColumns - kind.titleWidth);
     const std::string typed =
-        EditField(ui_, kPromptColumn + static_cast<int>(kind.titlePrompt.size()), 25,
-                  kind.titleWidth, kBlackOnGrey, kind.titleWidth, {});
+        EditField(ui_, titleColumn, 25, kind.titleWidth, kBlackOnGrey, kind.titleWidth, {});
+    FillArea(ui_.cells, 1, 25, kScreenColumns, 25, kWhiteOnBlack);  // below the list's rows
     MarkCoreStop(ui_, start, false);
     MarkCoreStop(ui_, end, false);
     // The title keeps its capitals; the normalised form only tells whether one was given.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "database/near_stop_names.h"
 #include "manager/entry_fields.h"
 #include "manager/list_items.h"
 #include "ui/console_helpers.h"
@@ -57,15 +58,6 @@ void EnterNearPair(Ui& ui, GeneralSetup& general, int pair) {
   general.nearStops[2 * pair] = near;
 }
 
-void DeleteNearPair(GeneralSetup& general, int pair) {
-  for (int p = pair; p < kMaxNearPairs; ++p) {
-    general.nearStops[2 * p - 1] = general.nearStops[2 * p + 1];
-    general.nearStops[2 * p] = general.nearStops[2 * p + 2];
-  }
-  general.nearStops[2 * kMaxNearPairs - 1] = StopName();
-  general.nearStops[2 * kMaxNearPairs] = StopName();
-}
-
 int NoTurnCount(const GeneralSetup& general) {
   int count = 0;
   while (count < kNoTurnStops && !general.noTurnStops[count + 1].empty()) ++count;
@@ -85,11 +77,6 @@ void EnterNoTurnStop(Ui& ui, GeneralSetup& general, int slot) {
   console.WriteText(" of 5");
   const std::string stop = AskEntry(ui, 4, 14, kNameWidth, kBlackOnGrey, kNameWidth);
   if (!stop.empty()) general.noTurnStops[slot] = stop;
-}
-
-void DeleteNoTurnStop(GeneralSetup& general, int slot) {
-  for (int k = slot; k < kNoTurnStops; ++k) general.noTurnStops[k] = general.noTurnStops[k + 1];
-  general.noTurnStops[kNoTurnStops] = StopName();
 }
 
 bool AskDelete(Ui& ui) {
@@ -137,7 +124,7 @@ void EditNearStops(SystemContext& context) {
         EnterNearPair(ui, general, pairs + 1);
       }
     } else if (AskDelete(ui)) {
-      DeleteNearPair(general, selected - 1);
+      RemoveNearPair(general, selected - 1);
     }
     ComputeGeneralDerivedValues(context.city);
   }
@@ -168,7 +155,7 @@ void EditNoTurnStops(SystemContext& context, int& selected) {
         EnterNoTurnStop(ui, general, stops + 1);
       }
     } else if (AskDelete(ui)) {
-      DeleteNoTurnStop(general, selected - 1);
+      RemoveNoTurnStop(general, selected - 1);
       // The highlight stays on a row that still holds an item.
       if (selected - 1 == stops) --selected;
     }

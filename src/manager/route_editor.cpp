@@ -8,6 +8,7 @@
 #include "database/core_stop_upkeep.h"
 #include "database/model_access.h"
 #include "database/name_text.h"
+#include "database/near_stop_names.h"
 #include "database/route_order.h"
 #include "database/route_places.h"
 #include "database/route_stop_edits.h"
@@ -24,6 +25,7 @@
 #include "ui/menu.h"
 #include "ui/menu_table.h"
 #include "ui/message_box.h"
+#include "ui/screen_image.h"
 
 namespace qv {
 
@@ -72,6 +74,9 @@ class RouteEditor {
   void Run() {
     int choice = kAdd;
     bool firstPass = true;
+    // The route's title and limited range run past the list's frame: what they cover there
+    // is put back before they are drawn again, so no part of an old range stays.
+    const SavedCells titleRow(ui_.cells, 53, 1, kScreenColumns, 1);
     for (;;) {
       ui_.helpTopic = kRouteTopic;
       stops_ = RouteStopList(city_, routeText_);
@@ -85,8 +90,10 @@ class RouteEditor {
       dayOnly_ = route != 0 && IsDayOnlyCode(city_.otherRoutes[route].dayCode);
       everyDay_ = route == 0 || city_.otherRoutes[route].weekendCode >= 1;
       MarkRouteEnds(city_, stops_);
+      titleRow.Restore(ui_.cells);
       DrawRouteScreen(context_, {routeText_, stops_, dayOnly_, everyDay_});
-      ShowEditMenu(choice);
+      // Add asks for the next stop at once, over the list redrawn with the last one.
+      if (!addAgain_) ShowEditMenu(choice);
       RunMenuItem(ui_, kItems, choice, *this);
       ui_.console.SetAttribute(kWhiteOnBlack);
       ClearPromptRows(ui_);
@@ -133,7 +140,7 @@ class RouteEditor {
     return index && *index >= 1 && *index <= Count() ? *index : 0;
   }
 
-  // "Bus Place? (1-256) " until the answer is a place 1 to 255; nothing for an empty or
+  // "Bus Place? (1-255) " until the answer is a place 1 to 255; nothing for an empty or
   // non-numeric answer.
   std::optional<int> AskPlace(const std::string& name, std::string offered) {
     for (;;) {
@@ -141,7 +148,7 @@ class RouteEditor {
       ui_.console.SetAttribute(kWhiteOnBlack);
       WriteAt(ui_.console, kPromptColumn, 23, "For " + name + ":");
       const std::string text =
-          Ask(24, "Bus Place? (1-256) ", MakeAttribute(ui_.palette.panelText, kBlack), kPlaceLimit,
+          Ask(24, "Bus Place? (1-255) ", MakeAttribute(ui_.palette.panelText, kBlack), kPlaceLimit,
               offered);
       const std::optional<int> place = NumberOf(text);
       if (!place) return std::nullopt;
@@ -174,6 +181,7 @@ class RouteEditor {
   }
 
   void Add() {
+    addAgain_ = false;
     WriteActionTitle(ui_, "Add Stop");
     if (city_.routeStopCount >= kMaxRouteStops) {
       ShowMessage(ui_, "Too many records (1500)");
@@ -204,6 +212,7 @@ class RouteEditor {
     if (place && PlaceRouteStop(city_, stops_, k, *place)) {
       EnsureRouteRecord();
       MarkChanged();
+      addAgain_ = true;
       return;
     }
     if (place) ShowMessage(ui_, "Cannot insert (255)");
@@ -227,6 +236,7 @@ class RouteEditor {
       city_.routeStops[k] = copy;
       return;
     }
+    goneNames_.push_back(RouteStopName(city_, k));
     AssignStop(city_, context_.files, k, name);
     copy = city_.routeStops[k];
     MarkChanged();
@@ -249,17 +259,22 @@ class RouteEditor {
       return;
     }
     ShowIndexMode(ui_);
-    const int index = AskIndex(23, "Stop Index# to delete: ");
+    constexpr std::string_view kPrompt = "Stop Index# to delete: ";
+    const int index = AskIndex(23, kPrompt);
     if (index == 0) return;
     const int k = RecordOf(index);
     ShowRowMode(ui_, index);
     ui_.console.SetAttribute(kWhiteOnBlack);
+    // After the answer: the editor leaves the cursor on the row below.
+    ui_.console.GotoCell(
+        kPromptColumn + static_cast<int>(kPrompt.size() + std::to_string(index).size()), 23);
     ui_.console.WriteText(" ");
     ui_.console.WriteText(RouteStopName(city_, k));
     bool cancelled = false;
     const bool yes = AskYesNo(ui_, "Delete this stop?", cancelled);
     SetCursorVisible(ui_, false);
     if (!yes) return;
+    goneNames_.push_back(RouteStopName(city_, k));
     MarkRouteStopDeleted(city_, k);
     MarkChanged();
   }
@@ -350,7 +365,15 @@ class RouteEditor {
     if (ui_.input.quitRequested) AskSaveOnQuit(ui_, state_);
     const bool discarded = state_.saveAsked && !state_.saveAnswer;
     if (discarded) return;
-    if (changed_) PurgeRouteStops(city_, context_.files, context_.messages);
+    if (changed_) {
+      PurgeRouteStops(city_, context_.files, context_.messages);
+      // An alias may stand for a name no stop has any more.
+      const int aliases = city_.aliasCount;
+      for (const StopName& name : goneNames_) ForgetAliasesOfGoneStop(city_, name.view());
+      if (city_.aliasCount != aliases) {
+        WriteAliasesWork(city_, context_.files, city_.aliasCount, context_.messages);
+      }
+    }
     // A route left without a stop keeps no record: routes typed and left would fill the
     // table.
     if (RouteStopList(city_, routeText_).empty()) {
@@ -369,7 +392,9 @@ class RouteEditor {
   std::vector<int> stops_;
   bool dayOnly_ = false;
   bool everyDay_ = true;
-  bool changed_ = false;  // this visit changed the route's stops
+  bool changed_ = false;             // this visit changed the route's stops
+  bool addAgain_ = false;            // a stop was added: the next is asked until an empty name
+  std::vector<StopName> goneNames_;  // the names of stops deleted or renamed on this visit
 };
 
 const MenuItem<RouteEditor> RouteEditor::kItems[kLeave] = {

@@ -14,10 +14,11 @@ namespace qv {
 
 namespace {
 
+// Row 3 ends before the command labels (column 70); the rows below use the whole width.
 constexpr std::array<std::string_view, 8> kOverview = {
-    "Go to I General first: name the city, its CORE system (subway-like lines) and",
-    "its OTHER system (numbered routes), then lock it and proceed to CORE or OTHER.",
-    "In CORE choose a line, give it a name and add its stops in travel order; in",
+    "Go to I General first: name the city, its CORE system (subway-like",
+    "lines) and its OTHER system (numbered routes), then lock it and go on to CORE",
+    "or OTHER. In CORE choose a line, name it and add its stops in travel order; in",
     "OTHER type a route number and add its stops with their places along the route.",
     "The direction finder covers the trips its engine can search at worst:",
     "  at most three legs on CORE lines,",
@@ -52,7 +53,6 @@ void DrawPage(Ui& ui) {
   console.SetWholeScreen();
   FillArea(ui.cells, 1, 1, kScreenColumns, kHeadRows, head);
   FillArea(ui.cells, 1, kHeadRows + 1, kScreenColumns, kScreenRows, kBlackOnGrey);
-  WriteCommandLabels(ui);
 
   console.SetAttribute(head);
   WriteAt(console, 5, 1, "  Kestrava Software        ");
@@ -67,6 +67,8 @@ void DrawPage(Ui& ui) {
   for (std::size_t k = 0; k < kInstructions.size(); ++k) {
     WriteAt(console, 8, kHeadRows + 1 + static_cast<int>(k), kInstructions[k]);
   }
+  // Last, so that no line of the page can cover a label.
+  WriteCommandLabels(ui);
 }
 
 }  // namespace

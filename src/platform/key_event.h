@@ -30,6 +30,7 @@ inline constexpr std::uint8_t kAltX = 45;
 inline constexpr std::uint8_t kAltM = 50;
 inline constexpr std::uint8_t kF1 = 59;
 inline constexpr std::uint8_t kF2 = 60;
+inline constexpr std::uint8_t kF3 = 61;
 inline constexpr std::uint8_t kUp = 72;
 inline constexpr std::uint8_t kPgUp = 73;
 inline constexpr std::uint8_t kLeft = 75;

@@ -5,11 +5,11 @@
 
 #include "cli/json.h"
 #include "cli/route.h"
-#include "cli/stop_suggestions.h"
 #include "cli/text.h"
 #include "database/city_model.h"
 #include "engine/other_directions.h"
 #include "engine/query_driver.h"
+#include "engine/stop_suggestions.h"
 #include "platform/program_stop.h"
 #include "server/stop_completion.h"
 

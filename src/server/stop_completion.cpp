@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "cli/stop_suggestions.h"
-#include "cli/stops.h"
 #include "cli/text.h"
 #include "database/name_text.h"
+#include "engine/stop_suggestions.h"
+#include "engine/stops.h"
 
 namespace qv {
 

@@ -59,6 +59,8 @@ void TextConsole::WriteChar(std::uint8_t ch) {
     ++column_;
     return;
   }
+  // The screen's last cell never moves the screen: the cursor stays on it.
+  if (AbsoluteColumn() == kScreenColumns && AbsoluteRow() == kScreenRows) return;
   // The last column was written: the cursor moves on at once, as the PC console did.
   NewLine();
 }

@@ -4,7 +4,9 @@
 // corner (1, 1); the window itself is given in absolute screen positions.
 //
 // Wrapping is immediate: writing a window's last column moves the cursor to column 1 of
-// the next row at once, and writing its bottom-right cell scrolls the window up a row.
+// the next row at once, and writing its bottom-right cell scrolls the window up a row,
+// except at the screen's bottom-right cell: a write there leaves the cursor on it and
+// never moves the screen.
 
 #include <cstdint>
 #include <string_view>

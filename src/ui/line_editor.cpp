@@ -125,9 +125,11 @@ class LineEditor {
   }
 
   // The window moves up a row under the text. A one-row window is never scrolled, as that
-  // would blank the whole field; its text just runs on out of sight.
+  // would blank the whole field, nor one that ends in the screen's bottom-right cell, as
+  // the console never moves the screen there; the text just runs on out of sight.
   void ScrollUp() {
-    if (height_ == 1) return;
+    const WindowRect& window = console_.window();
+    if (height_ == 1 || (window.right == kScreenColumns && window.bottom == kScreenRows)) return;
     console_.GotoCell(1, height_);
     console_.NewLine();
     --startRow_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/list_pager.h"
 #include "browser/stop_lists.h"
 #include "browser_screens.h"
 #include "platform/program_stop.h"
@@ -92,6 +93,56 @@ TEST(CoreStopListTest, PagesTurnOnlyWhereThereAreNamesToShow) {
     EXPECT_FALSE(Returns([&] { ShowCoreStopNames(f.context, f.browser); })) << c.what;
     EXPECT_EQ(PageNames(f.ui.cells), c.page) << c.what;
   }
+}
+
+// Typing turns to the page of the first name that begins with what was typed and marks it;
+// Backspace starts afresh; the paging keys keep their meaning.
+TEST(CoreStopListTest, TypedLettersFindTheFirstNameThatBeginsWithThem) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    const char* firstOnPage;
+    const char* marked;  // nullptr: no row marked
+  };
+  const Case kCases[] = {
+      {"a letter", "t", "stop 29", "tram"},  // pages of ten: alpha, beta, stop 01 ...
+      {"a capital", "B", "alpha", "beta"},
+      {"a beginning", "stop 2", "stop 19", "stop 20"},
+      {"a longer beginning", "stop 25", "stop 19", "stop 25"},
+      {"a letter that matches nothing is dropped", "stop 2x5", "stop 19", "stop 25"},
+      {"Backspace unmarks", "stop 25\b", "stop 19", nullptr},
+      {"Backspace starts afresh", "stop 25\bb", "alpha", "beta"},
+      {"nothing matches", "q", "alpha", nullptr},
+  };
+  for (const Case& c : kCases) {
+    CityBuilder builder;
+    std::vector<std::string> names = Numbered(30);
+    names.insert(names.end(), {"alpha", "beta", "tram"});
+    builder.Line("Red", names);
+    BrowserCity f(builder);
+    f.platform.Text(c.keys);
+    EXPECT_FALSE(Returns([&] { ShowCoreStopNames(f.context, f.browser); })) << c.what;
+    const std::vector<std::string> page = PageNames(f.ui.cells);
+    ASSERT_FALSE(page.empty()) << c.what;
+    EXPECT_EQ(page.front(), c.firstOnPage) << c.what;
+    std::vector<std::string> marked;
+    for (int row = 14; row <= 23; ++row) {
+      if (AttrAt(f.ui.cells, 25, row) == MarkedListColours(f.ui)) {
+        marked.push_back(TrimmedText(f.ui.cells, 25, row, 31));
+        EXPECT_EQ(CellsNotInAttr(f.ui.cells, 25, row, 55, row, MarkedListColours(f.ui)), "");
+      }
+    }
+    EXPECT_EQ(marked, c.marked ? std::vector<std::string>{c.marked} : std::vector<std::string>{})
+        << c.what;
+  }
+
+  // After typing, PgUp and PgDn turn the pages as before.
+  CityBuilder builder;
+  builder.Line("Red", Numbered(30));
+  BrowserCity f(builder);
+  f.platform.Text("stop 2").Ext(scan::kPgUp);
+  EXPECT_FALSE(Returns([&] { ShowCoreStopNames(f.context, f.browser); }));
+  EXPECT_EQ(PageNames(f.ui.cells).front(), "stop 01");
 }
 
 TEST(CoreStopListTest, MissingPartsOfTheCoreAreReported) {

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "browser/list_pager.h"
 #include "browser/stop_lists.h"
 #include "browser_screens.h"
 
@@ -84,6 +86,25 @@ TEST(OtherStopListTest, PgDnShowsAPageOfOneAfterTenStops) {
 
   EXPECT_EQ(TrimmedText(f.ui.cells, 1, 4, 80), Padded("  a11", 34) + " 1");
   EXPECT_EQ(TrimmedText(f.ui.cells, 1, 5, 80), "");
+}
+
+TEST(OtherStopListTest, TypedLettersTurnToTheFirstStopThatBeginsWithThemAndMarkIt) {
+  CityBuilder builder;
+  std::vector<StopAtPlace> stops;
+  for (int n = 1; n <= 11; ++n) {
+    stops.push_back({"a" + std::string(n < 10 ? "0" : "") + std::to_string(n), n});
+  }
+  stops.push_back({"b1", 12});
+  builder.Route("1", stops);
+  BrowserCity f(builder);
+  f.platform.Text("A11");
+
+  EXPECT_FALSE(Returns([&] { ShowOtherStopNames(f.context, f.browser); }));
+
+  EXPECT_EQ(TrimmedText(f.ui.cells, 1, 4, 80), Padded("  a11", 34) + " 1");  // the second page
+  EXPECT_EQ(CellsNotInAttr(f.ui.cells, 1, 4, 36, 4, MarkedListColours(f.ui)), "");
+  EXPECT_EQ(TrimmedText(f.ui.cells, 1, 5, 80), Padded("  b1", 34) + " 1");
+  EXPECT_EQ(AttrAt(f.ui.cells, 1, 5), ListColours(f.ui));
 }
 
 TEST(OtherStopListTest, InTheManagerTheListNamesTheNetworkAndKnowsNoCoreName) {

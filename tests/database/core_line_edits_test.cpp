@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -106,7 +107,7 @@ TEST_F(CoreLineEditsTest, DeletingLineTwoOfFourMovesTheLaterLinesAndTheirRouteSt
     EXPECT_LE(stop.stopLine, model.general.lineCount + 1);
   }
   EXPECT_EQ(model.otherStopNames.names,
-            (std::vector<StopName>{"elm", "oak", "b3", "b1"}));  // from the last stop; b3 once
+            (std::vector<StopName>{"elm", "oak", "b1", "b3"}));  // in the line's order; b3 once
 }
 
 TEST_F(CoreLineEditsTest, DeletingTheOnlyLineTakesEveryRouteStopOffTheCore) {
@@ -213,6 +214,78 @@ TEST_F(CoreLineEditsTest, AStopEditEmptiesTheLinesRanges) {
   EXPECT_EQ(model.lineOptions[1].carDirections[2].startIndex, 0);
   EXPECT_EQ(model.lineOptions[2].carSigns[1].startIndex, 1);
   EXPECT_EQ(model.general.reserved2024[3], 0);
+}
+
+// The near pairs and no-turn stops name core stops: they go with the last core stop of their
+// name and follow it when renamed; while another line still holds the name they stay.
+TEST_F(CoreLineEditsTest, NearPairsAndNoTurnStopsFollowTheCoreStopsNames) {
+  struct Case {
+    const char* what;
+    std::function<void(CityModel&, FileSystem&)> edit;
+    std::vector<std::string> nearStops;  // the filled slots, pair by pair
+    std::vector<std::string> noTurn;
+  };
+  const std::vector<Case> cases = {
+      {"nothing",
+       [](CityModel&, FileSystem&) {},
+       {"a1", "b1", "shared", "a2", "b2", "d1"},
+       {"b1", "shared", "d2"}},
+      {"b1 deleted",
+       [](CityModel& m, FileSystem& f) { DeleteLineStop(m, f, 2, 1); },
+       {"shared", "a2", "b2", "d1"},
+       {"shared", "d2"}},
+      {"shared deleted on one line",
+       [](CityModel& m, FileSystem& f) { DeleteLineStop(m, f, 1, 3); },
+       {"a1", "b1", "shared", "a2", "b2", "d1"},
+       {"b1", "shared", "d2"}},
+      {"line one deleted",
+       [](CityModel& m, FileSystem& f) { DeleteCoreLine(m, f, 1); },
+       {"b2", "d1"},
+       {"b1", "shared", "d2"}},
+      {"line four deleted",
+       [](CityModel& m, FileSystem& f) { DeleteCoreLine(m, f, 4); },
+       {"a1", "b1", "shared", "a2"},
+       {"b1", "shared"}},
+      {"b1 renamed",
+       [](CityModel& m, FileSystem&) { RenameLineStop(m, 2, 1, "bee"); },
+       {"a1", "bee", "shared", "a2", "b2", "d1"},
+       {"bee", "shared", "d2"}},
+      {"shared renamed on one line",
+       [](CityModel& m, FileSystem&) { RenameLineStop(m, 2, 4, "s"); },
+       {"a1", "b1", "shared", "a2", "b2", "d1"},
+       {"b1", "shared", "d2"}},
+  };
+  for (const Case& c : cases) {
+    CityBuilder city = FourLines();
+    city.NearPair("a1", "b1").NearPair("shared", "a2").NearPair("b2", "d1");
+    city.NoTurn("b1").NoTurn("shared").NoTurn("d2");
+    Use(city);
+    c.edit(model, files);
+    std::vector<std::string> nearStops;
+    for (const StopName& name : model.general.nearStops) {
+      if (!name.empty()) nearStops.push_back(name.str());
+    }
+    std::vector<std::string> noTurn;
+    for (const StopName& name : model.general.noTurnStops) {
+      if (!name.empty()) noTurn.push_back(name.str());
+    }
+    EXPECT_EQ(nearStops, c.nearStops) << c.what;
+    EXPECT_EQ(model.nearPairCount * 2, static_cast<int>(c.nearStops.size())) << c.what;
+    EXPECT_EQ(noTurn, c.noTurn) << c.what;
+  }
+}
+
+// An alias goes with the last stop of its name; a stop a route still serves keeps it.
+TEST_F(CoreLineEditsTest, AliasesGoWithTheLastStopOfTheirName) {
+  CityBuilder city = FourLines();
+  city.AliasFor("dee one", "d1").AliasFor("dee two", "d2").AliasFor("bee", "b2");
+  Use(city);
+  DeleteCoreLine(model, files, 4);     // d1 is gone; route 5 still serves d2
+  DeleteLineStop(model, files, 2, 2);  // line three still holds b2
+  ASSERT_EQ(model.aliasCount, 2);
+  EXPECT_EQ(model.aliases[1].aliasName, "bee");  // in name order, as stored
+  EXPECT_EQ(model.aliases[2].aliasName, "dee two");
+  EXPECT_EQ(model.aliases[3].aliasName, "");
 }
 
 }  // namespace

@@ -84,6 +84,9 @@ TEST(CapitaliseName, ShowsStoredNames) {
       {"ab", "Ab"},
       {"a", "A"},
       {"route 1a", "Route 1a"},
+      {"kendall/mit", "Kendall/Mit"},
+      {"jfk/umass", "Jfk/Umass"},
+      {"cedar rd (palm cove)", "Cedar rd (Palm Cove)"},
       {"", ""},
   };
   for (const auto& [stored, shown] : cases) {

@@ -23,8 +23,8 @@
 
 #include "cli/route.h"
 #include "cli/session.h"
-#include "cli/stops.h"
 #include "engine/query_driver.h"
+#include "engine/stops.h"
 #include "engine/trip_text.h"
 #include "support/boston_city.h"
 #include "support/temp_dir.h"

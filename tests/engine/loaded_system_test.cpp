@@ -4,9 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "database/model_access.h"
+#include "engine/boston_engine.h"
 #include "engine/city_engine.h"
+#include "engine/query_driver.h"
 #include "engine/whole_query.h"
 #include "support/city_builder.h"
 
@@ -83,6 +87,77 @@ TEST(LoadedSystemTest, ATravelSwitchAppliesWhereItsNetworksAre) {
     EXPECT_EQ(system.Applies(TravelSwitch::kIgnoreCore), c.ignoreCore) << c.name;
     EXPECT_EQ(system.CoreUsable(), c.name != "routes only") << c.name;
     EXPECT_EQ(system.StartingTravel().ignoreCore, c.name == "routes only") << c.name;
+  }
+}
+
+// One stream of queries over a system loaded elsewhere, on a screen of its own.
+struct QueryStream {
+  explicit QueryStream(const LoadedSystem& system)
+      : engine(system, {ui, travel, files, messages}, screenSave) {
+    ResetAfterLoad(engine);
+  }
+
+  QueryResult Ask(const StopName& start, const StopName& dest) {
+    ResetQuery(engine);
+    engine.it.queryStart = start;
+    engine.it.queryDest = dest;
+    QueryResult result = SearchQuery(engine);
+    SaveGrownTransferCache(engine);
+    return result;
+  }
+
+  TempDir dir;
+  AnsweringPlatform platform{dir.path()};
+  Ui ui{platform};
+  FileSystem files{dir.path()};
+  TravelSettings travel;
+  RecordingMessages messages;
+  ScreenImage screenSave;
+  Engine engine;
+};
+
+// Several engines search one loaded Boston at once, each with its own state and screen,
+// and each answers as one engine alone does.
+TEST(LoadedSystemTest, EnginesOverOneSystemSearchAtOnce) {
+  BostonEngine boston;
+  std::vector<StopName> names;
+  for (int line = 1; line <= boston.city.general.lineCount; ++line) {
+    for (int index = 1; index <= boston.city.lineStopCounts[line]; index += 3) {
+      names.push_back(boston.city.coreStopNames[line][index]);
+    }
+  }
+  for (int k = 1; k <= boston.city.routeStopCount; k += 9) {
+    names.push_back(RouteStopName(boston.city, k));
+  }
+  auto askAll = [&](QueryStream& stream, std::vector<QueryResult>& results) {
+    for (const StopName& start : names) {
+      for (std::size_t d = 0; d < names.size(); d += 5)
+        results.push_back(stream.Ask(start, names[d]));
+    }
+  };
+  std::vector<QueryResult> alone;
+  {
+    QueryStream stream(boston.loaded);
+    askAll(stream, alone);
+  }
+
+  constexpr int kStreams = 4;
+  std::vector<std::unique_ptr<QueryStream>> streams;
+  std::vector<std::vector<QueryResult>> answers(kStreams);
+  for (int n = 0; n < kStreams; ++n)
+    streams.push_back(std::make_unique<QueryStream>(boston.loaded));
+  std::vector<std::thread> threads;
+  for (int n = 0; n < kStreams; ++n) {
+    threads.emplace_back([&, n] { askAll(*streams[n], answers[n]); });
+  }
+  for (std::thread& thread : threads) thread.join();
+
+  for (int n = 0; n < kStreams; ++n) {
+    ASSERT_EQ(answers[n].size(), alone.size());
+    for (std::size_t q = 0; q < alone.size(); ++q) {
+      EXPECT_EQ(answers[n][q].outcome, alone[q].outcome) << "stream " << n << " query " << q;
+      EXPECT_EQ(answers[n][q].trips, alone[q].trips) << "stream " << n << " query " << q;
+    }
   }
 }
 

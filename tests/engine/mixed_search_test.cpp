@@ -309,7 +309,8 @@ TEST_P(CoreCostTest, StopsOnOneLineOrWithOneChange) {
       .Line("blue", {"wonderland", "airport"});
   if (c.noTurnAtPark) builder.NoTurn("park street");
   const CityModel city = builder.Build();
-  EXPECT_EQ(CoreCost(city, c.from, c.to), c.cost);
+  EXPECT_EQ(CoreCost(SearchPrimitives(city, TravelSettings{}, nullptr), c.from, 0, c.to, 0),
+            c.cost);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -324,7 +325,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CoreCostWithoutLinesTest, IsImpossible) {
   const CityModel city = CityBuilder().Build();
-  EXPECT_EQ(CoreCost(city, "davis", "davis"), kImpossibleCost);
+  EXPECT_EQ(CoreCost(SearchPrimitives(city, TravelSettings{}, nullptr), "davis", 0, "davis", 0),
+            kImpossibleCost);
 }
 
 }  // namespace

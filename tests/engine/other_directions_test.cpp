@@ -214,7 +214,6 @@ TEST_F(OtherDirectionsTest, MultiRidePanelWritesEachRideUnderItsHeading) {
   EXPECT_EQ(AttrAt(ui.cells, 7, 9), 0x0F) << "the stop in white";
   EXPECT_EQ(ui.console.window(), (WindowRect{2, 1, 67, 25}));
   EXPECT_EQ(engine.directions.startFieldRoute, "T5");
-  EXPECT_TRUE(engine.it.otherShown);
   EXPECT_TRUE(engine.it.otherRouteShown);
   EXPECT_TRUE(PanelSaved());
 }

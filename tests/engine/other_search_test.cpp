@@ -43,9 +43,11 @@ class OtherSearchTest : public OtherNetworkTest {
  protected:
   void Search(std::string_view start, std::string_view dest, bool force = false) {
     PlaceEnds(start, dest);
-    SearchOtherNetwork(engine, StopName(start), StopName(dest),
-                       {.coreLeftOut = travel.ignoreCore, .force = force});
+    found = SearchOtherNetwork(engine, StopName(start), StopName(dest),
+                               {.coreLeftOut = travel.ignoreCore, .force = force});
   }
+  // The search found a trip of several rides and drew it.
+  bool RidesShown() const { return found.kind == OtherTrip::Kind::kRides; }
   // The two rides left for the mixed search, as "stop/route" of bestOtherLegs 1..4.
   Lines PendingLegs() const {
     Lines legs;
@@ -55,6 +57,8 @@ class OtherSearchTest : public OtherNetworkTest {
     }
     return legs;
   }
+
+  OtherTrip found;
 };
 
 // One row of a panel from column 1 to 63: the frame's sides round 61 cells of text.
@@ -89,7 +93,7 @@ TEST_F(OtherSearchTest, OneRidePrintsItsPanelAtOnce) {
   EXPECT_EQ(ScreenText(ui.cells, 64, 25, 17), std::string(17, ' ')) << "the sidebar corner";
 
   EXPECT_TRUE(engine.it.otherRouteShown);
-  EXPECT_FALSE(engine.it.otherShown);
+  EXPECT_FALSE(RidesShown());
   EXPECT_EQ(engine.directions.startFieldRoute, "77");
   EXPECT_EQ(engine.directions.destFieldRoute, "77");
   EXPECT_TRUE(PanelSaved());
@@ -128,7 +132,7 @@ TEST_F(OtherSearchTest, TwoRidesAreLeftForTheMixedSearchWhileTheCoreIsInUse) {
                    StopOf(best.secondOfTwoThirdOfFour.board),
                    StopOf(best.secondOfTwoThirdOfFour.alight)}),
             (Lines{"elm street", "hub square", "hub square", "pine hill"}));
-  EXPECT_FALSE(engine.it.otherShown);
+  EXPECT_FALSE(RidesShown());
   EXPECT_FALSE(engine.it.otherRouteShown);
   EXPECT_EQ(RowText(ui.cells, 3), std::string(80, 'x')) << "nothing is printed";
   EXPECT_EQ(ui.cells.Char(53, 2), 255) << "the search leaves its marker";
@@ -149,7 +153,7 @@ TEST_P(MultiRideTest, WithTheCoreIgnoredTheTripIsPrintedRideByRide) {
   Search("elm street", "pine hill");
   EXPECT_EQ(PanelLines(1, 15), GetParam().panel);
   EXPECT_EQ(ui.cells.Char(63, 23), 217) << "the panel reaches row 23";
-  EXPECT_TRUE(engine.it.otherShown);
+  EXPECT_TRUE(RidesShown());
   EXPECT_TRUE(engine.it.otherRouteShown);
   EXPECT_FALSE(engine.it.cancelled);
   EXPECT_EQ(engine.directions.startFieldRoute, std::to_string(GetParam().rides));
@@ -194,7 +198,7 @@ TEST_F(OtherSearchTest, PassFourShowsEscapeCancelWhileItRuns) {
   EXPECT_EQ(ui.console.window(), (WindowRect{6, 24, 52, 25}));
   EXPECT_EQ(ui.console.CursorColumn(), 5);
   EXPECT_EQ(ui.console.attribute(), 0x0F);
-  EXPECT_FALSE(engine.it.otherShown);
+  EXPECT_FALSE(RidesShown());
   EXPECT_FALSE(engine.it.otherRouteShown);
   EXPECT_EQ(engine.it.otherBestCost, kNoCost);
 }
@@ -207,7 +211,7 @@ TEST_F(OtherSearchTest, AMiddleRideInsideALimitedRangeIsNotOffered) {
     edited.routeStops[Record("birch street", "2")].inRange = true;
   });
   Search("elm street", "pine hill");
-  EXPECT_FALSE(engine.it.otherShown);
+  EXPECT_FALSE(RidesShown());
   EXPECT_EQ(ScreenText(ui.cells, 20, 2, 17), " Escape = Cancel ") << "pass 4 ran and found nothing";
 }
 
@@ -352,7 +356,7 @@ TEST_P(CancelTest, AnyKeyOrButtonStopsTheTransferSearch) {
   EXPECT_EQ(engine.it.cancelled, c.cancelled);
   EXPECT_EQ(KeyWaiting(ui), c.keyLeft);
   EXPECT_FALSE(ui.input.pendingScan.has_value()) << "both bytes of an extended key are read";
-  EXPECT_FALSE(engine.it.otherShown);
+  EXPECT_FALSE(RidesShown());
   EXPECT_EQ(ScreenText(ui.cells, 20, 2, 17) == " Escape = Cancel ", !c.cancelled)
       << "a cancelled search ends in pass 2";
 }
@@ -383,7 +387,7 @@ TEST_F(OtherSearchTest, WithTheCoreInUseAnEndAtACoreStopGetsOnlyTheDirectRide) {
 
   travel.ignoreCore = true;
   Search("park street", "pine hill");
-  EXPECT_TRUE(engine.it.otherShown);
+  EXPECT_TRUE(RidesShown());
 }
 
 TEST_F(OtherSearchTest, TheSameStopAtBothEndsIsNotSearched) {
@@ -429,7 +433,7 @@ TEST_F(OtherSearchTest, ADamagedRingEndsItsWalkAfterAsManyStepsAsRecords) {
   });
   travel.ignoreCore = true;
   Search("elm street", "pine hill");
-  EXPECT_TRUE(engine.it.otherShown);
+  EXPECT_TRUE(RidesShown());
 }
 
 }  // namespace

@@ -143,6 +143,51 @@ TEST(QueryDriverTest, CoreStopsThatNoLineJoinsAreNotFound) {
   EXPECT_NE(q.Row(6, 1, 1), "\xDA");  // no directions panel
 }
 
+// A name that matches no stop is named under the message with the names likely meant; the
+// note goes with the message, and F3 in the field puts those names in one after another.
+TEST(QueryDriverTest, ANameThatMatchesNoStopIsNamedWithTheNamesLikelyMeant) {
+  CityBuilder builder = Boston();
+  builder.Line("Silver", {"seaport", "courthouse"});  // no route reaches it
+  Query plain(builder);  // not found between two known names: the message alone
+  EXPECT_THROW(plain.Run("seaport", "alewife"), ScriptExhausted);
+  EXPECT_EQ(plain.MessageShown(), "Your Route Not Found");
+  const ScreenCells& before = plain.f.ui.cells;
+
+  Query q(builder);
+  EXPECT_THROW(q.Run("harvrd", "alewife"), ScriptExhausted);
+  EXPECT_EQ(q.MessageShown(), "Your Route Not Found");
+  EXPECT_EQ(RectText(q.f.ui.cells, 27, 18, 54, 20),
+            "No stop \"harvrd\"            \n"
+            "  harvard                   \n"
+            "  harvard yard              \n");
+  EXPECT_EQ(q.Row(21, 25, 31), "\xC0\xC4 F3 puts one in its field \xC4\xC4\xD9");
+  // Nothing but the note: the rest of rows 1 to 23 is as with the message alone.
+  for (int row = 1; row <= 23; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      if (column >= 25 && column <= 55 && row >= 17 && row <= 21) continue;
+      ASSERT_EQ(q.f.ui.cells.Char(column, row), before.Char(column, row)) << column << "," << row;
+    }
+  }
+
+  Query dismissed;
+  dismissed.Run("harvrd", "alewife", "x");
+  EXPECT_EQ(RectText(dismissed.f.ui.cells, 1, 1, 80, 23),
+            RectText(dismissed.f.engine.screenSave.cells(), 1, 1, 80, 23));
+  // The next query's start field offers them with F3, the first again after the last.
+  dismissed.f.platform.Ext(scan::kF3);
+  EXPECT_THROW(ReadStopNames(dismissed.f.engine, dismissed.host), ScriptExhausted);
+  EXPECT_EQ(dismissed.Row(24, 6, 30), "Where starting: harvard       ");
+  dismissed.f.platform.Ext(scan::kF3).Ext(scan::kF3).Ext(scan::kF3);
+  EXPECT_THROW(ReadStopNames(dismissed.f.engine, dismissed.host), ScriptExhausted);
+  EXPECT_EQ(dismissed.Row(24, 6, 30), "Where starting: harvard       ");
+
+  // A found trip forgets them.
+  Query found;
+  found.Run("harvrd", "alewife", "x");
+  found.Run("\b\b\b\b\b\bdavis", "");
+  EXPECT_TRUE(found.f.engine.directions.startSuggestions.empty());
+}
+
 TEST(QueryDriverTest, CoreStopsJoinedOnlyByOneRideShowThatRideAlone) {
   Query q;
   q.Run("alewife", "wonderland");

@@ -193,5 +193,45 @@ TEST(MatchQueryEnds, RetriedCorePartUsesNoAliasesOrRetries) {
   EXPECT_FALSE(match.dest.found);
 }
 
+// Stored names the entry's rewrites change are reached by typing them as shown; a stored
+// name that matches the typed text itself still wins.
+TEST(MatchQueryEnds, StoredNamesTheEntryRewritesAreReachedAsShown) {
+  CityBuilder builder;
+  builder.Line("red", {"the pines", "o'hare", "broad st.", "mall"})
+      .Route("5", {{"elm st", 1}, {"the mall", 2}, {"st. paul's", 3}, {"o'hare", 4}});
+  struct Case {
+    const char* stored;
+    const char* reached;
+    bool inCore;
+    bool inOther;
+  };
+  const Case cases[] = {
+      {"the pines", "the pines", true, false},   {"o'hare", "o'hare", true, true},
+      {"broad st.", "broad st.", true, false},   {"elm st", "elm st", false, true},
+      {"st. paul's", "st. paul's", false, true}, {"the mall", "mall", true, false},
+  };
+  for (const Case& c : cases) {
+    CityEngine e(builder);
+    const std::string shown = CapitaliseName(StopName(c.stored)).str();
+    // The entry field's tidying and rewrites, then the expansion matching applies first.
+    StopName start(shown);
+    TidyTypedName(start);
+    RewriteTypedName(start, false);
+    ExpandStreetAbbreviation(start);
+    StopName dest("mall");
+    const QueryMatch match = MatchQueryEnds(e.engine, start, dest);
+    EXPECT_EQ(start.str(), c.reached) << c.stored;
+    EXPECT_EQ(match.start.found, c.inCore) << c.stored;
+    if (c.inCore) {
+      EXPECT_EQ(CoreStopName(e.city, match.start.line, match.start.index), c.reached);
+    }
+    if (c.inOther) {
+      ExpectOtherStop(e.city, e.engine.it.startInOther, e.engine.it.startOtherRecord, c.reached);
+    } else {
+      EXPECT_EQ(e.engine.it.startOtherRecord, 0) << c.stored;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -265,7 +265,12 @@ TEST(CoreLineEditorTest, StopTasksAndTheirRefusals) {
     std::vector<std::string> stops;
   };
   const Case kCases[] = {
-      {"add", kAddStop, "Porter\r", nullptr, {"alewife", "harvard", "park street", "porter"}},
+      {"add", kAddStop, "Porter\r\r", nullptr, {"alewife", "harvard", "park street", "porter"}},
+      {"add until an empty name",
+       kAddStop,
+       "Porter\rDavis\rAlewife\r \x1b",  // a duplicate is said, then the next is asked
+       nullptr,
+       {"alewife", "harvard", "park street", "porter", "davis"}},
       {"add a duplicate",
        kAddStop,
        "Harvard\r",
@@ -352,6 +357,26 @@ TEST(CoreLineEditorTest, RangesAreSortedAndKeepTheirCapitals) {
   EXPECT_EQ(reading.Text(25, 22, 31), "Car direction         (Read up)");
   EXPECT_EQ(reading.Text(25, 25, 24), "Title for Car direction:");
   EXPECT_EQ(reading.ui.coreStopPickLine, 0);
+
+  // A full sign title fits on the prompt row: the screen stays put, no label is left cut
+  // by the stop list's heading, and the field goes once the title is taken.
+  Core sign;
+  sign.EditorItem(1, kOptions).Pick(1, kCarSigns);
+  sign.platform.Key(key::kEnter);
+  sign.Type("1").Type("3");
+  sign.platform.Text("ABCDEFGHIJKLMNOPQR");
+  EXPECT_FALSE(sign.Run());
+  EXPECT_NE(sign.Text(1, 1, 71).find(" Core: Edit Red Line"), std::string::npos);
+  EXPECT_EQ(sign.Text(25, 25, 19), "Title for Car SIGN:");
+  EXPECT_EQ(sign.Text(62, 25, 19), "ABCDEFGHIJKLMNOPQR ");
+  EXPECT_EQ(RectText(sign.ui.cells, 1, 1, 80, 25).find("cape=Exit"), std::string::npos);
+  Core signed_;
+  signed_.EditorItem(1, kOptions).Pick(1, kCarSigns);
+  signed_.platform.Key(key::kEnter);
+  signed_.Type("1").Type("3").Type("ABCDEFGHIJKLMNOPQR");
+  EXPECT_FALSE(signed_.Run());
+  EXPECT_EQ(signed_.city.lineOptions[1].carSigns[1], (RangeTitle{1, 3, "ABCDEFGHIJKLMNOPQR"}));
+  EXPECT_EQ(signed_.Text(1, 25, 80), std::string(80, ' '));
 
   CityBuilder seven = TwoLines();
   Core full(seven);

@@ -95,6 +95,7 @@ TEST(RouteEditorTest, ANewRouteIsShownAsNewAndGetsItsRecordWithItsFirstStop) {
   added.Route("c7").Choose(kAdd);
   added.platform.Text("  The O'Neil St. \r");  // stored as typed names are searched
   added.platform.Key(key::kEnter);             // the offered place, 1
+  added.platform.Key(key::kEnter);             // an empty name ends the adding
   added.Choose(kLeave);
   EXPECT_TRUE(added.Run());
   EXPECT_EQ(added.Stops("C7"), std::vector<std::string>{"oneil street@1"});
@@ -123,26 +124,51 @@ TEST(RouteEditorTest, AddPlacesTheStopAmongTheOthers) {
     const char* what;
     std::string place;
     std::vector<std::string> stops;
+    bool added;  // the next name is asked, and an empty one ends the adding
   };
   const Case kCases[] = {
-      {"at 3", "3", {"alewife@1", "elm street@2", "maple@3", "oak@4", "pine@5"}},
-      {"beyond every stop", "9", {"alewife@1", "elm street@2", "oak@3", "pine@4", "maple@9"}},
+      {"at 3", "3", {"alewife@1", "elm street@2", "maple@3", "oak@4", "pine@5"}, true},
+      {"beyond every stop", "9", {"alewife@1", "elm street@2", "oak@3", "pine@4", "maple@9"}, true},
       {"0 asked again, then 2",
        "0\r\b2",
-       {"alewife@1", "maple@2", "elm street@3", "oak@4", "pine@5"}},
+       {"alewife@1", "maple@2", "elm street@3", "oak@4", "pine@5"},
+       true},
       {"256 asked again, then 255",
        "256\r\b\b\b255",
-       {"alewife@1", "elm street@2", "oak@3", "pine@4", "maple@255"}},
-      {"letters drop the stop", "ab", {"alewife@1", "elm street@2", "oak@3", "pine@4"}},
+       {"alewife@1", "elm street@2", "oak@3", "pine@4", "maple@255"},
+       true},
+      {"letters drop the stop", "ab", {"alewife@1", "elm street@2", "oak@3", "pine@4"}, false},
   };
   for (const Case& c : kCases) {
     Editor f;
     f.Route("5").Choose(kAdd);
     f.platform.Text("Maple\r");
-    f.Replace(c.place).Choose(kLeave);
+    f.Replace(c.place);
+    if (c.added) f.platform.Key(key::kEnter);
+    f.Choose(kLeave);
     EXPECT_TRUE(f.Run()) << c.what;
     EXPECT_EQ(f.Stops("5"), c.stops) << c.what;
   }
+}
+
+// Add asks for one stop after another, each in the list before the next is asked, until an
+// empty name or Escape.
+TEST(RouteEditorTest, AddTakesStopAfterStopUntilAnEmptyName) {
+  const std::string ends[] = {"\r", "\x1b"};
+  for (const std::string& end : ends) {
+    Editor f;
+    f.Route("7").Choose(kAdd);
+    f.platform.Text("Maple\r\r").Text("Birch\r\r").Text("Cedar\r\r").Text(end);
+    f.Choose(kLeave);
+    EXPECT_TRUE(f.Run());
+    EXPECT_EQ(f.Stops("7"), (std::vector<std::string>{"maple@1", "birch@2", "cedar@3"}));
+  }
+  Editor shown;
+  shown.Route("7").Choose(kAdd);
+  shown.platform.Text("Maple\r\r").Text("Birch\r\r");
+  EXPECT_FALSE(shown.Run());
+  EXPECT_EQ(shown.Text(2, 5, 9), "2. birch ");
+  EXPECT_EQ(shown.Text(2, 23, 14), "Name of stop: ");
 }
 
 TEST(RouteEditorTest, TheOfferedPlaceFollowsTheHighest) {
@@ -151,7 +177,7 @@ TEST(RouteEditorTest, TheOfferedPlaceFollowsTheHighest) {
   f.platform.Text("maple\r");
   EXPECT_FALSE(f.Run());
   EXPECT_EQ(f.Text(2, 23, 11), "For maple: ");
-  EXPECT_EQ(f.Text(2, 24, 20), "Bus Place? (1-256) 5");
+  EXPECT_EQ(f.Text(2, 24, 20), "Bus Place? (1-255) 5");
 }
 
 TEST(RouteEditorTest, LimitsAreRefusedWithTheirMessages) {
@@ -205,12 +231,42 @@ TEST(RouteEditorTest, DeleteMarksTheRecordAndLeavePurgesIt) {
   EXPECT_EQ(f.FileBytes("ralph.out").size(), 4 * RouteStop::kBytes);
   for (int k = 1; k <= f.city.routeStopCount; ++k) EXPECT_NE(f.city.routeStops[k].routeText, "XXX");
 
+  // The stop to delete is named after the answer while the question is asked.
+  Editor asking;
+  asking.Route("5").Choose(kDelete);
+  asking.platform.Text("2\r");
+  EXPECT_FALSE(asking.Run());
+  EXPECT_EQ(asking.Text(2, 23, 35), "Stop Index# to delete: 2 elm street");
+  EXPECT_EQ(asking.Text(1, 24, 52), std::string(52, ' '));
+
   // Nothing changed: nothing is rewritten.
   Editor unchanged;
   unchanged.Route("5").Choose(kLeave);
   EXPECT_TRUE(unchanged.Run());
   EXPECT_FALSE(unchanged.platform.Files().Exists("ralph.out"));
   EXPECT_FALSE(unchanged.state.routesChanged);
+}
+
+// An alias goes with the last stop of its name; one whose stop another route or a line
+// still has stays.
+TEST(RouteEditorTest, AliasesGoWithTheLastStopOfTheirName) {
+  CityBuilder city = BusCity();
+  city.AliasFor("acorn", "oak").AliasFor("fir", "pine").AliasFor("the wife", "alewife");
+  city.Route("6", {{"pine", 1}});
+  Editor f(city);
+  f.Route("5").Choose(kDelete);
+  f.platform.Text("3\r").Key('y');  // oak
+  f.Choose(kDelete);
+  f.platform.Text("3\r").Key('y');  // pine, also on route 6, now third
+  f.Choose(kDelete);
+  f.platform.Text("1\r").Key('y');  // alewife, a core stop
+  f.Choose(kLeave);
+  EXPECT_TRUE(f.Run());
+  EXPECT_EQ(f.Stops("5"), std::vector<std::string>{"elm street@2"});
+  ASSERT_EQ(f.city.aliasCount, 2);
+  EXPECT_EQ(f.city.aliases[1].aliasName, "fir");
+  EXPECT_EQ(f.city.aliases[2].aliasName, "the wife");
+  EXPECT_EQ(f.FileBytes("norton.out").size(), 2 * Alias::kBytes);
 }
 
 TEST(RouteEditorTest, AClickOnAListedStopAnswersItsIndex) {
@@ -271,7 +327,7 @@ TEST(RouteEditorTest, LimitedSetsTheRangeAndEscapeClearsIt) {
   cleared.platform.Text("4\r2\r").Key(key::kEnter).Key(key::kEscape);  // again, Escape to clear
   EXPECT_FALSE(cleared.Run());
   for (int k : RouteStopList(cleared.city, "5")) EXPECT_FALSE(cleared.city.routeStops[k].inRange);
-  EXPECT_NE(cleared.Text(50, 1, 10), " Limited: ");
+  EXPECT_EQ(cleared.Text(1, 1, 80).find("mited"), std::string::npos);
   EXPECT_TRUE(cleared.state.routesChanged);
 }
 

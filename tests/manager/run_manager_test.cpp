@@ -482,7 +482,11 @@ TEST(RunManagerTest, TheSetupHelpPageWaitsForAKey) {
   EXPECT_EQ(page.Text(5, 1, 27), "  Kestrava Software        ");
   EXPECT_EQ(page.Text(35, 2, 33), "Setting up your system is simple.");
   EXPECT_EQ(AttrAt(page.ui.cells, 14, 2) & 0x0F, page.ui.palette.bannerBar);
+  EXPECT_EQ(page.Text(70, 1, 11), "Escape=Exit");
   EXPECT_EQ(page.Text(70, 2, 11), "    F1=Help");
+  EXPECT_EQ(page.Text(70, 3, 11), "  AltX=Quit");
+  EXPECT_EQ(page.Text(2, 3, 68),
+            "Go to I General first: name the city, its CORE system (subway-like  ");
   EXPECT_EQ(AttrAt(page.ui.cells, 8, 11), 0x70);
 
   Visit help;  // F1 opens the help box over the page

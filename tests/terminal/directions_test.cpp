@@ -94,6 +94,27 @@ TEST_F(DirectionsTest, AClickOnGoSearches) {
   EXPECT_TRUE(Shows(2, 13, "5 stops to Kenmore"));
 }
 
+TEST_F(DirectionsTest, ANameThatMatchesNoStopIsNamedAndF3PutsTheNamesMeantInTheField) {
+  ASSERT_NO_FATAL_FAILURE(StartAtMainScreen());
+  Type("harvrd");
+  Type("kenmore");
+  ASSERT_TRUE(Shows(27, 11, "Your Route Not Found"));
+  EXPECT_TRUE(Shows(27, 18, "No stop \"harvrd\""));
+  EXPECT_TRUE(Shows(27, 19, "  harvard "));
+  EXPECT_TRUE(Shows(28, 22, "F3 puts one in its field"));
+  EXPECT_TRUE(Shows(54, 23, "\u250c\u2500\u2500\u2500\u2500\u2510"));  // the Go button's top
+  EXPECT_TRUE(Shows(65, 17, "Daytime"));  // the rest of the screen is as it was
+  qvdir_->SendKey(VTERM_KEY_ENTER);
+  ASSERT_TRUE(Shows(22, 24, "harvrd "));
+  EXPECT_TRUE(Shows(29, 13, "Boston MBTA"));  // both boxes went
+  EXPECT_TRUE(Shows(31, 19, "to go back.        "));
+  qvdir_->SendFunctionKey(3);
+  ASSERT_TRUE(Shows(22, 24, "harvard "));
+  qvdir_->SendKey(VTERM_KEY_ENTER);
+  qvdir_->SendKey(VTERM_KEY_ENTER);
+  EXPECT_TRUE(Shows(2, 13, "5 stops to Kenmore"));
+}
+
 TEST_F(DirectionsTest, NightTravelFromTheMenuShowsOnTheSidebar) {
   ASSERT_NO_FATAL_FAILURE(StartAtMainScreen());
   ASSERT_TRUE(Shows(65, 17, "Daytime"));

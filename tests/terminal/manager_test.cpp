@@ -200,13 +200,15 @@ TEST_F(ManagerTest, ACoreLineAndABusRouteBuiltInTheManagerGiveMixedDirections) {
   qvdir_->SendKey(VTERM_KEY_ENTER);  // Edit Line
   ASSERT_TRUE(Shows(21, 5, "Choose Core Line"));
   qvdir_->SendKey(VTERM_KEY_ENTER);  // Red Line
-  for (const char* stop : {"Alpha", "Beta", "Gamma"}) {
-    ASSERT_TRUE(Shows(72, 13, "Add stop "));
-    qvdir_->SendKey(VTERM_KEY_ENTER);
+  ASSERT_TRUE(Shows(72, 13, "Add stop "));
+  qvdir_->SendKey(VTERM_KEY_ENTER);
+  for (const char* stop : {"Alpha", "Beta", "Gamma"}) {  // one after another
     ASSERT_TRUE(Shows(25, 23, "Add stop name:"));
     Type(stop);
   }
   ASSERT_TRUE(Shows(2, 5, " 3 gamma"));
+  qvdir_->SendKey(VTERM_KEY_ENTER);  // an empty name ends the adding
+  ASSERT_TRUE(Shows(72, 13, "Add stop "));
   Down(5);
   qvdir_->SendKey(VTERM_KEY_ENTER);  // Exit
   ASSERT_TRUE(Shows(21, 5, "Choose Core Line"));
@@ -225,17 +227,18 @@ TEST_F(ManagerTest, ACoreLineAndABusRouteBuiltInTheManagerGiveMixedDirections) {
   qvdir_->SendKey(VTERM_KEY_ENTER);  // Add Stop
   ASSERT_TRUE(Shows(2, 23, "Name of stop: "));
   Type("Mill Road");
-  ASSERT_TRUE(Shows(2, 24, "Bus Place? (1-256) 1"));
+  ASSERT_TRUE(Shows(2, 24, "Bus Place? (1-255) 1"));
   qvdir_->SendKey(VTERM_KEY_ENTER);
   ASSERT_TRUE(Shows(2, 4, "1. mill road"));
-  qvdir_->SendKey(VTERM_KEY_ENTER);  // Add Stop
-  ASSERT_TRUE(Shows(2, 23, "Name of stop: "));
+  ASSERT_TRUE(Shows(2, 23, "Name of stop: "));  // the next stop at once
   Type("Gamma");
-  ASSERT_TRUE(Shows(2, 24, "Bus Place? (1-256) 2"));
+  ASSERT_TRUE(Shows(2, 24, "Bus Place? (1-255) 2"));
   qvdir_->SendKey(VTERM_KEY_BACKSPACE);
   Type("6");
   ASSERT_TRUE(Shows(2, 5, "2. gamma"));
   EXPECT_TRUE(Shows(39, 5, "Y"));
+  qvdir_->SendKey(VTERM_KEY_ESCAPE);  // no more stops
+  ASSERT_TRUE(Shows(55, 10, "Edit Route: 12"));
   qvdir_->SendKey(VTERM_KEY_ESCAPE);  // Leave
   ASSERT_TRUE(Shows(5, 9, "III. Other Routes"));
   qvdir_->SendKey(VTERM_KEY_ESCAPE);  // Back to main menu

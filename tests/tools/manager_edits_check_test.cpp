@@ -4,15 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
+#include "database/core_line_edits.h"
 #include "database/load_system.h"
+#include "database/manager_files.h"
+#include "database/model_access.h"
+#include "database/work_files.h"
 #include "engine/city_engine.h"
 #include "engine/query_driver.h"
 #include "engine/recording_host.h"
 #include "engine/stop_field.h"
 #include "engine/trip_text.h"
+#include "manager/enter_manager.h"
 #include "manager/manager_fixture.h"
 #include "qvcity_test_city.h"
+#include "support/boston_city.h"
 
 namespace qv {
 namespace {
@@ -62,9 +69,8 @@ TEST(ManagerEditsCheckTest, EditsSavedInTheManagerAreCleanAndSearched) {
   Up(p, 1);
   p.Key(key::kEnter);  // Edit Line
   Down(p, 2);
-  p.Key(key::kEnter);                        // the Blue Line
-  p.Key(key::kEnter).Text("Aquarium\r");     // Add stop
-  p.Key(key::kEnter).Text("Park Street\r");  // Add stop
+  p.Key(key::kEnter);                                                            // the Blue Line
+  p.Key(key::kEnter).Text("Aquarium\r").Text("Park Street\r").Key(key::kEnter);  // Add stops
   Down(p, 5);
   p.Key(key::kEnter);  // Exit
   Up(p, 2);
@@ -84,7 +90,7 @@ TEST(ManagerEditsCheckTest, EditsSavedInTheManagerAreCleanAndSearched) {
   p.Key(key::kEnter);                                 // III Other
   p.Key(key::kEnter).Text("7\r");                     // Edit Route 7
   p.Key(key::kEnter).Text("Oak\r").Key(key::kEnter);  // at place 1
-  p.Key(key::kEnter).Text("Aquarium\r").Key(key::kBackspace).Text("5\r");
+  p.Text("Aquarium\r").Key(key::kBackspace).Text("5\r").Key(key::kEnter);
   p.Key(key::kEscape);           // Leave
   p.Key(key::kEscape);           // Back to main menu
   p.Key(key::kEscape).Key('y');  // Exit, save
@@ -105,6 +111,69 @@ TEST(ManagerEditsCheckTest, EditsSavedInTheManagerAreCleanAndSearched) {
                 "1-23: 7 oak>aquarium Blue aquarium>park street Red Line park street>davis"});
   EXPECT_EQ(Trips(f.dir.path(), "birch", "kenmore"),
             std::vector<std::string>{"1-5: 8 birch>kenmore"});
+}
+
+// The core edits the manager makes, in any order, on the built-in city with its near pairs,
+// no-turn stops and routes: the saved files stay clean. Renaming is left out, as the editor
+// refuses it while routes exist.
+TEST(ManagerEditsCheckTest, AnySequenceOfCoreEditsOnBostonSavesCleanFiles) {
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    ManagerFixture f;
+    CopyBostonCity(f.dir.path(), ".tr2");
+    f.system = *SystemSlot::User(1);
+    EnterManager(f.parts);
+    CityModel& city = f.city;
+    FileSystem& files = f.platform.Files();
+    std::mt19937 random(seed);
+    auto pick = [&](int from, int to) { return std::uniform_int_distribution(from, to)(random); };
+    // Names to add: other lines' stops, stops off the core, and new ones.
+    auto someName = [&]() -> std::string {
+      switch (pick(0, 2)) {
+        case 0: {
+          const int line = pick(1, city.general.lineCount);
+          const int stops = city.general.lineStopCount[line];
+          if (stops > 0) return city.coreStopNames[line][pick(1, stops)].str();
+          break;
+        }
+        case 1:
+          return RouteStopName(city, pick(1, city.routeStopCount)).str();
+        default:
+          break;
+      }
+      return "new stop " + std::to_string(pick(1, 99));
+    };
+    std::string edits;
+    for (int step = 0; step < 40 && city.general.lineCount > 0; ++step) {
+      const int line = pick(1, city.general.lineCount);
+      const int stops = city.general.lineStopCount[line];
+      const int kind = pick(0, 9);
+      if (kind == 0) {
+        edits += " delete line " + std::to_string(line);
+        DeleteCoreLine(city, files, line);
+      } else if (kind <= 6 && stops > 0) {
+        const int index = pick(1, stops);
+        edits += " delete " + std::to_string(line) + "/" + std::to_string(index);
+        DeleteLineStop(city, files, line, index);
+      } else if (stops < kMaxLineStops) {
+        const std::string name = someName();
+        if (FindLineStop(city, line, name) != 0) continue;
+        edits += " add " + name;
+        if (stops > 0 && kind == 7) {
+          InsertLineStop(city, line, pick(1, stops), name);
+        } else {
+          AddLineStop(city, line, name);
+        }
+      }
+    }
+    WriteGeneralWork(city, files, f.messages);
+    WriteRouteStopsWork(city, files, f.messages);
+    WriteCoreLinesWork(city, files, f.messages);
+    WriteAliasesWork(city, files, city.aliasCount, f.messages);
+    ASSERT_TRUE(LeaveManager(true, false, files, ".tr2", f.messages));
+
+    const city::RunResult check = city::RunQvcity("check --ext .tr2 --dir " + f.dir.path());
+    EXPECT_EQ(check.status, 0) << "seed " << seed << ":" << edits << "\n" << check.output;
+  }
 }
 
 }  // namespace

@@ -44,6 +44,26 @@ TEST_F(ConsoleTest, WritingTheBottomRightCellScrollsTheWindowAtOnce) {
   }
 }
 
+// Whatever the window, a write that reaches the screen's last cell leaves every other cell
+// where it was, and a second write lands on the same cell.
+TEST_F(ConsoleTest, TheScreensBottomRightCellNeverMovesTheScreen) {
+  const WindowRect windows[] = {{1, 1, 80, 25}, {55, 1, 80, 25}, {80, 25, 80, 25}};
+  for (const WindowRect& window : windows) {
+    FillWithPattern(ui.cells);
+    console.SetWindow(window.left, window.top, window.right, window.bottom);
+    console.GotoCell(window.width(), window.height());
+    const ScreenCells before = ui.cells;
+    console.WriteText("x");
+    EXPECT_EQ(console.AbsoluteColumn(), 80) << window.left;
+    EXPECT_EQ(console.AbsoluteRow(), 25) << window.left;
+    console.WriteText("y");
+    EXPECT_EQ(ui.cells.Char(80, 25), 'y') << window.left;
+    ScreenCells expected = before;
+    expected.Put(80, 25, 'y', console.attribute());
+    EXPECT_TRUE(ui.cells.bytes == expected.bytes) << window.left;
+  }
+}
+
 TEST_F(ConsoleTest, NewLineOnTheBottomRowScrolls) {
   console.SetWindow(1, 1, 3, 2);
   console.ClearWindow();

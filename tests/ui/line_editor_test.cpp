@@ -297,6 +297,24 @@ TEST_F(WrappingTest, InsertingIntoAFullBottomRowScrollsTheWindow) {
   EXPECT_EQ(platform.presentedCursor().row, 6);
 }
 
+// A field on the screen's last row that runs past column 80: the screen stays where it is
+// and the text runs on out of sight.
+TEST_F(LineEditorTest, AFieldOnTheLastRowNeverMovesTheScreen) {
+  ui.input.mousePresent = 0;
+  FillWithPattern(ui.cells);
+  ui.console.SetWholeScreen();
+  ui.console.GotoCell(64, 25);
+  const ScreenCells before = ui.cells;
+  std::string text;
+  Script(platform, "abcdefghijklmnopqrstu<ENTER>");
+  EditLine(ui, text, 0, 30, ui.insertMode);
+  EXPECT_EQ(text, "abcdefghijklmnopqrstu");
+  EXPECT_EQ(RectText(ui.cells, 64, 25, 80, 25), "abcdefghijklmnopq\n");
+  for (int row = 1; row < kScreenRows; ++row) {
+    ASSERT_EQ(RectText(ui.cells, 1, row, 80, row), RectText(before, 1, row, 80, row)) << row;
+  }
+}
+
 class MouseTest : public LineEditorTest {
  protected:
   MouseTest() { ui.input.mousePresent = 2; }

@@ -62,7 +62,7 @@ const RealFeed kRealFeeds[] = {
      {{"james cook university",
        "gordonvale (pyramid estate)",
        {"Go to: James Cook University Bus stop", "Take the  Pier Cairns Bus", "to Pier Cairns",
-        "Take the  Gordonvale (pyramid Estate) Bus", "to Gordonvale (pyramid Estate)"}}}},
+        "Take the  Gordonvale (Pyramid Estate) Bus", "to Gordonvale (Pyramid Estate)"}}}},
     {"caltrain",
      "caltrain-2017-07-24.zip",
      nullptr,

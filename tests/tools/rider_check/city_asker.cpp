@@ -4,8 +4,8 @@
 
 #include "cli/json.h"
 #include "cli/route.h"
-#include "cli/stop_suggestions.h"
 #include "engine/query_driver.h"
+#include "engine/stop_suggestions.h"
 #include "platform/program_stop.h"
 
 namespace qv::rider {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "cli/session.h"
-#include "cli/stops.h"
 #include "engine/query_result.h"
+#include "engine/stops.h"
 
 namespace qv::rider {
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "cli/stops.h"
+#include "engine/stops.h"
 #include "stop_names.h"
 
 namespace qv::rider {

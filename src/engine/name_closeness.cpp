@@ -1,4 +1,4 @@
-#include "cli/name_closeness.h"
+#include "engine/name_closeness.h"
 
 #include <algorithm>
 #include <numeric>

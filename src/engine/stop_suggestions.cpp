@@ -1,4 +1,4 @@
-#include "cli/stop_suggestions.h"
+#include "engine/stop_suggestions.h"
 
 #include <algorithm>
 #include <set>
@@ -6,20 +6,32 @@
 #include <tuple>
 #include <vector>
 
-#include "cli/name_closeness.h"
-#include "cli/stops.h"
 #include "database/name_text.h"
+#include "engine/name_closeness.h"
 #include "engine/query_driver.h"
 #include "engine/stop_matching.h"
+#include "engine/stops.h"
 
 namespace qv {
 
 std::vector<StopName> SuggestStopNames(const CityModel& city, const StopName& name) {
   StopName typed = name;
   ExpandStreetAbbreviation(typed);
-  std::set<std::string> stored;
-  for (const ListedStop& stop : DistinctStops(city)) stored.insert(stop.name.str());
-  for (int k = 1; k <= city.aliasCount; ++k) stored.insert(city.aliases[k].aliasName.str());
+  std::set<std::string> stops;
+  for (const ListedStop& stop : DistinctStops(city)) stops.insert(stop.name.str());
+  // Only what matches when typed: the first alias of a name replaces it, so a name is offered
+  // only when that alias stands for a stop.
+  std::set<std::string> stored = stops;
+  std::set<std::string> aliasNames;
+  for (int k = 1; k <= city.aliasCount; ++k) {
+    const Alias& alias = city.aliases[k];
+    if (!aliasNames.insert(alias.aliasName.str()).second) continue;
+    if (stops.contains(alias.stopName.str())) {
+      stored.insert(alias.aliasName.str());
+    } else {
+      stored.erase(alias.aliasName.str());
+    }
+  }
 
   std::vector<std::tuple<int, int, std::string>> ranked;  // closeness, whole distance, name
   for (const std::string& candidate : stored) {

@@ -1,4 +1,4 @@
-#include "cli/stops.h"
+#include "engine/stops.h"
 
 #include <map>
 #include <string>

@@ -29,7 +29,8 @@ std::vector<UnmatchedName> UnmatchedNames(Engine& engine, const CityModel& city,
 
 // Up to kMaxSuggestions stored stop names and alias names close to name (after the
 // abbreviations are expanded): by edit distance to the whole name or to its beginning,
-// then in byte order. None is so far off that it would be a guess.
+// then in byte order. None is so far off that it would be a guess, and none is an alias that
+// stands for no stop.
 std::vector<StopName> SuggestStopNames(const CityModel& city, const StopName& name);
 
 }  // namespace qv

@@ -1,14 +1,14 @@
 // Which typed names match no stop, and what is offered instead.
 
-#include "cli/stop_suggestions.h"
+#include "engine/stop_suggestions.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "cli/name_closeness.h"
 #include "engine/city_engine.h"
+#include "engine/name_closeness.h"
 
 namespace qv {
 namespace {
@@ -41,7 +41,9 @@ CityBuilder SmallCity() {
   return CityBuilder()
       .Line("green", {"elm street", "elm park", "central"})
       .Route("5", {{"mill a", 0}, {"mill b", 2}, {"mill c", 4}, {"mill d", 6}, {"oak square", 8}})
-      .AliasFor("town hall", "central");
+      .AliasFor("town hall", "central")
+      .AliasFor("downtown", "nowhere")  // stands for no stop: never offered
+      .AliasFor("mill d", "gone");      // and hides the stop of its name when typed
 }
 
 TEST(SuggestStopNamesTest, OffersTheClosestStoredNamesAndAliases) {
@@ -59,6 +61,9 @@ TEST(SuggestStopNamesTest, OffersTheClosestStoredNamesAndAliases) {
       {"oak sq", {"oak square"}},
       {"zzzz", {}},
       {"grand central terminal", {}},
+      {"downtown", {}},
+      {"downtwn", {}},
+      {"mill dx", {"mill a", "mill b", "mill c"}},
   };
   const CityModel city = SmallCity().Build();
   for (const Case& c : cases) {

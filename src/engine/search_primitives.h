@@ -1,0 +1,150 @@
+#pragma once
+// What the searches ask of the tables, in either of their two forms: the plain loops over
+// the city model, kept as the reference, or lookups in the search index built from it,
+// which the program runs and which must give the same whole answer. Every difference
+// between the forms lives here; the searches are written once over these primitives, and
+// Engine::Primitives() chooses the form.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "database/city_model.h"
+#include "database/model_access.h"
+#include "database/travel_settings.h"
+#include "engine/core_lines.h"
+#include "engine/route_rules.h"
+#include "engine/search_index.h"
+
+namespace qv {
+
+class SearchPrimitives {
+ public:
+  // index null: the plain form.
+  SearchPrimitives(const CityModel& city, const TravelSettings& travel, const SearchIndex* index)
+      : city_(city), travel_(travel), index_(index) {}
+
+  const CityModel& city() const { return city_; }
+  const TravelSettings& travel() const { return travel_; }
+  bool indexed() const { return index_ != nullptr; }
+  // Pre: indexed().
+  const SearchIndex& index() const { return *index_; }
+
+  // Core stop names. The number of a name (0 for a name no core line in use holds) is what
+  // the indexed form compares; the plain form compares the texts, and its numbers are 0.
+  int IdOf(const StopName& name) const { return index_ ? index_->core.IdOf(name.view()) : 0; }
+  bool IsCoreName(std::string_view name) const;
+  // The first index of name (numbered id) on line, 0 when the line does not hold it.
+  int FirstIndex(int line, const StopName& name, int id) const;
+  // The first line holding name (numbered id), 0 when none does; index: its first index there.
+  int FirstLineOf(const StopName& name, int id, int& index) const;
+  // Every index of name (numbered id) on line, ascending.
+  template <typename Visit>
+  void ForEachIndexOf(int line, const StopName& name, int id, Visit visit) const;
+  OneChangeTrip CheapestChange(const StopName& from, int fromId, const StopName& to,
+                               int toId) const;
+
+  // Route stops.
+  // Whether record k's route may be ridden under the travel settings.
+  bool Usable(int k) const;
+  bool SameRoute(int a, int b) const;
+  bool SameName(int a, int b) const;
+  // Record k is a core stop or a route serving its stop has one (CoreReach).
+  bool ReachesCore(int k) const;
+  // The number of the core stop name record k's stop carries; 0 in the plain form.
+  int CoreNameIdOf(int k) const {
+    return index_ ? index_->routes.coreNameId[static_cast<std::size_t>(k)] : 0;
+  }
+  // The records of k's route, in table order.
+  template <typename Visit>
+  void ForEachRecordOfRoute(int k, Visit visit) const;
+  // For a search that asks Usable again and again: the indexed form works out every
+  // record's answer once.
+  void RememberUsable();
+
+  // How many calls of a long loop's cancellation point poll the keyboard once: the plain
+  // form at every call; the indexed one, whose calls are cheap, once in a while.
+  int CallsPerPoll() const { return index_ ? 256 : 1; }
+
+ private:
+  static std::size_t Slot(int k) { return static_cast<std::size_t>(k); }
+
+  const CityModel& city_;
+  const TravelSettings& travel_;
+  const SearchIndex* index_;
+  std::vector<std::uint8_t> usable_;  // [record], when remembered
+};
+
+// The primitives the inner loops call are defined here, where they can be inlined.
+
+inline bool SearchPrimitives::IsCoreName(std::string_view name) const {
+  return index_ ? index_->core.IdOf(name) != 0 : IsCoreStopName(city_, name);
+}
+
+inline int SearchPrimitives::FirstIndex(int line, const StopName& name, int id) const {
+  if (index_) return index_->core.firstIndex[Slot(id)][line];
+  for (int k = 1; k <= LineStopsInUse(city_, line); ++k) {
+    if (city_.coreStopNames[line][k] == name) return k;
+  }
+  return 0;
+}
+
+inline bool SearchPrimitives::Usable(int k) const {
+  if (!usable_.empty()) return usable_[Slot(k)] != 0;
+  return index_ ? RouteUsableIndexed(*index_, city_, travel_, k) : RouteUsable(city_, travel_, k);
+}
+
+inline bool SearchPrimitives::SameRoute(int a, int b) const {
+  return index_ ? index_->routes.routeOf[Slot(a)] == index_->routes.routeOf[Slot(b)]
+                : qv::SameRoute(city_, a, b);
+}
+
+inline bool SearchPrimitives::SameName(int a, int b) const {
+  return index_ ? index_->routes.nameOf[Slot(a)] == index_->routes.nameOf[Slot(b)]
+                : RouteStopName(city_, a) == RouteStopName(city_, b);
+}
+
+inline bool SearchPrimitives::ReachesCore(int k) const {
+  return index_ ? index_->routes.coreReach[Slot(k)] : CoreReach(city_, k);
+}
+
+inline OneChangeTrip SearchPrimitives::CheapestChange(const StopName& from, int fromId,
+                                                      const StopName& to, int toId) const {
+  return index_ ? CheapestOneChange(city_, index_->core, fromId, toId)
+                : CheapestOneChange(city_, from, to);
+}
+
+inline int SearchPrimitives::FirstLineOf(const StopName& name, int id, int& index) const {
+  // A name without a number is on no line of the indexed form.
+  if (index_ && id == 0) return 0;
+  for (int line = 1; line <= city_.general.lineCount; ++line) {
+    index = FirstIndex(line, name, id);
+    if (index != 0) return line;
+  }
+  return 0;
+}
+
+template <typename Visit>
+void SearchPrimitives::ForEachIndexOf(int line, const StopName& name, int id, Visit visit) const {
+  if (index_) {
+    const CoreNameIndex& core = index_->core;
+    for (int k = core.firstIndex[Slot(id)][line]; k != 0; k = core.nextOnLine[line][k]) visit(k);
+    return;
+  }
+  for (int k = 1; k <= LineStopsInUse(city_, line); ++k) {
+    if (city_.coreStopNames[line][k] == name) visit(k);
+  }
+}
+
+template <typename Visit>
+void SearchPrimitives::ForEachRecordOfRoute(int k, Visit visit) const {
+  if (index_) {
+    for (const int i : index_->routes.recordsOfRoute[index_->routes.routeOf[Slot(k)]]) visit(i);
+    return;
+  }
+  for (int i = 1; i <= city_.routeStopCount; ++i) {
+    if (SameRoute(i, k)) visit(i);
+  }
+}
+
+}  // namespace qv
