@@ -5,7 +5,8 @@
 //
 // The sizes of `make test` take a few seconds. QV_DIFFERENTIAL_FULL=1 runs the full size:
 // every ordered pair of Boston stops under all eight switch combinations, 250 queries on
-// each of 240 generated cities, and the benchmarks' cities under every combination.
+// each of 240 generated cities, the benchmarks' cities under every combination, and the
+// corridor cities at larger sizes.
 
 #include <gtest/gtest.h>
 
@@ -336,6 +337,64 @@ TEST(SearchFormsTest, BenchmarkCitiesAnswerAlike) {
     FormPair pair(builder.Build());
     for (int combination = 0; combination < (FullSize() ? 8 : 1); ++combination) {
       pair.Compare(name, "start", "dest", SwitchesOf(fourRides ? combination | 4 : combination));
+    }
+  }
+}
+
+// Cities of many routes along shared corridors, where the plain loops weigh every candidate
+// again and again: small sizes by default, the larger ones at the full size.
+TEST(SearchFormsTest, CorridorCitiesAnswerAlike) {
+  using Ends = std::vector<std::pair<std::string, std::string>>;
+  struct Shape {
+    std::string name;
+    CityBuilder (*build)(int routes);
+    std::vector<int> sizes;
+    std::vector<int> fullSizes;
+    Ends ends;
+    // With the core ignored the hub's feeders make a city of four-ride candidates too.
+    int ignoreCoreUpTo = kMaxOtherRoutes;
+  };
+  const Ends corridorEnds = {{"start", "dest"}, {"dest", "start"}, {"a16", "b1"},
+                             {"a3", "b9"},      {"start", "b1"},   {"a1", "a16"}};
+  const std::vector<Shape> shapes = {
+      {"corridors",
+       [](int routes) { return SharedCorridors(routes, false); },
+       {1, 2},
+       {3, 4, 8},
+       corridorEnds},
+      {"linked corridors",
+       [](int routes) { return SharedCorridors(routes, true); },
+       {2, 5, 8},
+       {16, 24, kMostRoutesPerCorridor},
+       corridorEnds},
+      {"one corridor",
+       OneCorridor,
+       {5, 8},
+       {16, 24, 44},
+       {{"c1", "c81"}, {"c81", "c1"}, {"c1", "c65"}, {"c2", "c50"}, {"c17", "c33"}}},
+      {"hub with feeders",
+       HubWithCorridorFeeders,
+       {2, 4, 6},
+       {8, 16, 24, kMostRoutesPerCorridor},
+       {{"start", "dest"},
+        {"dest", "start"},
+        {"start", "hub"},
+        {"l1 3", "dest"},
+        {"start", "l2 33"}},
+       2}};
+  const std::vector<int> combinations =
+      FullSize() ? std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7} : std::vector<int>{0, 4};
+  for (const Shape& shape : shapes) {
+    for (int routes : FullSize() ? shape.fullSizes : shape.sizes) {
+      FormPair pair(shape.build(routes).Build());
+      const std::string city = shape.name + " of " + std::to_string(routes) + " routes";
+      for (const auto& [start, dest] : shape.ends) {
+        for (int combination : combinations) {
+          const Switches switches = SwitchesOf(combination);
+          if (switches.ignoreCore && routes > shape.ignoreCoreUpTo) continue;
+          pair.Compare(city, start, dest, switches);
+        }
+      }
     }
   }
 }

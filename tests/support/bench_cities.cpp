@@ -126,4 +126,70 @@ CityBuilder LimitCityWithFeeders() {
   return city;
 }
 
+namespace {
+
+// The stops of a corridor route, ten places apart: `end` and then <side>1..<side>16, or
+// <side>1..<side>16 and then `end`.
+std::vector<StopAtPlace> CorridorStops(std::string_view end, std::string_view side, bool endFirst) {
+  std::vector<StopAtPlace> stops;
+  if (endFirst) stops.push_back({std::string(end), 0});
+  for (int k = 1; k <= kCorridorStops; ++k) {
+    stops.push_back({Numbered(side, k), (endFirst ? k : k - 1) * kPlaceStep});
+  }
+  if (!endFirst) stops.push_back({std::string(end), kCorridorStops * kPlaceStep});
+  return stops;
+}
+
+}  // namespace
+
+CityBuilder SharedCorridors(int routes, bool linked) {
+  CityBuilder city;
+  const std::vector<StopAtPlace> fromStart = CorridorStops("start", "a", true);
+  const std::vector<StopAtPlace> toDest = CorridorStops("dest", "b", false);
+  for (int route = 1; route <= routes; ++route) {
+    city.Route(Numbered("A", route), fromStart);
+    city.Route(Numbered("B", route), toDest);
+  }
+  if (linked) city.Route("L", {{Numbered("a", kCorridorStops), 0}, {"b1", kPlaceStep}});
+  return city;
+}
+
+CityBuilder OneCorridor(int routes) {
+  CityBuilder city;
+  for (int route = 1; route <= routes; ++route) {
+    const int first = (route - 1) % kCorridorStretches * kCorridorStops + 1;
+    std::vector<StopAtPlace> stops;
+    for (int k = 0; k <= kCorridorStops; ++k)
+      stops.push_back({Numbered("c", first + k), k * kPlaceStep});
+    city.Route(Numbered("C", route), stops);
+  }
+  return city;
+}
+
+CityBuilder HubWithCorridorFeeders(int routes) {
+  constexpr int kHubIndex = 17;
+  CityBuilder city;
+  auto coreStop = [](int line, int index) {
+    return index == kHubIndex ? std::string("hub") : Numbered(Numbered("l", line) + " ", index);
+  };
+  for (int line = 1; line <= 2; ++line) {
+    std::vector<std::string> stops;
+    for (int index = 1; index <= kMaxLineStops; ++index) stops.push_back(coreStop(line, index));
+    city.Line(Numbered("line ", line), stops);
+  }
+  std::vector<StopAtPlace> fromStart = {{"start", 0}};
+  std::vector<StopAtPlace> toDest = {{"dest", 0}};
+  for (int k = 1; k <= kCorridorStops; ++k) {
+    // Every other stop of the line, leaving the hub out.
+    const int index = 2 * k - 1 < kHubIndex ? 2 * k - 1 : 2 * k + 1;
+    fromStart.push_back({coreStop(1, index), k * 3});
+    toDest.push_back({coreStop(2, index), k * 3});
+  }
+  for (int route = 1; route <= routes; ++route) {
+    city.Route(Numbered("A", route), fromStart);
+    city.Route(Numbered("B", route), toDest);
+  }
+  return city;
+}
+
 }  // namespace qv

@@ -45,4 +45,30 @@ CityBuilder FourRideLayout(bool sharedHubs);
 // the tables.
 CityBuilder LimitCityWithFeeders();
 
+// Cities of many routes along one corridor of stops, sized by how many routes share it.
+// Each corridor route has 17 stops, ten places apart. Every one passes `qvcity check`.
+constexpr int kCorridorStops = kMaxRouteStopsOnRoute - 1;  // after "start", before "dest"
+// Routes sharing a corridor at which the route-stop table is full: 2 x 44 x 17 = 1496.
+constexpr int kMostRoutesPerCorridor = kMaxRouteStops / (2 * kMaxRouteStopsOnRoute);
+
+// `routes` routes "A<n>" from "start" along a1..a16 and as many "B<n>" along b1..b16 to
+// "dest". Unlinked there is no trip from "start" to "dest", so every pass of the other
+// search weighs every candidate; linked, one two-stop route "L" from a16 to b1 makes the
+// only trip one of three rides.
+CityBuilder SharedCorridors(int routes, bool linked);
+
+// `routes` routes "C<n>" of 17 stops along one corridor c1..c81 of five stretches that
+// share their end stops (c17, c33, c49, c65), route n on stretch (n - 1) % 5: from c1 to c81
+// takes five rides, one more than a trip may have, so there is no trip and no core for the
+// mixed search to try.
+CityBuilder OneCorridor(int routes);
+constexpr int kCorridorStretches = 5;
+constexpr int kMostRoutesOnOneCorridor = kMaxRouteStops / kMaxRouteStopsOnRoute;  // 88
+
+// Two core lines of 33 stops that meet at their 17th stop ("hub"); `routes` bus routes
+// "A<n>" from "start" along every other stop of line 1 and as many "B<n>" along line 2 to
+// "dest" (the hub left out), so the trip is bus, core, bus and the mixed search weighs
+// every pair of the two sides' core stops.
+CityBuilder HubWithCorridorFeeders(int routes);
+
 }  // namespace qv
