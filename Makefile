@@ -57,5 +57,5 @@ clean:
 PREFIX ?= /usr/local
 .PHONY: install
 install: configure
-	cmake --build $(BUILD) -j $(JOBS) --target program qvcity
+	cmake --build $(BUILD) -j $(JOBS) --target program qvdir-serve qvcity
 	cmake --install $(BUILD) --prefix $(PREFIX)

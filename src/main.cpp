@@ -1,5 +1,6 @@
 // Wires the terminal to the program and runs it; a first argument that begins with "--"
-// asks for an answer on the command line instead.
+// asks for an answer on the command line instead. The web server (--serve) is the program
+// qvdir-serve beside this one, which the command line hands the process over to.
 
 #include <cstdlib>
 #include <iostream>
@@ -9,18 +10,21 @@
 #include <vector>
 
 #include "cli/command_mode.h"
+#include "cli/status.h"
 #include "platform/program_stop.h"
+#include "platform/terminal/sibling_program.h"
 #include "platform/terminal/terminal_platform.h"
-#include "server/serve_command.h"
 #include "shell/app.h"
 
 namespace {
 
 int RunCommandLine(const std::vector<std::string>& arguments) {
   const char* caller = std::getenv(qv::kCallerDirectoryVariable);
-  const qv::ServeCommand serve = [](const qv::CommandOptions& options,
-                                    const std::string& directory) {
-    return qv::RunServeCommand(options, directory, std::cerr);
+  const qv::ServeCommand serve = [&arguments](const qv::CommandOptions&, const std::string&) {
+    const std::string problem = qv::RunSiblingProgram("qvdir-serve", arguments);
+    std::cerr << "qvdir: --serve: cannot start the web server " << problem
+              << " (make build builds it)\n";
+    return qv::kCommandSystemFailed;
   };
   return qv::RunCommandMode(arguments, qv::CommandPlaces{caller ? caller : "", serve}, std::cout,
                             std::cerr);

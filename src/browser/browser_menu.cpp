@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "browser/route_lookup.h"
-#include "browser/screen_area.h"
 #include "browser/stop_lists.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"

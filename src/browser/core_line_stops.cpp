@@ -6,8 +6,9 @@
 #include "browser/route_lookup.h"
 #include "browser/screen_area.h"
 #include "database/model_access.h"
-#include "engine/name_text.h"
+#include "database/name_text.h"
 #include "ui/command_labels.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 
 #include "browser/route_lookup.h"
 #include "browser/route_screen_keys.h"
-#include "engine/name_text.h"
+#include "database/name_text.h"
 #include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"

@@ -1,7 +1,6 @@
 #include "browser/database_panel.h"
 
-#include "browser/screen_area.h"
-#include "engine/main_screen.h"
+#include "database/system_slot.h"
 #include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 

@@ -11,6 +11,7 @@
 #include "browser/screen_area.h"
 #include "browser/stop_lists.h"
 #include "context/system_context.h"
+#include "ui/console_helpers.h"
 
 namespace qv {
 

@@ -8,6 +8,7 @@
 #include "browser/route_screen_keys.h"
 #include "browser/screen_area.h"
 #include "database/model_access.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/line_editor.h"
 

@@ -1,11 +1,7 @@
 #pragma once
-// What the browser's screens share in drawing: the F2 label and areas of cells filled with
-// blanks.
+// What the browser's screens share in drawing: the F2 label and the manager's mark.
 
-#include <cstdint>
 #include <string_view>
-
-#include "ui/console_helpers.h"
 
 namespace qv {
 
@@ -17,13 +13,5 @@ inline constexpr std::string_view kNoteStopLabel = "F2=Note Stopname";
 inline constexpr std::string_view kInDatabaseTag = "In Database";
 inline constexpr int kInDatabaseColumn = 58;
 inline constexpr int kInDatabaseRow = 3;
-
-// Blanks in `attribute` straight into the cells; the console is left alone.
-inline void FillArea(ScreenCells& cells, int left, int top, int right, int bottom,
-                     std::uint8_t attribute) {
-  for (int row = top; row <= bottom; ++row) {
-    for (int column = left; column <= right; ++column) cells.Put(column, row, ' ', attribute);
-  }
-}
 
 }  // namespace qv

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "browser/screen_area.h"
 #include "database/system_names.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"

@@ -5,8 +5,8 @@
 
 #include "cli/text.h"
 #include "database/model_access.h"
+#include "database/name_text.h"
 #include "engine/directions_text.h"
-#include "engine/name_text.h"
 #include "engine/other_directions.h"
 
 namespace qv {

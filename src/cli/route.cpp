@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "cli/text.h"
-#include "engine/name_text.h"
+#include "database/name_text.h"
 #include "engine/query_driver.h"
 #include "engine/stop_matching.h"
 

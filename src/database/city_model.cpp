@@ -4,6 +4,17 @@
 
 namespace qv {
 
+namespace {
+
+bool SomeCoreLineHasStops(const CityModel& city) {
+  for (int line = 1; line <= city.general.lineCount; ++line) {
+    if (city.lineStopCounts[line] > 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 CityModel::CityModel() {
   for (int line = 1; line <= 3; ++line) lineOptions[line].spareColour = kMaxColour;
   SetRouteStopCount(*this, 0);
@@ -41,6 +52,14 @@ void ComputeDayOnlyRoutes(CityModel& model) {
   for (int k = 1; k <= model.otherRouteCount; ++k) {
     model.DayOnlyRoute[k] = IsDayOnlyCode(model.otherRoutes[k].dayCode);
   }
+}
+
+bool SystemUndefined(const GeneralSetup& general) {
+  return general.coreName.empty() && general.otherName.empty();
+}
+
+bool CoreHasStops(const CityModel& city) {
+  return !city.general.coreName.empty() && city.general.lineCount > 0 && SomeCoreLineHasStops(city);
 }
 
 }  // namespace qv

@@ -75,4 +75,11 @@ void ComputeStopGroupFirst(CityModel& model);
 // DayOnlyRoute over routes 1..otherRouteCount.
 void ComputeDayOnlyRoutes(CityModel& model);
 
+// A system without a core and without an other network has nothing to search yet.
+bool SystemUndefined(const GeneralSetup& general);
+
+// A core network named, with lines, and some line with stops: the one the traveller may
+// leave out of the searches.
+bool CoreHasStops(const CityModel& city);
+
 }  // namespace qv

@@ -54,9 +54,10 @@ bool AppendCoreLine(CityModel& model, std::string_view longTitle, std::string_vi
 
 bool DeleteCoreLine(CityModel& model, FileSystem& files, int line) {
   GeneralSetup& general = model.general;
-  bool changed = HandOverLineStops(model, files, line);
+  // Taken first: the hand-over removes the line's stops.
   const auto names = model.coreStopNames[line];
   const int stops = general.lineStopCount[line];
+  bool changed = HandOverLineStops(model, files, line);
   for (int later = line + 1; later <= general.lineCount; ++later) MoveLine(model, later, later - 1);
   ClearLine(model, general.lineCount);
   --general.lineCount;
@@ -88,32 +89,14 @@ void RenameLineStop(CityModel& model, int line, int index, std::string_view name
 }
 
 bool InsertLineStop(CityModel& model, int line, int index, std::string_view name) {
-  const bool changed = AfterCoreStopInserted(model, name, line, index);
-  auto& names = model.coreStopNames[line];
-  auto& express = model.lineOptions[line].expressStop;
-  const int count = ++model.general.lineStopCount[line];
-  for (int k = count; k > index; --k) {
-    names[k] = names[k - 1];
-    express[k] = express[k - 1];
-  }
-  names[index] = name;
-  express[index] = false;
+  const bool changed = InsertCoreStop(model, line, index, name);
   StopsChanged(model, line);
   return changed;
 }
 
 bool DeleteLineStop(CityModel& model, FileSystem& files, int line, int index) {
   const StopName name = model.coreStopNames[line][index];
-  const bool changed = AfterCoreStopDeleted(model, files, name, line, index);
-  auto& names = model.coreStopNames[line];
-  auto& express = model.lineOptions[line].expressStop;
-  const int count = model.general.lineStopCount[line]--;
-  for (int k = index; k < count; ++k) {
-    names[k] = names[k + 1];
-    express[k] = express[k + 1];
-  }
-  names[count] = StopName();
-  express[count] = false;
+  const bool changed = RemoveCoreStop(model, files, line, index);
   ForgetGoneCoreName(model, name.view());
   StopsChanged(model, line);
   return changed;

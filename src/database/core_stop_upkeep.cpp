@@ -39,22 +39,11 @@ bool MoveToNewCoreStop(CityModel& model, const StopName& name, int line, int ind
   return changed;
 }
 
-}  // namespace
-
-bool AfterCoreStopAdded(CityModel& model, int line, int index) {
-  if (!HasRouteStops(model)) return false;
-  return MoveToNewCoreStop(model, model.coreStopNames[line][index], line, index, false);
-}
-
-bool AfterCoreStopInserted(CityModel& model, std::string_view name, int line, int index) {
-  if (!HasRouteStops(model)) return false;
-  return MoveToNewCoreStop(model, StopName(name), line, index, true);
-}
-
-bool AfterCoreStopDeleted(CityModel& model, FileSystem& files, std::string_view name, int line,
-                          int index) {
-  if (!HasRouteStops(model)) return false;
-  const StopName wanted(name);
+// Route stops of the name at (line, index) move to where the name lives without it; every
+// other route stop of the line above index moves down by one. The line's names are not yet
+// moved.
+bool RouteStopsLeaveCoreStop(CityModel& model, FileSystem& files, int line, int index) {
+  const StopName wanted = model.coreStopNames[line][index];
   bool changed = false;
   bool resolved = false;
   StopRef home;
@@ -74,6 +63,44 @@ bool AfterCoreStopDeleted(CityModel& model, FileSystem& files, std::string_view 
   return changed;
 }
 
+}  // namespace
+
+bool AfterCoreStopAdded(CityModel& model, int line, int index) {
+  if (!HasRouteStops(model)) return false;
+  return MoveToNewCoreStop(model, model.coreStopNames[line][index], line, index, false);
+}
+
+bool InsertCoreStop(CityModel& model, int line, int index, std::string_view name) {
+  // The route stops are re-pointed first: they are matched by the names the line shows now.
+  const bool changed =
+      HasRouteStops(model) && MoveToNewCoreStop(model, StopName(name), line, index, true);
+  auto& names = model.coreStopNames[line];
+  auto& express = model.lineOptions[line].expressStop;
+  const int count = ++model.general.lineStopCount[line];
+  for (int k = count; k > index; --k) {
+    names[k] = names[k - 1];
+    express[k] = express[k - 1];
+  }
+  names[index] = name;
+  express[index] = false;
+  return changed;
+}
+
+bool RemoveCoreStop(CityModel& model, FileSystem& files, int line, int index) {
+  // As for an insertion, the route stops go first, while the line still shows the name.
+  const bool changed = HasRouteStops(model) && RouteStopsLeaveCoreStop(model, files, line, index);
+  auto& names = model.coreStopNames[line];
+  auto& express = model.lineOptions[line].expressStop;
+  const int count = model.general.lineStopCount[line]--;
+  for (int k = index; k < count; ++k) {
+    names[k] = names[k + 1];
+    express[k] = express[k + 1];
+  }
+  names[count] = StopName();
+  express[count] = false;
+  return changed;
+}
+
 bool HandOverLineStops(CityModel& model, FileSystem& files, int line) {
   if (!HasRouteStops(model)) return false;
   // The names that leave the core join the name file in the line's order, as handing the
@@ -90,8 +117,7 @@ bool HandOverLineStops(CityModel& model, FileSystem& files, int line) {
   bool changed = false;
   // From the last stop: a removal renumbers only the stops after it, which are gone.
   for (int index = model.general.lineStopCount[line]; index >= 1; --index) {
-    const StopName name = model.coreStopNames[line][index];
-    changed = AfterCoreStopDeleted(model, files, name, line, index) || changed;
+    changed = RemoveCoreStop(model, files, line, index) || changed;
   }
   return changed;
 }

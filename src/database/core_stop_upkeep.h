@@ -4,7 +4,9 @@
 // or at the name's record in the name file, and follows its name when core stops are
 // added, inserted or deleted and when a whole line goes. Each operation returns true when
 // a route stop was re-pointed or renumbered (the route-stop work file is then out of date).
-// They do nothing when the system has no other network or no route stops.
+// They leave the route stops alone when the system has no other network or no route stops.
+// An insertion or a removal moves the line's names itself: the route stops must follow
+// their names before the names move, and no caller can then get that order wrong.
 
 #include <string_view>
 
@@ -17,22 +19,22 @@ namespace qv {
 // off the core move to it.
 bool AfterCoreStopAdded(CityModel& model, int line, int index);
 
-// Before `name` is inserted at (line, index), with the line's names not yet moved: route
-// stops of that name on a later line or off the core move to (line, index); every other
-// route stop of the line at index or later moves up by one.
-bool AfterCoreStopInserted(CityModel& model, std::string_view name, int line, int index);
+// Puts `name` at (line, index), the line's later stops and their express flags moving up
+// by one: route stops of that name on a later line or off the core move to (line, index);
+// every other route stop of the line at index or later moves up with its stop.
+// Pre: the line has fewer than 33 stops; 1 <= index <= its count + 1.
+bool InsertCoreStop(CityModel& model, int line, int index, std::string_view name);
 
-// Before the stop at (line, index) called `name` is removed, with the line's names not yet
-// moved: route stops of that name move to where the name lives without this stop (another
+// Removes the stop at (line, index), the later stops and their express flags moving down by
+// one: route stops of its name move to where the name lives without this stop (another
 // line, else the name file, appended when missing); every other route stop of the line
-// above index moves down by one.
-bool AfterCoreStopDeleted(CityModel& model, FileSystem& files, std::string_view name, int line,
-                          int index);
+// above index moves down with its stop. Pre: 1 <= index <= the line's count.
+bool RemoveCoreStop(CityModel& model, FileSystem& files, int line, int index);
 
-// Before line `line` leaves the table: its stops are handed over from the last to the
-// first, so no route stop stays on the line; names that leave the core join the name file
-// in the line's order. The caller then moves the later lines down
-// and lowers every route stop above the line by one (LowerRouteStopsAbove).
+// Before line `line` leaves the table: its stops are removed from the last to the first,
+// so no route stop stays on the line; names that leave the core join the name file in the
+// line's order. The caller then moves the later lines down and lowers every route stop above
+// the line by one (LowerRouteStopsAbove).
 bool HandOverLineStops(CityModel& model, FileSystem& files, int line);
 
 // Every route stop on a line above `line`, or off the core, gets a line one lower.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "database/fixed_string.h"
 #include "database/one_based.h"
@@ -111,13 +112,16 @@ struct StopRef {
   friend bool operator==(const StopRef&, const StopRef&) = default;
 };
 
+// The route text of a route-stop record marked deleted; no route is called that.
+inline constexpr std::string_view kDeletedRouteText = "XXX";
+
 // "ralph": one stop of one other route.
 struct RouteStop {
   static constexpr std::size_t kBytes = 15;
 
   std::int16_t stopLine = 0;
   std::int16_t stopIndex = 0;
-  FixedString<4> routeText;  // cut to 3 characters at every load; "XXX": deleted
+  FixedString<4> routeText;  // cut to 3 characters at every load; kDeletedRouteText: deleted
   std::uint8_t place = 0;
   bool isCore = false;
   char terminal = 0;  // 's' lowest place of the route, 'e' highest, 'm' every other stop

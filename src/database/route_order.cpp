@@ -11,12 +11,6 @@
 
 namespace qv {
 
-namespace {
-
-constexpr std::string_view kDeletedRouteText = "XXX";
-
-}  // namespace
-
 void SortRouteStops(CityModel& model) {
   const int count = model.routeStopCount;
   // Keys are looked up once: a non-core name would otherwise be fetched at every comparison.

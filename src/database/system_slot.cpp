@@ -30,4 +30,8 @@ std::string SystemSlot::Label() const {
   return "Your System " + std::to_string(userNumber());
 }
 
+std::string UnnamedSystemLabel(SystemSlot system) {
+  return system.builtIn() ? "" : "   " + system.Label();
+}
+
 }  // namespace qv

@@ -44,4 +44,7 @@ class SystemSlot {
   int number_ = 1;  // 1 to 4
 };
 
+// The label of a user system that has no name yet; the built-in city always has one.
+std::string UnnamedSystemLabel(SystemSlot system);
+
 }  // namespace qv

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "database/model_access.h"
+#include "database/name_text.h"
 #include "engine/main_screen.h"
-#include "engine/name_text.h"
 #include "engine/other_directions.h"
 #include "engine/stop_matching.h"
 #include "ui/console_helpers.h"
@@ -320,7 +320,6 @@ void ShowDirections(Engine& engine) {
 
   DrawPanel(engine);
   WriteHeading(engine);
-  directions.directionsDrawn = true;
 
   // A ride left out hands its "Go to" on to the next one; the two ends of a ride that goes
   // nowhere are one stop, so the next ride boards where the one left out would have.

@@ -107,8 +107,7 @@ struct DirectionsState {
   int coreLegCount = 0;
   OneBased<int, 9> coreLegRow;  // screen row of each core leg's "Take" line
   StopName savedFieldText;
-  bool directionsDrawn = false;  // the directions panel has been drawn since start-up
-  int driverMode = 1;            // 1 search, 0 no search in this pass
+  int driverMode = 1;  // 1 search, 0 no search in this pass
   // Names offered for a name the last search found no stop for; F3 in its field.
   std::vector<StopName> startSuggestions;
   std::vector<StopName> destSuggestions;

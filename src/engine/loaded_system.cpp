@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/main_screen.h"
-
 namespace qv {
 
 LoadedSystem::LoadedSystem() : tables_(std::make_shared<SystemTables>()) {

@@ -18,13 +18,6 @@ void WriteInSidebar(TextConsole& console, int row, std::string_view text) {
           text.substr(0, static_cast<std::size_t>(kScreenColumns + 1 - kSidebarColumn)));
 }
 
-bool SomeCoreLineHasStops(const CityModel& city) {
-  for (int line = 1; line <= city.general.lineCount; ++line) {
-    if (city.lineStopCounts[line] > 0) return true;
-  }
-  return false;
-}
-
 // Only the menu key leads anywhere on a system without networks: to the manager.
 void DrawUndefinedSidebar(Engine& engine) {
   TextConsole& console = engine.context.ui.console;
@@ -50,18 +43,6 @@ void DrawDefinedSidebar(Engine& engine) {
 }
 
 }  // namespace
-
-std::string UnnamedSystemLabel(SystemSlot system) {
-  return system.builtIn() ? "" : "   " + system.Label();
-}
-
-bool SystemUndefined(const GeneralSetup& general) {
-  return general.coreName.empty() && general.otherName.empty();
-}
-
-bool CoreHasStops(const CityModel& city) {
-  return !city.general.coreName.empty() && city.general.lineCount > 0 && SomeCoreLineHasStops(city);
-}
 
 void DrawTravelSwitches(Engine& engine) {
   TextConsole& console = engine.context.ui.console;

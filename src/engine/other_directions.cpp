@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "database/model_access.h"
-#include "engine/name_text.h"
+#include "database/name_text.h"
 #include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 
@@ -71,7 +71,6 @@ void KeepRide(Engine& engine, int board) {
   engine.directions.startFieldRoute = route;
   engine.directions.destFieldRoute = route;
   SaveDirectionsScreen(engine);
-  engine.directions.directionsDrawn = true;
 }
 
 std::vector<OtherRideLeg> RidesOfPass(const OtherSearchState& other, int pass) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "database/name_text.h"
 #include "engine/main_screen.h"
-#include "engine/name_text.h"
 #include "engine/stop_field.h"
 #include "engine/stop_matching.h"
 #include "ui/console_helpers.h"

@@ -1,10 +1,10 @@
 #pragma once
 // Typed stop names matched to core and other stops. The pure text helpers (tidying,
-// rewrites, display capitals) are in name_text.h.
+// rewrites, display capitals) are in database/name_text.h.
 
 #include "database/city_model.h"
+#include "database/name_text.h"
 #include "engine/engine.h"
-#include "engine/name_text.h"
 
 namespace qv {
 

@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include "database/name_text.h"
 #include "engine/name_closeness.h"
-#include "engine/name_text.h"
 #include "engine/query_driver.h"
 #include "engine/stop_matching.h"
 #include "engine/stops.h"

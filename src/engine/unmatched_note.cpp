@@ -66,10 +66,9 @@ void ShowRouteNotFound(Engine& engine) {
   TextConsole& console = ui.console;
   const ConsoleStateGuard state(console);
   const SavedCells covered(ui.cells, kNoteLeft, kNoteTop, kNoteRight, bottom);
-  const bool shadows = ui.boxShadows;
-  ui.boxShadows = false;  // a shadow would fall on the entry lines
-  DrawBox(ui, ui.palette.alertFrame, kNoteLeft, kNoteTop, kNoteRight, bottom, true);
-  ui.boxShadows = shadows;
+  // A shadow would fall on the entry lines.
+  DrawBox(ui, ui.palette.alertFrame, kNoteLeft, kNoteTop, kNoteRight, bottom, true,
+          BoxShadow::kNever);
   console.SetWindow(kNoteLeft + 1, kNoteTop + 1, kNoteRight - 1, bottom - 1);
   console.SetAttribute(kBlackOnGrey);
   console.ClearWindow();

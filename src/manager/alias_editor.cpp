@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "browser/screen_area.h"
 #include "database/alias_order.h"
 #include "ui/console_helpers.h"
 #include "ui/draw_box.h"
@@ -29,10 +28,7 @@ int AliasesInUse(const CityModel& city) {
 }
 
 void DrawListBox(Ui& ui) {
-  const bool shadows = ui.boxShadows;
-  ui.boxShadows = false;
-  DrawBox(ui, ui.palette.labelText, 1, 8, 66, 24, true);
-  ui.boxShadows = shadows;
+  DrawBox(ui, ui.palette.labelText, 1, 8, 66, 24, true, BoxShadow::kNever);
 }
 
 void DrawPage(Ui& ui, int pageStart, int count) {

@@ -1,14 +1,16 @@
 #include "manager/core_line_editor.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "browser/route_lookup.h"
-#include "browser/screen_area.h"
 #include "database/core_line_edits.h"
 #include "manager/core_line_prompts.h"
 #include "manager/line_options.h"
+#include "ui/console_helpers.h"
 #include "ui/menu.h"
+#include "ui/menu_table.h"
 #include "ui/message_box.h"
 
 namespace qv {
@@ -112,6 +114,8 @@ class StopTasks {
     Done(InsertLineStop(city_, line_, index, name));
   }
 
+  void Options() { EditLineOptions(context_, edits_, line_); }
+
   void Delete() {
     if (NoStops()) return;
     const int index = AskCoreStopNumber(context_, line_, 23, "Index to DELETE: ");
@@ -157,44 +161,35 @@ class StopTasks {
   int line_;
 };
 
+constexpr int kEditorTopic = 14;
+
+constexpr MenuItem<StopTasks> kEditorItems[] = {
+    {"Add stop ", 15, [](StopTasks& tasks) { tasks.Add(); }},
+    {"Edit stop", 16, [](StopTasks& tasks) { tasks.Edit(); }},
+    {"Insert   ", 17, [](StopTasks& tasks) { tasks.Insert(); }},
+    {"Delete   ", 18, [](StopTasks& tasks) { tasks.Delete(); }},
+    {"Options  ", kEditorTopic, [](StopTasks& tasks) { tasks.Options(); }},
+    {"Exit     ", kEditorTopic, nullptr},
+};
+static_assert(std::size(kEditorItems) == kExit);
+
 }  // namespace
 
 void EditCoreLine(SystemContext& context, CoreEdits& edits, int line) {
   Ui& ui = context.ui;
-  const std::vector<std::string> items{"Add stop ", "Edit stop", "Insert   ",
-                                       "Delete   ", "Options  ", "Exit     "};
+  const std::vector<std::string> labels = MenuLabels(kEditorItems);
   StopTasks tasks(context, edits, line);
   int selected = kAddStop;
   DrawRightArea(ui);
   for (;;) {
-    ui.helpTopic = 14;
+    ui.helpTopic = kEditorTopic;
     ShowCoreLineStops(context, line);
     DrawMenuFrame(ui);
-    ShowMenu(ui, 15, kMenuColumn, kMenuTop, items, selected);
+    ShowMenu(ui, 15, kMenuColumn, kMenuTop, labels, selected);
     if (selected == kExit) return;
     if (selected != kOptions) KeepChosenItem(ui, selected);
     ClearPrompts(ui);
-    switch (selected) {
-      case kAddStop:
-        ui.helpTopic = 15;
-        tasks.Add();
-        break;
-      case kEditStop:
-        ui.helpTopic = 16;
-        tasks.Edit();
-        break;
-      case kInsert:
-        ui.helpTopic = 17;
-        tasks.Insert();
-        break;
-      case kDelete:
-        ui.helpTopic = 18;
-        tasks.Delete();
-        break;
-      default:
-        EditLineOptions(context, edits, line);
-        break;
-    }
+    RunMenuItem(ui, kEditorItems, selected, tasks);
     ClearPrompts(ui);
   }
 }

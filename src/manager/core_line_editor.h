@@ -2,7 +2,7 @@
 // The editor of one core line: its stops (add, rename, insert, delete) and its options.
 
 #include "context/system_context.h"
-#include "manager/core_menu.h"
+#include "manager/core_edits.h"
 
 namespace qv {
 

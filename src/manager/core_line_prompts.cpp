@@ -1,7 +1,7 @@
 #include "manager/core_line_prompts.h"
 
-#include "browser/screen_area.h"
 #include "manager/entry_fields.h"
+#include "ui/console_helpers.h"
 
 namespace qv {
 

@@ -1,25 +1,26 @@
 #include "manager/core_menu.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "browser/screen_area.h"
 #include "database/core_line_edits.h"
 #include "database/work_files.h"
+#include "manager/core_edits.h"
 #include "manager/core_line_editor.h"
 #include "manager/entry_fields.h"
 #include "manager/list_items.h"
 #include "manager/near_stops.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
+#include "ui/menu_table.h"
 #include "ui/message_box.h"
 #include "ui/screen_image.h"
 
 namespace qv {
 
 namespace {
-
-enum CoreItem { kEditLine = 1, kAddLine, kDeleteLine, kNearStops, kNoTurn, kHideCount, kExit };
 
 constexpr std::uint8_t kVerticalLine = 179;
 constexpr std::uint8_t kRule = 196;
@@ -130,6 +131,38 @@ void AskHideCount(SystemContext& context) {
   if (!cancelled) context.city.general.hideCoreStopCount = yes;
 }
 
+// What the core menu's tasks share while the menu runs.
+struct CoreTasks {
+  SystemContext& context;
+  CoreEdits edits{};
+  int lineChoice = 1;
+  int noTurnChoice = 1;
+};
+
+constexpr int kCoreTopic = 9;
+
+constexpr MenuItem<CoreTasks> kCoreItems[] = {
+    {" Edit   Line          ", 14,
+     [](CoreTasks& tasks) {
+       ForEachChosenLine(tasks.context, tasks.lineChoice,
+                         [&](int line) { EditCoreLine(tasks.context, tasks.edits, line); });
+     }},
+    {" Add    Line          ", 38, [](CoreTasks& tasks) { AddLine(tasks.context, tasks.edits); }},
+    {" Delete Line          ", 39,
+     [](CoreTasks& tasks) {
+       ForEachChosenLine(tasks.context, tasks.lineChoice, [&](int line) {
+         DeleteLine(tasks.context, tasks.edits, line);
+         tasks.lineChoice = 1;
+       });
+     }},
+    {" Near   Stops         ", 11, [](CoreTasks& tasks) { EditNearStops(tasks.context); }},
+    {" No     Turn          ", 12,
+     [](CoreTasks& tasks) { EditNoTurnStops(tasks.context, tasks.noTurnChoice); }},
+    {" Hide \"number stops\"  ", kCoreTopic, [](CoreTasks& tasks) { AskHideCount(tasks.context); }},
+    {" Exit to Main Menu    ", kCoreTopic, nullptr},
+};
+constexpr int kExit = static_cast<int>(std::size(kCoreItems));
+
 void WriteWorkFiles(SystemContext& context, const CoreEdits& edits) {
   WriteGeneralWork(context.city, context.files, context.messages);
   if (edits.routeStopsChanged) {
@@ -173,58 +206,24 @@ int ChooseCoreLine(SystemContext& context, int& selected) {
 
 void RunCoreMenu(SystemContext& context) {
   Ui& ui = context.ui;
-  CoreEdits edits;
-  int selected = kEditLine;
-  int lineChoice = 1;
-  const std::vector<std::string> items{
-      " Edit   Line          ", " Add    Line          ", " Delete Line          ",
-      " Near   Stops         ", " No     Turn          ", " Hide \"number stops\"  ",
-      " Exit to Main Menu    ",
-  };
-  int noTurnChoice = 1;
+  CoreTasks tasks{context};
+  int selected = 1;
+  const std::vector<std::string> labels = MenuLabels(kCoreItems);
   // A stop deleted for good takes the aliases standing for it along.
   const int aliasesAtOpen = context.city.aliasCount;
   for (;;) {
-    ui.helpTopic = 9;
+    ui.helpTopic = kCoreTopic;
     ui.boxShadows = true;
     DrawScreen(context);
-    ShowMenu(ui, 15, 56, kMenuTop, items, selected);
+    ShowMenu(ui, 15, 56, kMenuTop, labels, selected);
     if (selected == kExit) break;
     DimMenu(ui, selected);
     ui.boxShadows = false;
-    switch (selected) {
-      case kEditLine:
-        ui.helpTopic = 14;
-        ForEachChosenLine(context, lineChoice,
-                          [&](int line) { EditCoreLine(context, edits, line); });
-        break;
-      case kAddLine:
-        ui.helpTopic = 38;
-        AddLine(context, edits);
-        break;
-      case kDeleteLine:
-        ui.helpTopic = 39;
-        ForEachChosenLine(context, lineChoice, [&](int line) {
-          DeleteLine(context, edits, line);
-          lineChoice = 1;
-        });
-        break;
-      case kNearStops:
-        ui.helpTopic = 11;
-        EditNearStops(context);
-        break;
-      case kNoTurn:
-        ui.helpTopic = 12;
-        EditNoTurnStops(context, noTurnChoice);
-        break;
-      default:
-        AskHideCount(context);
-        break;
-    }
+    RunMenuItem(ui, kCoreItems, selected, tasks);
     SetCursorVisible(ui, false);
   }
   ui.boxShadows = false;
-  WriteWorkFiles(context, edits);
+  WriteWorkFiles(context, tasks.edits);
   if (context.city.aliasCount != aliasesAtOpen) {
     WriteAliasesWork(context.city, context.files, context.city.aliasCount, context.messages);
   }

@@ -6,12 +6,6 @@
 
 namespace qv {
 
-// What the core menu's tasks changed; leaving the menu writes the work files they name.
-struct CoreEdits {
-  bool coreLinesChanged = false;   // "subway.out" and "direct.out"
-  bool routeStopsChanged = false;  // "ralph.out": route stops were re-pointed or renumbered
-};
-
 // Runs until Exit (or Escape); then writes "general.out" and the work files of the edits.
 void RunCoreMenu(SystemContext& context);
 

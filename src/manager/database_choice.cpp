@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "browser/screen_area.h"
 #include "database/system_names.h"
 #include "database/system_refresh.h"
 #include "platform/program_stop.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"

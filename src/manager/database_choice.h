@@ -3,7 +3,7 @@
 // against a second operator), refreshes the built-in city and sets whether travellers may
 // choose a city.
 
-#include "manager/run_manager.h"
+#include "manager/manager_parts.h"
 
 namespace qv {
 

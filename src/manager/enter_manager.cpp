@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "browser/screen_area.h"
 #include "database/manager_files.h"
+#include "ui/console_helpers.h"
 
 namespace qv {
 

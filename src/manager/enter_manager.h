@@ -2,7 +2,7 @@
 // Entering the manager once the system is chosen: its files are made ready, it is loaded
 // again and the route work files are written.
 
-#include "manager/run_manager.h"
+#include "manager/manager_parts.h"
 
 namespace qv {
 

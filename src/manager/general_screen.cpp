@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "browser/screen_area.h"
 #include "ui/command_labels.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 
 namespace qv {

@@ -1,10 +1,10 @@
 #include "manager/general_setup.h"
 
-#include "browser/screen_area.h"
 #include "database/work_files.h"
 #include "manager/general_questions.h"
 #include "manager/general_screen.h"
 #include "ui/command_labels.h"
+#include "ui/console_helpers.h"
 #include "ui/help_viewer.h"
 #include "ui/input.h"
 #include "ui/message_box.h"

@@ -2,18 +2,20 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "browser/route_lookup.h"
-#include "browser/screen_area.h"
 #include "database/model_access.h"
 #include "database/range_order.h"
 #include "manager/core_line_prompts.h"
 #include "manager/entry_fields.h"
 #include "manager/list_items.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
+#include "ui/menu_table.h"
 #include "ui/message_box.h"
 #include "ui/screen_image.h"
 
@@ -131,6 +133,9 @@ class LineOptionTasks {
     saved.Restore(ui_.cells);
   }
 
+  void Signs() { Ranges(kSigns, city_.lineOptions[line_].carSigns); }
+  void Directions() { Ranges(kDirections, city_.lineOptions[line_].carDirections); }
+
   void Colour() {
     const std::vector<std::string> items{
         " Blue         ", " Green        ", " Cyan         ", " Red          ", " Magenta      ",
@@ -241,43 +246,34 @@ class LineOptionTasks {
   int line_;
 };
 
+constexpr int kOptionsTopic = 19;
+
+// The ranges' lists set their own help topics.
+constexpr MenuItem<LineOptionTasks> kOptionItems[] = {
+    {"Car signs", kOptionsTopic, [](LineOptionTasks& tasks) { tasks.Signs(); }},
+    {"Direction", kOptionsTopic, [](LineOptionTasks& tasks) { tasks.Directions(); }},
+    {"Colors   ", 22, [](LineOptionTasks& tasks) { tasks.Colour(); }},
+    {"Express  ", 23, [](LineOptionTasks& tasks) { tasks.Express(); }},
+    {"Line Name", 24, [](LineOptionTasks& tasks) { tasks.ShortTitle(); }},
+    {"Exit     ", kOptionsTopic, nullptr},
+};
+static_assert(std::size(kOptionItems) == kExit);
+
 }  // namespace
 
 void EditLineOptions(SystemContext& context, CoreEdits& edits, int line) {
   Ui& ui = context.ui;
-  LineOptions& options = context.city.lineOptions[line];
-  const std::vector<std::string> items{"Car signs", "Direction", "Colors   ",
-                                       "Express  ", "Line Name", "Exit     "};
+  const std::vector<std::string> labels = MenuLabels(kOptionItems);
   LineOptionTasks tasks(context, edits, line);
   int selected = kCarSigns;
   FillArea(ui.cells, 72, 13, kScreenColumns, kScreenRows, kWhiteOnBlack);
   for (;;) {
     SetColours(ui.console, kWhite, ui.palette.panelBack);
     WriteAt(ui.console, 72, 14, " Options ");
-    ui.helpTopic = 19;
-    ShowMenu(ui, ui.palette.panelText, 72, 17, items, selected);
-    switch (selected) {
-      case kCarSigns:
-        tasks.Ranges(kSigns, options.carSigns);
-        break;
-      case kDirection:
-        tasks.Ranges(kDirections, options.carDirections);
-        break;
-      case kColours:
-        ui.helpTopic = 22;
-        tasks.Colour();
-        break;
-      case kExpress:
-        ui.helpTopic = 23;
-        tasks.Express();
-        break;
-      case kLineName:
-        ui.helpTopic = 24;
-        tasks.ShortTitle();
-        break;
-      default:
-        return;
-    }
+    ui.helpTopic = kOptionsTopic;
+    ShowMenu(ui, ui.palette.panelText, 72, 17, labels, selected);
+    if (selected == kExit) return;
+    RunMenuItem(ui, kOptionItems, selected, tasks);
     ShowCoreLineStops(context, line);
     ClearPrompts(ui);
   }

@@ -3,7 +3,7 @@
 // display colour, the express stops and the short title.
 
 #include "context/system_context.h"
-#include "manager/core_menu.h"
+#include "manager/core_edits.h"
 
 namespace qv {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "browser/screen_area.h"
 #include "database/near_stop_names.h"
 #include "manager/entry_fields.h"
 #include "manager/list_items.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "browser/screen_area.h"
 #include "database/work_files.h"
 #include "ui/console_helpers.h"
 #include "ui/draw_box.h"

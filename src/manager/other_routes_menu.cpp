@@ -1,28 +1,46 @@
 #include "manager/other_routes_menu.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "browser/screen_area.h"
 #include "manager/number_hiding.h"
 #include "manager/route_colour.h"
 #include "manager/route_editor.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
+#include "ui/menu_table.h"
 
 namespace qv {
 
 namespace {
 
-enum OtherItem {
-  kEditRoute = 1,
-  kOtherColour,
-  kSpecialColour,
-  kSpecial2Colour,
-  kHideNumbers,
-  kHideStopCounts,
-  kBack,
+// What the menu's tasks work on.
+struct OtherRoutesTasks {
+  SystemContext& context;
+  ManagerState& state;
 };
+
+constexpr int kOtherTopic = 27;
+constexpr int kColourTopic = 28;
+
+constexpr MenuItem<OtherRoutesTasks> kOtherItems[] = {
+    {" Edit   Route         ", kOtherTopic,
+     [](OtherRoutesTasks& tasks) { RunRouteEditor(tasks.context, tasks.state); }},
+    {" Other    Color       ", kColourTopic,
+     [](OtherRoutesTasks& tasks) { ChooseRouteColour(tasks.context, RouteKind::kOther); }},
+    {" Special  Color       ", kColourTopic,
+     [](OtherRoutesTasks& tasks) { ChooseRouteColour(tasks.context, RouteKind::kSpecial); }},
+    {" Special2 Color       ", kColourTopic,
+     [](OtherRoutesTasks& tasks) { ChooseRouteColour(tasks.context, RouteKind::kSpecial2); }},
+    {" Hide Route Numbers   ", 29,
+     [](OtherRoutesTasks& tasks) { SetRouteNumberHiding(tasks.context); }},
+    {" Hide \"number stops\"  ", 26,
+     [](OtherRoutesTasks& tasks) { SetStopCountHiding(tasks.context); }},
+    {" Back to main menu    ", kOtherTopic, nullptr},
+};
+constexpr int kBack = static_cast<int>(std::size(kOtherItems));
 
 constexpr std::uint8_t kVerticalLine = 179;
 constexpr std::uint8_t kRule = 196;
@@ -53,11 +71,6 @@ void ShowOtherRoutesMenu(SystemContext& context, int& choice) {
   Ui& ui = context.ui;
   TextConsole& console = ui.console;
   const GeneralSetup& general = context.city.general;
-  const std::vector<std::string> items{
-      " Edit   Route         ", " Other    Color       ", " Special  Color       ",
-      " Special2 Color       ", " Hide Route Numbers   ", " Hide \"number stops\"  ",
-      " Back to main menu    ",
-  };
   console.SetWholeScreen();
   FillArea(ui.cells, 1, 1, 52, kScreenRows, kWhiteOnBlack);
   console.SetAttribute(kWhiteOnBlack);
@@ -86,49 +99,25 @@ void ShowOtherRoutesMenu(SystemContext& context, int& choice) {
   console.WriteText("]");
   for (int row = 1; row <= kScreenRows; ++row) ui.cells.Put(53, row, kVerticalLine, kWhiteOnBlack);
 
-  ShowMenu(ui, 15, 56, 11, items, choice);
+  ShowMenu(ui, 15, 56, 11, MenuLabels(kOtherItems), choice);
   FillArea(ui.cells, 52, 21, kScreenColumns, kScreenRows, kWhiteOnBlack);
   console.SetWindow(55, 1, kScreenColumns, kScreenRows);
 }
 
 void RunOtherRoutesLoop(SystemContext& context, ManagerState& state) {
   Ui& ui = context.ui;
+  OtherRoutesTasks tasks{context, state};
   int choice = 1;
-  bool done = false;
-  while (!done && !ui.input.quitRequested) {
+  while (!ui.input.quitRequested) {
     ui.console.SetWholeScreen();
     FillArea(ui.cells, 1, 1, 53, kScreenRows, kWhiteOnBlack);
     FillArea(ui.cells, 54, 6, kScreenColumns, kScreenRows, kWhiteOnBlack);
-    ui.helpTopic = 27;
+    ui.helpTopic = kOtherTopic;
     ShowOtherRoutesMenu(context, choice);
     FillArea(ui.cells, 1, 1, 52, 5, kWhiteOnBlack);
     ui.console.SetWholeScreen();
-    if (choice >= kOtherColour && choice <= kSpecial2Colour) ui.helpTopic = 28;
-    switch (choice) {
-      case kEditRoute:
-        RunRouteEditor(context, state);
-        break;
-      case kOtherColour:
-        ChooseRouteColour(context, RouteKind::kOther);
-        break;
-      case kSpecialColour:
-        ChooseRouteColour(context, RouteKind::kSpecial);
-        break;
-      case kSpecial2Colour:
-        ChooseRouteColour(context, RouteKind::kSpecial2);
-        break;
-      case kHideNumbers:
-        ui.helpTopic = 29;
-        SetRouteNumberHiding(context);
-        break;
-      case kHideStopCounts:
-        ui.helpTopic = 26;
-        SetStopCountHiding(context);
-        break;
-      default:
-        done = true;
-        break;
-    }
+    if (choice == kBack) return;
+    RunMenuItem(ui, kOtherItems, choice, tasks);
   }
 }
 

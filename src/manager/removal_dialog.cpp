@@ -1,7 +1,7 @@
 #include "manager/removal_dialog.h"
 
-#include "browser/screen_area.h"
 #include "database/system_removal.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/message_box.h"
 

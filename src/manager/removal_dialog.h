@@ -2,7 +2,7 @@
 // The manager's Remove item: the warning screen and two confirmations before a user system
 // is emptied. The built-in city cannot be removed.
 
-#include "manager/run_manager.h"
+#include "manager/manager_parts.h"
 
 namespace qv {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "browser/screen_area.h"
 #include "database/work_files.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"

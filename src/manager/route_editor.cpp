@@ -5,23 +5,25 @@
 #include <string>
 #include <vector>
 
-#include "browser/screen_area.h"
 #include "database/core_stop_upkeep.h"
 #include "database/model_access.h"
+#include "database/name_text.h"
 #include "database/near_stop_names.h"
 #include "database/route_order.h"
+#include "database/route_places.h"
+#include "database/route_stop_edits.h"
 #include "database/route_table.h"
 #include "database/work_files.h"
-#include "engine/name_text.h"
 #include "manager/entry_fields.h"
 #include "manager/operator_keys.h"
-#include "manager/route_places.h"
 #include "manager/route_screen.h"
 #include "manager/save_question.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/input.h"
 #include "ui/line_editor.h"
 #include "ui/menu.h"
+#include "ui/menu_table.h"
 #include "ui/message_box.h"
 #include "ui/screen_image.h"
 
@@ -29,9 +31,10 @@ namespace qv {
 
 namespace {
 
-enum RouteItem { kAdd = 1, kEdit, kDelete, kPlaceAdjust, kDayNight, kWeekday, kLimited, kLeave };
+enum RouteItem { kAdd = 1, kLeave = 8 };
 
-constexpr std::string_view kDeletedRouteText = "XXX";
+constexpr int kRouteTopic = 31;
+
 constexpr int kPromptColumn = 2;
 constexpr int kNameLimit = 30;
 constexpr int kIndexLimit = 2;
@@ -75,7 +78,7 @@ class RouteEditor {
     // is put back before they are drawn again, so no part of an old range stays.
     const SavedCells titleRow(ui_.cells, 53, 1, kScreenColumns, 1);
     for (;;) {
-      ui_.helpTopic = 31;
+      ui_.helpTopic = kRouteTopic;
       stops_ = RouteStopList(city_, routeText_);
       const int route = FindOtherRoute(city_, routeText_);
       if (firstPass && route == 0 && city_.otherRouteCount >= kMaxOtherRoutes) {
@@ -91,7 +94,7 @@ class RouteEditor {
       DrawRouteScreen(context_, {routeText_, stops_, dayOnly_, everyDay_});
       // Add asks for the next stop at once, over the list redrawn with the last one.
       if (!addAgain_) ShowEditMenu(choice);
-      RunAction(choice);
+      RunMenuItem(ui_, kItems, choice, *this);
       ui_.console.SetAttribute(kWhiteOnBlack);
       ClearPromptRows(ui_);
       if (choice == kLeave) return;
@@ -99,6 +102,8 @@ class RouteEditor {
   }
 
  private:
+  static const MenuItem<RouteEditor> kItems[kLeave];
+
   void ShowEditMenu(int& choice) {
     TextConsole& console = ui_.console;
     FillArea(ui_.cells, 54, 9, kScreenColumns, kScreenRows, kWhiteOnBlack);
@@ -106,42 +111,7 @@ class RouteEditor {
     WriteAt(console, 55, 10, "Edit Route: ");
     console.WriteText(routeText_);
     DrawBox(ui_, 15, 54, 11, 78, 23, true);
-    const std::vector<std::string> items{" Add    Stop        ", " Edit   Stop        ",
-                                         " Delete Stop        ", " No. Place Adjust   ",
-                                         " Day/Night          ", " Weekday Travel Only",
-                                         " Limited            ", " Leave              "};
-    ShowMenu(ui_, 15, 55, 12, items, choice);
-  }
-
-  void RunAction(int choice) {
-    switch (choice) {
-      case kAdd:
-        Add();
-        break;
-      case kEdit:
-        Edit();
-        break;
-      case kDelete:
-        Delete();
-        break;
-      case kPlaceAdjust:
-        AdjustPlaces();
-        break;
-      case kDayNight:
-        ui_.helpTopic = 45;
-        SetRouteCode(true);
-        break;
-      case kWeekday:
-        ui_.helpTopic = 46;
-        SetRouteCode(false);
-        break;
-      case kLimited:
-        Limited();
-        break;
-      default:
-        Leave();
-        break;
-    }
+    ShowMenu(ui_, 15, 55, 12, MenuLabels(kItems), choice);
   }
 
   int Count() const { return static_cast<int>(stops_.size()); }
@@ -212,7 +182,6 @@ class RouteEditor {
 
   void Add() {
     addAgain_ = false;
-    ui_.helpTopic = 32;
     WriteActionTitle(ui_, "Add Stop");
     if (city_.routeStopCount >= kMaxRouteStops) {
       ShowMessage(ui_, "Too many records (1500)");
@@ -232,14 +201,7 @@ class RouteEditor {
     if (name.empty()) return;
 
     // Whole before it is placed: its own place, range, marker and ring.
-    const int k = city_.routeStopCount + 1;
-    RouteStop stop;
-    stop.routeText = routeText_;
-    stop.terminal = 'm';
-    stop.prevSameRoute = static_cast<std::int16_t>(k);
-    city_.routeStops[k] = stop;
-    SetRouteStopCount(city_, k);
-    AssignStop(city_, context_.files, k, name);
+    const int k = AppendRouteStop(city_, context_.files, routeText_, name);
     stops_.push_back(k);
 
     ShowPlaceMode(ui_);
@@ -247,8 +209,7 @@ class RouteEditor {
     const std::string offered =
         Count() == 1 ? "1" : (highest >= kHighestPlace ? "" : std::to_string(highest + 1));
     const std::optional<int> place = AskPlace(name, offered);
-    if (place && MakeRoomAtPlace(city_, stops_, k, *place)) {
-      city_.routeStops[k].place = static_cast<std::uint8_t>(*place);
+    if (place && PlaceRouteStop(city_, stops_, k, *place)) {
       EnsureRouteRecord();
       MarkChanged();
       addAgain_ = true;
@@ -256,11 +217,10 @@ class RouteEditor {
     }
     if (place) ShowMessage(ui_, "Cannot insert (255)");
     stops_.pop_back();
-    SetRouteStopCount(city_, k - 1);
+    DropLastRouteStop(city_);
   }
 
   void Edit() {
-    ui_.helpTopic = 33;
     WriteActionTitle(ui_, "Edit Stop");
     ShowIndexMode(ui_);
     const int index = AskIndex(23, "INDEX # of stop to edit: ");
@@ -285,15 +245,10 @@ class RouteEditor {
     ShowRowMode(ui_, index);
     const std::optional<int> place = AskPlace(name, std::to_string(copy.place));
     if (!place) return;
-    if (!MakeRoomAtPlace(city_, stops_, k, *place)) {
-      ShowMessage(ui_, "Cannot insert (255)");
-      return;
-    }
-    city_.routeStops[k].place = static_cast<std::uint8_t>(*place);
+    if (!PlaceRouteStop(city_, stops_, k, *place)) ShowMessage(ui_, "Cannot insert (255)");
   }
 
   void Delete() {
-    ui_.helpTopic = 34;
     WriteActionTitle(ui_, "Delete Stop");
     if (Count() == 0) {
       FillArea(ui_.cells, 1, 22, kScreenColumns, kScreenRows, kWhiteOnBlack);
@@ -320,12 +275,11 @@ class RouteEditor {
     SetCursorVisible(ui_, false);
     if (!yes) return;
     goneNames_.push_back(RouteStopName(city_, k));
-    city_.routeStops[k].routeText = kDeletedRouteText;
+    MarkRouteStopDeleted(city_, k);
     MarkChanged();
   }
 
   void AdjustPlaces() {
-    ui_.helpTopic = 35;
     WriteActionTitle(ui_, "Adjust Places");
     ShowIndexMode(ui_);
     const int from = AskIndex(23, "Starting Index# Change: ");
@@ -380,15 +334,12 @@ class RouteEditor {
     WriteRoutesWork(city_, context_.files, context_.messages);
   }
 
-  void SetRange(int a, int b) {
-    for (int index = 1; index <= Count(); ++index) {
-      city_.routeStops[RecordOf(index)].inRange = a != 0 && index >= a && index <= b;
-    }
+  void SetRange(int first, int last) {
+    SetLimitedRange(city_, stops_, first, last);
     MarkChanged();
   }
 
   void Limited() {
-    ui_.helpTopic = 36;
     WriteActionTitle(ui_, "Limited Range");
     ui_.console.SetAttribute(kBlackOnGrey);
     WriteAt(ui_.console, 5, 22, "Range if limited bus (Escape to clear)     ");
@@ -446,9 +397,20 @@ class RouteEditor {
   std::vector<StopName> goneNames_;  // the names of stops deleted or renamed on this visit
 };
 
+const MenuItem<RouteEditor> RouteEditor::kItems[kLeave] = {
+    {" Add    Stop        ", 32, [](RouteEditor& editor) { editor.Add(); }},
+    {" Edit   Stop        ", 33, [](RouteEditor& editor) { editor.Edit(); }},
+    {" Delete Stop        ", 34, [](RouteEditor& editor) { editor.Delete(); }},
+    {" No. Place Adjust   ", 35, [](RouteEditor& editor) { editor.AdjustPlaces(); }},
+    {" Day/Night          ", 45, [](RouteEditor& editor) { editor.SetRouteCode(true); }},
+    {" Weekday Travel Only", 46, [](RouteEditor& editor) { editor.SetRouteCode(false); }},
+    {" Limited            ", 36, [](RouteEditor& editor) { editor.Limited(); }},
+    {" Leave              ", kRouteTopic, [](RouteEditor& editor) { editor.Leave(); }},
+};
+
 // " Route No. to Edit? ": up to 3 characters, upper-cased; empty when cancelled.
 std::string AskRouteText(Ui& ui) {
-  ui.helpTopic = 31;
+  ui.helpTopic = kRouteTopic;
   TextConsole& console = ui.console;
   console.SetWholeScreen();
   FillArea(ui.cells, 54, 22, kScreenColumns, 23, kWhiteOnBlack);

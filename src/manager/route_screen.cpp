@@ -1,8 +1,8 @@
 #include "manager/route_screen.h"
 
-#include "browser/screen_area.h"
 #include "database/model_access.h"
 #include "manager/operator_keys.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 
 namespace qv {

@@ -1,64 +1,22 @@
 #include "manager/run_manager.h"
 
 #include "browser/database_panel.h"
-#include "browser/screen_area.h"
 #include "database/manager_files.h"
 #include "database/work_files.h"
-#include "manager/alias_editor.h"
-#include "manager/core_menu.h"
 #include "manager/database_choice.h"
 #include "manager/enter_manager.h"
-#include "manager/general_setup.h"
 #include "manager/manager_menu.h"
-#include "manager/other_routes_menu.h"
-#include "manager/removal_dialog.h"
 #include "manager/save_question.h"
-#include "manager/setup_help.h"
 #include "platform/program_stop.h"
+#include "ui/console_helpers.h"
 #include "ui/draw_box.h"
 #include "ui/menu.h"
-#include "ui/message_box.h"
 
 namespace qv {
 
 namespace {
 
 constexpr std::uint8_t kVerticalLine = 179;
-
-// Core and Other need a locked general setup that names their system.
-bool Refused(Ui& ui, const GeneralSetup& general, std::string_view systemName,
-             std::string_view notSelected) {
-  if (general.lockState == static_cast<std::uint8_t>(LockState::kOpen)) {
-    ShowMessage(ui, "Must do General Setup");
-  } else if (systemName.empty()) {
-    ShowMessage(ui, notSelected);
-  } else {
-    return false;
-  }
-  return true;
-}
-
-void RunCoreItem(ManagerParts& parts) {
-  const GeneralSetup& general = parts.context.city.general;
-  Ui& ui = parts.context.ui;
-  if (Refused(ui, general, general.coreName.view(), "Core not selected")) return;
-  RunCoreMenu(parts.context);
-}
-
-void RunOtherItem(ManagerParts& parts) {
-  const GeneralSetup& general = parts.context.city.general;
-  if (Refused(parts.context.ui, general, general.otherName.view(), "Other Not selected")) return;
-  RunOtherRoutesLoop(parts.context, parts.state);
-}
-
-void RunAliasItem(SystemContext& context) {
-  Ui& ui = context.ui;
-  ui.pageButtons = true;
-  int count = 0;
-  EditAliases(context, count);
-  ui.pageButtons = false;
-  WriteAliasesWork(context.city, context.files, count, context.messages);
-}
 
 void DrawMenuScreen(ManagerParts& parts) {
   Ui& ui = parts.context.ui;
@@ -81,7 +39,7 @@ void RunMenuCycle(ManagerParts& parts) {
   SystemContext& context = parts.context;
   Ui& ui = context.ui;
   ManagerState& state = parts.state;
-  ui.helpTopic = 6;
+  ui.helpTopic = kManagerMenuTopic;
   ui.boxShadows = true;
   DrawMenuScreen(parts);
 
@@ -93,33 +51,7 @@ void RunMenuCycle(ManagerParts& parts) {
   FillArea(ui.cells, 52, 21, kScreenColumns, kScreenRows, kWhiteOnBlack);
   ui.console.SetWindow(55, 1, kScreenColumns, kScreenRows);
 
-  switch (state.menuChoice) {
-    case kGeneralItem:
-      RunGeneralSetup(context);
-      ui.console.SetWholeScreen();
-      break;
-    case kCoreItem:
-      RunCoreItem(parts);
-      break;
-    case kOtherItem:
-      RunOtherItem(parts);
-      break;
-    case kAliasItem:
-      RunAliasItem(context);
-      break;
-    case kStopNamesItem:
-      ui.helpTopic = 5;
-      parts.host.RunStopNames();
-      break;
-    case kRemoveItem:
-      RunRemovalDialog(parts);
-      break;
-    case kHelpItem:
-      ShowSetupHelp(ui);
-      break;
-    default:
-      break;
-  }
+  RunManagerMenuItem(parts, state.menuChoice);
   if (state.routesChanged && !(state.saveAsked && !state.saveAnswer)) {
     SaveOtherNetwork(context.city, context.files, context.messages);
     state.routesChanged = false;

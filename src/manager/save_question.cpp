@@ -1,6 +1,5 @@
 #include "manager/save_question.h"
 
-#include "browser/screen_area.h"
 #include "manager/operator_keys.h"
 #include "ui/console_helpers.h"
 #include "ui/draw_box.h"

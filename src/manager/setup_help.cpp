@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "browser/screen_area.h"
 #include "manager/operator_keys.h"
 #include "ui/command_labels.h"
+#include "ui/console_helpers.h"
 #include "ui/help_viewer.h"
 #include "ui/input.h"
 

@@ -6,7 +6,7 @@
 #include "cli/json.h"
 #include "cli/route.h"
 #include "cli/text.h"
-#include "engine/main_screen.h"
+#include "database/city_model.h"
 #include "engine/other_directions.h"
 #include "engine/query_driver.h"
 #include "engine/stop_suggestions.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/text.h"
-#include "engine/name_text.h"
+#include "database/name_text.h"
 #include "engine/stop_suggestions.h"
 #include "engine/stops.h"
 

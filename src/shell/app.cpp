@@ -3,8 +3,8 @@
 #include <string>
 
 #include "browser/route_lookup.h"
+#include "database/name_text.h"
 #include "engine/main_screen.h"
-#include "engine/name_text.h"
 #include "engine/query_driver.h"
 #include "manager/run_manager.h"
 #include "platform/program_stop.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers over the text console that every screen uses: the sixteen text colours by
-// name and the two plain attributes, both colours at once, text at a cell, and a guard that
-// puts the console back.
+// name and the two plain attributes, both colours at once, text at a cell, blank areas, and a
+// guard that puts the console back.
 
 #include <cstdint>
 #include <string_view>
@@ -43,6 +43,14 @@ inline void SetColours(TextConsole& console, int text, int back) {
 inline void WriteAt(TextConsole& console, int column, int row, std::string_view text) {
   console.GotoCell(column, row);
   console.WriteText(text);
+}
+
+// Blanks in `attribute` straight into the cells; the console is left alone.
+inline void FillArea(ScreenCells& cells, int left, int top, int right, int bottom,
+                     std::uint8_t attribute) {
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = left; column <= right; ++column) cells.Put(column, row, ' ', attribute);
+  }
 }
 
 // Keeps the console's window, the cursor within it and the attribute, and puts them back

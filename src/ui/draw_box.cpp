@@ -35,7 +35,7 @@ BoxColours ResolveBoxColours(const Palette& palette, std::uint8_t boxColourCode)
 }
 
 void DrawBox(Ui& ui, std::uint8_t boxColourCode, int left, int top, int right, int bottom,
-             bool clearInside) {
+             bool clearInside, BoxShadow shadow) {
   TextConsole& console = ui.console;
   ScreenCells& cells = ui.cells;
   const BoxColours colours = ResolveBoxColours(ui.palette, boxColourCode);
@@ -64,7 +64,9 @@ void DrawBox(Ui& ui, std::uint8_t boxColourCode, int left, int top, int right, i
     cells.Put(right, row, kVertical, frame);
   }
 
-  if (ui.boxShadows && bottom < kScreenRows && right < kScreenColumns) {
+  const bool shadowed =
+      shadow == BoxShadow::kAlways || (shadow == BoxShadow::kAsScreen && ui.boxShadows);
+  if (shadowed && bottom < kScreenRows && right < kScreenColumns) {
     DrawShadow(cells, left, top, right, bottom);
   }
   console.GotoCell(left, top);

@@ -16,12 +16,16 @@ struct BoxColours {
 };
 BoxColours ResolveBoxColours(const Palette& palette, std::uint8_t boxColourCode);
 
+// Whether a box casts a shadow: as the screen under it does (ui.boxShadows), or always or
+// never, for the boxes that look the same over every screen.
+enum class BoxShadow { kAsScreen, kAlways, kNever };
+
 // Draws the frame with corners (left, top) and (right, bottom), absolute and 1-based;
-// clears the inside when asked; draws the shadow while ui.boxShadows is set and the box
+// clears the inside when asked; draws the shadow where `shadow` asks for one and the box
 // leaves room for it (bottom < 25 and right < 80). Leaves the whole screen as window, the
 // box's colours as attribute and the cursor at (left, top).
 // Pre: 1 <= left < right <= 80 and 1 <= top < bottom <= 25.
 void DrawBox(Ui& ui, std::uint8_t boxColourCode, int left, int top, int right, int bottom,
-             bool clearInside);
+             bool clearInside, BoxShadow shadow = BoxShadow::kAsScreen);
 
 }  // namespace qv

@@ -27,10 +27,10 @@ void Highlight(ScreenCells& cells, int left, int right, int row) {
 void DrawHelpBox(Ui& ui) {
   TextConsole& console = ui.console;
   if (ui.monoAdapter) {
-    DrawBox(ui, kWhite, 15, 3, 65, 19, false);
+    DrawBox(ui, kWhite, 15, 3, 65, 19, false, BoxShadow::kAlways);
     console.SetAttribute(kWhiteOnBlack);
   } else {
-    DrawBox(ui, kBlack, 15, 3, 65, 19, false);
+    DrawBox(ui, kBlack, 15, 3, 65, 19, false, BoxShadow::kAlways);
   }
   console.SetWindow(16, 4, 64, 18);
   console.ClearWindow();
@@ -66,8 +66,6 @@ void DiscardTypeAhead(Ui& ui) {
 void ShowHelp(Ui& ui) {
   TextConsole& console = ui.console;
   const ConsoleStateGuard kept(console);
-  const bool shadows = ui.boxShadows;
-  ui.boxShadows = true;
   SetCursorVisible(ui, false);
   const SavedCells covered(ui.cells, 15, 3, 66, 20);
 
@@ -85,7 +83,6 @@ void ShowHelp(Ui& ui) {
   DiscardTypeAhead(ui);
 
   covered.Restore(ui.cells);
-  ui.boxShadows = shadows;
 }
 
 void ShowHelpPanel(Ui& ui, std::uint8_t topic) {

@@ -81,14 +81,12 @@ Answer ReadAnswer(Ui& ui, int answerRow) {
 
 void ShowMessage(Ui& ui, std::string_view text, MessageStyle style, MessageWait wait) {
   TextConsole& console = ui.console;
-  const bool shadows = ui.boxShadows;
-  ui.boxShadows = true;
   const ConsoleStateGuard kept(console);
   const SavedCells covered(ui.cells, kBoxLeft, 8, kSavedRight, 16);
 
   const bool notice = style == MessageStyle::kNotice;
   DrawBox(ui, notice ? ui.palette.noticeFrame : ui.palette.alertFrame, kBoxLeft, 9, kBoxRight, 15,
-          true);
+          true, BoxShadow::kAlways);
   FillWindow(console, 26, 10, 54, 14,
              notice ? MakeAttribute(kWhite, ui.palette.panelBack) : kBlackOnGrey);
   WriteAt(console, kTextColumn, 11, Clip(text));
@@ -100,14 +98,11 @@ void ShowMessage(Ui& ui, std::string_view text, MessageStyle style, MessageWait 
   WaitToDismiss(ui, wait);
 
   covered.Restore(ui.cells);
-  ui.boxShadows = shadows;
 }
 
 bool AskYesNo(Ui& ui, std::string_view question, bool& cancelled, QuestionPlace place) {
   TextConsole& console = ui.console;
   cancelled = false;
-  const bool shadows = ui.boxShadows;
-  ui.boxShadows = true;
   const int top = place == QuestionPlace::kLow ? 14 : 9;
   const std::uint8_t attribute = console.attribute();
   const int column = console.AbsoluteColumn();
@@ -115,7 +110,7 @@ bool AskYesNo(Ui& ui, std::string_view question, bool& cancelled, QuestionPlace 
   SetCursorVisible(ui, false);
   const SavedCells covered(ui.cells, kBoxLeft, top, kSavedRight, top + 7);
 
-  DrawBox(ui, ui.palette.noticeFrame, kBoxLeft, top, kBoxRight, top + 6, false);
+  DrawBox(ui, ui.palette.noticeFrame, kBoxLeft, top, kBoxRight, top + 6, false, BoxShadow::kAlways);
   FillWindow(console, 26, top + 1, 54, top + 5, kBlackOnGrey);
   WriteAt(console, kTextColumn, top + 2, Clip(question));
   console.NewLine();
@@ -132,7 +127,6 @@ bool AskYesNo(Ui& ui, std::string_view question, bool& cancelled, QuestionPlace 
   SetCursorVisible(ui, true);
   // The window is the whole screen now, so the cursor goes back to its screen cell.
   console.GotoCell(column, row);
-  ui.boxShadows = shadows;
   return answer == Answer::kYes;
 }
 

@@ -215,7 +215,6 @@ TEST_F(OtherDirectionsTest, MultiRidePanelWritesEachRideUnderItsHeading) {
   EXPECT_EQ(ui.console.window(), (WindowRect{2, 1, 67, 25}));
   EXPECT_EQ(engine.directions.startFieldRoute, "T5");
   EXPECT_TRUE(engine.it.otherRouteShown);
-  EXPECT_TRUE(engine.directions.directionsDrawn);
   EXPECT_TRUE(PanelSaved());
 }
 

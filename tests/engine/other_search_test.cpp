@@ -94,7 +94,6 @@ TEST_F(OtherSearchTest, OneRidePrintsItsPanelAtOnce) {
 
   EXPECT_TRUE(engine.it.otherRouteShown);
   EXPECT_FALSE(RidesShown());
-  EXPECT_TRUE(engine.directions.directionsDrawn);
   EXPECT_EQ(engine.directions.startFieldRoute, "77");
   EXPECT_EQ(engine.directions.destFieldRoute, "77");
   EXPECT_TRUE(PanelSaved());

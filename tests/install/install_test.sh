@@ -27,6 +27,7 @@ city="general subway direct three norton ralph alice cramdon"
 
 [ -x "$program_dir/qvdir" ] || fail "no program in $program_dir"
 [ -f "$program_dir/tran.hlp" ] || fail "no tran.hlp"
+[ -x "$program_dir/qvdir-serve" ] || fail "no web server program in $program_dir"
 for base in $city; do
   cmp -s "$program_dir/$base.trn" "$build/run/$base.trn" || fail "$base.trn is not the build's"
   cmp -s "$program_dir/$base.tr1" "$build/run/$base.trn" || fail "$base.tr1 is not the pristine city"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,38 @@ TEST(CoreMenuTest, HideStopCountAsks) {
     f.platform.Key(c.answer);
     EXPECT_FALSE(f.Run());
     EXPECT_EQ(f.city.general.hideCoreStopCount, c.after) << c.answer;
+  }
+}
+
+// Each task of the core menu, the line editor and the line options waits for the operator
+// under its own help topic.
+TEST(CoreMenuTest, EachTaskWaitsUnderItsHelpTopic) {
+  struct Case {
+    const char* what;
+    std::function<void(Core&)> keys;
+    int topic;
+  };
+  auto item = [](int chosen) { return [chosen](Core& f) { f.Pick(1, chosen); }; };
+  auto editor = [](int chosen) { return [chosen](Core& f) { f.EditorItem(1, chosen); }; };
+  auto option = [](int chosen) {
+    return [chosen](Core& f) { f.EditorItem(1, kOptions).Pick(1, chosen); };
+  };
+  const Case kCases[] = {
+      {"the menu", [](Core&) {}, 9},        {"edit line", item(kEditLine), 14},
+      {"add line", item(kAddLine), 38},     {"delete line", item(kDeleteLine), 39},
+      {"near stops", item(kNearStops), 11}, {"no turn", item(kNoTurn), 12},
+      {"hide count", item(kHideCount), 9},  {"add stop", editor(kAddStop), 15},
+      {"edit stop", editor(kEditStop), 16}, {"insert", editor(kInsert), 17},
+      {"delete", editor(kDelete), 18},      {"options", editor(kOptions), 19},
+      {"car signs", option(kCarSigns), 20}, {"direction", option(kDirection), 21},
+      {"colours", option(kColours), 22},    {"express", option(kExpress), 23},
+      {"line name", option(kLineName), 24},
+  };
+  for (const Case& c : kCases) {
+    Core f;
+    c.keys(f);
+    EXPECT_FALSE(f.Run()) << c.what;
+    EXPECT_EQ(f.ui.helpTopic, c.topic) << c.what;
   }
 }
 

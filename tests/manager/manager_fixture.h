@@ -22,14 +22,18 @@ namespace qv {
 
 class TestHost : public ManagerHost {
  public:
-  TestHost(CityModel& city, FileSystem& files, SystemSlot& system, DatabaseMessages& messages)
-      : city_(city), files_(files), system_(system), messages_(messages) {}
+  TestHost(const Ui& ui, CityModel& city, FileSystem& files, SystemSlot& system,
+           DatabaseMessages& messages)
+      : ui_(ui), city_(city), files_(files), system_(system), messages_(messages) {}
 
   void ReloadSystem() override {
     ++reloads;
     LoadSystemFiles(city_, files_, system_.Extension(), messages_);
   }
-  void RunStopNames() override { ++stopNameVisits; }
+  void RunStopNames() override {
+    ++stopNameVisits;
+    stopNamesTopic = ui_.helpTopic;
+  }
   bool HideUserCityChoice() const override { return hide; }
   WriteResult StoreConfig(SystemSlot system, bool hideUserCityChoice) override {
     const WriteResult result = WriteConfig(files_, Config{true, system, hideUserCityChoice});
@@ -43,8 +47,10 @@ class TestHost : public ManagerHost {
   bool hide = false;
   int reloads = 0;
   int stopNameVisits = 0;
+  int stopNamesTopic = 0;  // the help topic while the browser ran
 
  private:
+  const Ui& ui_;
   CityModel& city_;
   FileSystem& files_;
   SystemSlot& system_;
@@ -70,7 +76,7 @@ struct ManagerFixture : ContextCity {
   }
 
   ManagerState state;
-  TestHost host{city, platform.Files(), system, messages};
+  TestHost host{ui, city, platform.Files(), system, messages};
   ScreenImage fullScreenSave;
   ManagerParts parts{context, state, host, fullScreenSave};
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "database/table_images.h"
 #include "manager/number_hiding.h"
@@ -166,6 +167,21 @@ TEST(RouteDisplayTest, TheOtherRoutesMenuNamesTheSystemsAndCountsTheRecords) {
   Display back(builder);
   back.platform.Key(key::kEscape);
   EXPECT_TRUE(back.Run(loop));
+}
+
+// Each item of the other routes' menu waits for the operator under its own help topic.
+TEST(RouteDisplayTest, EachOtherRoutesItemWaitsUnderItsHelpTopic) {
+  CityBuilder builder = WithSpecial();
+  builder.Route("1", {{"x", 0}, {"y", 4}});
+  const std::pair<int, int> kTopics[] = {{1, 31}, {2, 28}, {3, 28}, {4, 28}, {5, 29}, {6, 26}};
+  for (const auto& [item, topic] : kTopics) {
+    Display f(builder);
+    ManagerState state;
+    for (int k = 1; k < item; ++k) f.platform.Ext(scan::kDown);
+    f.platform.Key(key::kEnter);
+    EXPECT_FALSE(f.Run([&](SystemContext& s) { RunOtherRoutesLoop(s, state); })) << item;
+    EXPECT_EQ(f.ui.helpTopic, topic) << item;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/file_names.h"
@@ -64,6 +65,23 @@ struct Editor : ManagerFixture {
   }
   int at = kAdd;
 };
+
+// Each item of the editor's menu waits for the operator under its own help topic.
+TEST(RouteEditorTest, EachItemWaitsUnderItsHelpTopic) {
+  const std::pair<int, int> kTopics[] = {{kAdd, 32},         {kEdit, 33},     {kDelete, 34},
+                                         {kPlaceAdjust, 35}, {kDayNight, 45}, {kWeekday, 46},
+                                         {kLimited, 36}};
+  for (const auto& [item, topic] : kTopics) {
+    Editor f;
+    f.Route("5").Choose(item);
+    EXPECT_FALSE(f.Run()) << item;
+    EXPECT_EQ(f.ui.helpTopic, topic) << item;
+  }
+  Editor menu;
+  menu.Route("5");
+  EXPECT_FALSE(menu.Run());
+  EXPECT_EQ(menu.ui.helpTopic, 31);
+}
 
 TEST(RouteEditorTest, ANewRouteIsShownAsNewAndGetsItsRecordWithItsFirstStop) {
   Editor typed;

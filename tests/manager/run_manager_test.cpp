@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "database/file_names.h"
 #include "manager/database_choice.h"
@@ -266,6 +267,25 @@ TEST(RunManagerTest, AltXInTheCoreLineEditorKeepsTheEditsForTheSaveQuestion) {
   const std::vector<std::uint8_t> subway = f.FileBytes("subway.tr2");
   ASSERT_EQ(subway.size(), 10230u);
   EXPECT_EQ(std::string(subway.begin() + 31, subway.begin() + 37), std::string("\x05") + "davis");
+}
+
+// Each item of the main menu waits for the operator under its screen's help topic.
+TEST(RunManagerTest, EachItemWaitsUnderItsHelpTopic) {
+  const std::pair<int, int> kTopics[] = {
+      {kGeneralItem, 7}, {kCoreItem, 9}, {kOtherItem, 27}, {kAliasItem, 30}};
+  for (const auto& [item, topic] : kTopics) {
+    Visit f;
+    CityBuilder().WriteFiles(f.platform.Files(), ".tr2");
+    f.EnterUserSystem1();
+    Choose(f.platform, 1, item);
+    EXPECT_FALSE(f.Run()) << item;
+    EXPECT_EQ(f.ui.helpTopic, topic) << item;
+  }
+  Visit browser;
+  browser.EnterUserSystem1();
+  Choose(browser.platform, 1, kStopNamesItem);
+  EXPECT_FALSE(browser.Run());
+  EXPECT_EQ(browser.host.stopNamesTopic, 5);
 }
 
 TEST(RunManagerTest, StopNamesOpenTheBrowsersManagerMenu) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "server/running_server.h"
@@ -172,6 +173,8 @@ TEST_F(WebServerTest, OneLineIsLoggedForEachRequest) {
     ASSERT_TRUE(std::regex_match(text, match, line)) << text;
     seen.push_back(match[1].str() + " " + match[2].str());
   }
+  // Each worker logs after it answers, so two requests' lines may come in either order.
+  std::sort(seen.begin(), seen.end());
   EXPECT_EQ(seen, (std::vector<std::string>{"/api/v1/systems 200", "/nothing 404"}));
 }
 

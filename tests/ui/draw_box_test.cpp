@@ -102,6 +102,24 @@ TEST_F(DrawBoxTest, TheShadowOnlyRecoloursTheCellsBelowAndRight) {
   EXPECT_EQ(ui.cells.Attr(21, 5), before.Attr(21, 5));
 }
 
+// A box that asks for its shadow has it, or not, whatever the screen under it does.
+TEST_F(DrawBoxTest, ABoxMayCastItsShadowOrNoneWhateverTheScreen) {
+  for (const bool screenShadows : {false, true}) {
+    ui.boxShadows = screenShadows;
+    FillWithPattern(ui.cells);
+    ScreenCells before = ui.cells;
+    DrawBox(ui, 7, 10, 5, 20, 9, true, BoxShadow::kAlways);
+    EXPECT_EQ(CellsNotInAttr(ui.cells, 11, 10, 21, 10, 0x07), "") << screenShadows;
+    EXPECT_EQ(CellsNotInAttr(ui.cells, 21, 6, 21, 10, 0x07), "") << screenShadows;
+
+    FillWithPattern(ui.cells);
+    before = ui.cells;
+    DrawBox(ui, 7, 10, 5, 20, 9, true, BoxShadow::kNever);
+    EXPECT_EQ(ChangedOutside(before, 10, 5, 20, 9), "") << screenShadows;
+    EXPECT_EQ(ui.boxShadows, screenShadows);
+  }
+}
+
 TEST_F(DrawBoxTest, NoShadowWhenTheBoxTouchesTheBottomRowOrTheRightColumn) {
   struct Case {
     int left, top, right, bottom;

@@ -17,8 +17,6 @@ namespace qv::city {
 
 namespace {
 
-constexpr std::string_view kDeletedRouteText = "XXX";
-
 void CheckRouteText(const RouteStop& stop, int k, Problems& problems) {
   const std::string_view text = stop.routeText.view();
   if (text.empty()) {

@@ -16,8 +16,6 @@ namespace qv::city {
 
 namespace {
 
-constexpr std::string_view kDeletedRouteText = "XXX";
-
 bool HasLowerCase(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "database/name_text.h"
 #include "text_bytes.h"
 
 namespace qv::city {
@@ -12,18 +13,6 @@ constexpr std::size_t kStopNameBytes = 30;
 
 std::string Quoted(std::string_view text) {
   return "\"" + std::string(text) + "\"";
-}
-
-// Trims blanks and lowers A-Z, as the program tidies every typed entry.
-std::string Normalised(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(' ');
-  std::string tidy(text.substr(first, last - first + 1));
-  for (char& c : tidy) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return tidy;
 }
 
 std::string CharacterText(char32_t code) {
@@ -76,7 +65,8 @@ std::string StopNameOf(const toml::node& node, std::string_view what, std::strin
     errors.Add(file, LineOf(node), std::string(what) + " must be a string");
     return {};
   }
-  const std::string tidy = Normalised(text->get());
+  // Tidied as the program tidies every typed entry.
+  const std::string tidy = TidiedName(text->get());
   if (tidy.empty()) {
     errors.Add(file, LineOf(node), std::string(what) + " is empty");
     return {};

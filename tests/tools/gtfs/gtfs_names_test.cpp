@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ascii_folding.h"
+#include "database/name_text.h"
 #include "stop_names.h"
 #include "text_decoding.h"
 
@@ -41,6 +42,19 @@ TEST(StopNames, AreCleanedToWhatTypingGives) {
     ASSERT_TRUE(clean) << name.feed;
     EXPECT_EQ(*clean, name.stored) << name.feed;
     EXPECT_EQ(TypedForm(*clean), *clean) << name.feed;
+  }
+}
+
+// The importer checks its names against what the entry field makes of a typed text: both
+// must give the same.
+TEST(StopNames, TypedFormIsWhatTheEntryFieldLooksUp) {
+  for (const char* typed : {" Elm St. ", "The Mall", "O'Brien's Corner", "'x'y", "x ave", "here",
+                            "  HERE ", "Davis Square", "North [A]_1"}) {
+    StopName field(typed);
+    TidyTypedName(field);
+    RewriteTypedName(field, false);
+    ExpandStreetAbbreviation(field);
+    EXPECT_EQ(TypedForm(typed), field.str()) << typed;
   }
 }
 

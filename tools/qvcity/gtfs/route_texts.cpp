@@ -3,6 +3,7 @@
 #include <set>
 
 #include "ascii_folding.h"
+#include "database/records.h"
 
 namespace qv::gtfs {
 
@@ -60,8 +61,9 @@ std::string FreeLetter(char preferred, const std::set<char>& taken) {
 RouteTexts AssignRouteTexts(const Feed& feed, const std::vector<CityRoute>& routes) {
   RouteTexts result;
   result.texts.resize(routes.size());
-  // "XXX" marks a deleted route stop in the route-stop file: no route may have it.
-  std::set<std::string> used = {"XXX"};
+  // The deleted route stops' mark: no route may have it.
+  const std::string deleted(kDeletedRouteText);
+  std::set<std::string> used = {deleted};
   std::set<char> busLetters;
   std::vector<std::size_t> pending;
   // Bus routes whose own name fits keep it (the busiest, when two have the same name).
@@ -83,9 +85,9 @@ RouteTexts AssignRouteTexts(const Feed& feed, const std::vector<CityRoute>& rout
       }
     }
   }
-  used.erase("XXX");
+  used.erase(deleted);
   for (const std::string& text : used) busLetters.insert(text.front());
-  used.insert("XXX");
+  used.insert(deleted);
   bool rail = false;
   bool ferry = false;
   for (const CityRoute& route : routes) {

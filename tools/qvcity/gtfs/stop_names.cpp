@@ -1,6 +1,7 @@
 #include "stop_names.h"
 
 #include "ascii_folding.h"
+#include "database/name_text.h"
 
 namespace qv::gtfs {
 
@@ -31,26 +32,12 @@ std::string WithoutLeadingThe(std::string name) {
 }  // namespace
 
 std::string ExpandedForm(std::string name) {
-  if (name.size() > 1 && name.back() == '.') name.pop_back();
-  if (name.size() >= 4 && name.size() <= 26 && name.ends_with(" st")) {
-    name += "reet";
-  } else if (name.size() >= 5 && name.size() <= 27 && name.ends_with(" ave")) {
-    name += "nue";
-  }
-  return name;
+  return ExpandedStreetName(std::move(name));
 }
 
 std::string TypedForm(std::string_view text) {
-  std::string name = Trimmed(text);
-  for (char& c : name) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  if (name.starts_with("the ")) name.erase(0, 4);
-  if (const auto apostrophe = name.find('\''); apostrophe != std::string::npos && apostrophe > 0) {
-    name.erase(apostrophe, 1);
-  }
   // The entry field holds 30 characters.
-  return ExpandedForm(name.substr(0, kStopNameLength));
+  return ExpandedForm(RewrittenName(TidiedName(text), false).substr(0, kStopNameLength));
 }
 
 // A stored name is in typed form when typing it gives it back; trailing dots go, and the

@@ -1,6 +1,6 @@
 // The route editor's place arithmetic and its route table.
 
-#include "manager/route_places.h"
+#include "database/route_places.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +56,16 @@ TEST(RoutePlacesTest, MakeRoomAtPlaceMovesTheStopsAtThePlaceAndAbove) {
     others.pop_back();
     EXPECT_EQ(others, c.after) << c.what;
   }
+}
+
+TEST(RoutePlacesTest, PlaceRouteStopTakesThePlaceOnlyWhenRoomIsMade) {
+  Route placed({1, 2, 3, 0});
+  EXPECT_TRUE(PlaceRouteStop(placed.model, placed.list, placed.list.back(), 2));
+  EXPECT_EQ(placed.Places(), (std::vector<int>{1, 3, 4, 2}));
+
+  Route refused({1, 255, 7});
+  EXPECT_FALSE(PlaceRouteStop(refused.model, refused.list, refused.list.back(), 100));
+  EXPECT_EQ(refused.Places(), (std::vector<int>{1, 255, 7}));
 }
 
 TEST(RoutePlacesTest, ShiftPlacesRefusesWhatWouldLeaveTheOrderOrTheRange) {

@@ -1,4 +1,4 @@
-#include "manager/route_places.h"
+#include "database/route_places.h"
 
 #include <algorithm>
 
@@ -13,6 +13,12 @@ bool MakeRoomAtPlace(CityModel& model, std::span<const int> stopList, int placin
   for (int k : stopList) {
     if (moves(k)) ++model.routeStops[k].place;
   }
+  return true;
+}
+
+bool PlaceRouteStop(CityModel& model, std::span<const int> stopList, int k, int p) {
+  if (!MakeRoomAtPlace(model, stopList, k, p)) return false;
+  model.routeStops[k].place = static_cast<std::uint8_t>(p);
   return true;
 }
 

@@ -1,4 +1,4 @@
-#include "engine/name_text.h"
+#include "database/name_text.h"
 
 namespace qv {
 
@@ -13,23 +13,22 @@ constexpr char ToUpper(char c) {
 
 }  // namespace
 
-void TidyTypedName(StopName& text) {
-  const std::string_view typed = text.view();
-  const std::size_t first = typed.find_first_not_of(' ');
-  if (first == std::string_view::npos) {
-    text = StopName();
-    return;
-  }
-  const std::size_t last = typed.find_last_not_of(' ');
-  std::string tidy(typed.substr(first, last - first + 1));
+std::string TidiedName(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(' ');
+  std::string tidy(text.substr(first, last - first + 1));
   for (char& c : tidy) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
-  text = tidy;
+  return tidy;
 }
 
-void RewriteTypedName(StopName& text, bool isDestination) {
-  std::string name = text.str();
+void TidyTypedName(StopName& text) {
+  text = TidiedName(text.view());
+}
+
+std::string RewrittenName(std::string name, bool isDestination) {
   if (name.starts_with("the ")) name.erase(0, 4);
   // An apostrophe that opens the name is kept: it is taken as part of it.
   if (const std::size_t apostrophe = name.find('\'');
@@ -38,7 +37,11 @@ void RewriteTypedName(StopName& text, bool isDestination) {
   }
   if (name == "here") name.clear();
   if (isDestination && name == "davis square") name = "davis";
-  text = name;
+  return name;
+}
+
+void RewriteTypedName(StopName& text, bool isDestination) {
+  text = RewrittenName(text.str(), isDestination);
 }
 
 std::string LowerCaseName(std::string_view text) {
@@ -68,15 +71,18 @@ StopName CapitaliseName(const StopName& text) {
   return name;
 }
 
-void ExpandStreetAbbreviation(StopName& text) {
-  std::string name = text.str();
+std::string ExpandedStreetName(std::string name) {
   if (name.size() > 1 && name.back() == '.') name.pop_back();
   if (name.size() >= 4 && name.size() <= 26 && name.ends_with(" st")) {
     name += "reet";
   } else if (name.size() >= 5 && name.size() <= 27 && name.ends_with(" ave")) {
     name += "nue";
   }
-  text = name;
+  return name;
+}
+
+void ExpandStreetAbbreviation(StopName& text) {
+  text = ExpandedStreetName(text.str());
 }
 
 }  // namespace qv

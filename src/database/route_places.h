@@ -16,6 +16,10 @@ inline constexpr int kLargestPlaceShift = 20;
 // is at 255 already.
 bool MakeRoomAtPlace(CityModel& model, std::span<const int> stopList, int placing, int p);
 
+// Stop `k` of the list takes place p, room made for it first; false, nothing changed, when
+// the room cannot be made. Pre: 1 <= p <= 255.
+bool PlaceRouteStop(CityModel& model, std::span<const int> stopList, int k, int p);
+
 enum class PlaceShift {
   kDone,
   kCannotDecrement,  // the stop before `from` would be at or past the first shifted stop
