@@ -23,6 +23,23 @@ std::string Utf8(std::string_view text) {
   return Cp437ToUtf8(text);
 }
 
+struct Field {
+  const char* key;
+  Json value;
+};
+
+// An object of the fields in their order. The library's initializer-list form copies each
+// field twice or more (a pair of its own, then every time the object grows); the web server
+// builds one such document a request.
+template <typename... Fields>
+Json Object(Fields&&... fields) {
+  Json object = Json::object();
+  Json::object_t& members = object.get_ref<Json::object_t&>();
+  members.reserve(sizeof...(fields));
+  (members.emplace_back(fields.key, std::move(fields.value)), ...);
+  return object;
+}
+
 std::string NetworkName(RouteKind kind) {
   switch (kind) {
     case RouteKind::kSpecial:
@@ -37,25 +54,22 @@ std::string NetworkName(RouteKind kind) {
 
 Json LegJson(const CityModel& city, const CoreLeg& leg) {
   const SignAndDirection sign = LookupSignAndDirection(city, leg.line, leg.board, leg.alight);
-  return Json{{"network", "core"},
-              {"system", Utf8(city.general.coreName)},
-              {"line", leg.line},
-              {"title", Utf8(city.shortLineTitles[leg.line])},
-              {"direction", Utf8(sign.carDirection)},
-              {"towards", Utf8(sign.carSign)},
-              {"board", Shown(CoreStopName(city, leg.line, leg.board))},
-              {"alight", Shown(CoreStopName(city, leg.line, leg.alight))},
-              {"stops", std::abs(leg.board - leg.alight)}};
+  return Object(Field{"network", "core"}, Field{"system", Utf8(city.general.coreName)},
+                Field{"line", leg.line}, Field{"title", Utf8(city.shortLineTitles[leg.line])},
+                Field{"direction", Utf8(sign.carDirection)}, Field{"towards", Utf8(sign.carSign)},
+                Field{"board", Shown(CoreStopName(city, leg.line, leg.board))},
+                Field{"alight", Shown(CoreStopName(city, leg.line, leg.alight))},
+                Field{"stops", std::abs(leg.board - leg.alight)});
 }
 
 Json LegJson(const CityModel& city, const OtherRideLeg& ride) {
-  return Json{{"network", NetworkName(RouteKindOf(city, ride.board))},
-              {"system", Utf8(SystemLabel(city, ride.board))},
-              {"route", Utf8(city.routeStops[ride.board].routeText)},
-              {"towards", Shown(TerminalName(city, ride.board, ride.alight))},
-              {"board", Shown(RouteStopName(city, ride.board))},
-              {"alight", Shown(RouteStopName(city, ride.alight))},
-              {"stops", CountStopsBetween(city, ride.board, ride.alight)}};
+  return Object(Field{"network", NetworkName(RouteKindOf(city, ride.board))},
+                Field{"system", Utf8(SystemLabel(city, ride.board))},
+                Field{"route", Utf8(city.routeStops[ride.board].routeText)},
+                Field{"towards", Shown(TerminalName(city, ride.board, ride.alight))},
+                Field{"board", Shown(RouteStopName(city, ride.board))},
+                Field{"alight", Shown(RouteStopName(city, ride.alight))},
+                Field{"stops", CountStopsBetween(city, ride.board, ride.alight)});
 }
 
 }  // namespace
@@ -68,21 +82,18 @@ Json RouteDocument(const Engine& engine, const QueryResult& result) {
     for (const TripLeg& leg : trip.legs) {
       legs.push_back(std::visit([&](const auto& ride) { return LegJson(city, ride); }, leg));
     }
-    trips.push_back(Json{{"legs", std::move(legs)}});
+    trips.push_back(Object(Field{"legs", std::move(legs)}));
   }
   Json express = Json::array();
   for (const auto& line : result.express.lines) {
     if (!line.empty()) express.push_back(Utf8(line));
   }
-  const Json answer{{"system", Utf8(city.general.systemName)},
-                    {"from", Shown(engine.it.shownStart)},
-                    {"to", Shown(engine.it.shownDest)},
-                    {"night", !engine.context.travel.dayTravel},
-                    {"weekend", !engine.context.travel.weekdayTravel},
-                    {"ignoreCore", engine.context.travel.ignoreCore},
-                    {"trips", std::move(trips)},
-                    {"express", std::move(express)}};
-  return answer;
+  return Object(Field{"system", Utf8(city.general.systemName)},
+                Field{"from", Shown(engine.it.shownStart)}, Field{"to", Shown(engine.it.shownDest)},
+                Field{"night", !engine.context.travel.dayTravel},
+                Field{"weekend", !engine.context.travel.weekdayTravel},
+                Field{"ignoreCore", engine.context.travel.ignoreCore},
+                Field{"trips", std::move(trips)}, Field{"express", std::move(express)});
 }
 
 Json UnmatchedDocument(const CityModel& city, const std::vector<UnmatchedName>& unmatched) {
