@@ -16,10 +16,6 @@
 
 namespace qv {
 
-// Beyond these a request is refused before it is handled.
-inline constexpr std::size_t kMaxTargetBytes = 2048;  // path and query: 414
-inline constexpr std::size_t kMaxHeaderBytes = 8192;  // all header fields: 431
-
 // Each open connection holds a worker (the HTTP library's model), so there are many.
 inline constexpr int kDefaultWorkers = 64;
 

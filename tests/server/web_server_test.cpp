@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "server/http_frame.h"
 #include "server/running_server.h"
 #include "support/boston_city.h"
 #include "support/temp_dir.h"
