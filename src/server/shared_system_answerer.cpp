@@ -34,10 +34,20 @@ bool DoesNotApply(const SystemSummary& summary, const TravelSwitches& switches) 
          (switches.ignoreCore && !summary.ignoreCoreApplies);
 }
 
-// The command line's JSON document after the outcome.
-Json WithOutcome(std::string_view outcome, Json answer) {
-  Json document{{"outcome", std::string(outcome)}};
-  for (auto& [key, value] : answer.items()) document[key] = std::move(value);
+// Moves the fields of from after those of to. An object that grows copies every field it
+// holds, so to is given room for them all first, and for extra more.
+void MoveFields(Json& from, Json& to, std::size_t extra = 0) {
+  Json::object_t& source = from.get_ref<Json::object_t&>();
+  Json::object_t& target = to.get_ref<Json::object_t&>();
+  target.reserve(target.size() + source.size() + extra);
+  for (auto& [key, value] : source) target.emplace_back(key, std::move(value));
+}
+
+// The command line's JSON document after the outcome, with room for extra more fields.
+Json WithOutcome(std::string_view outcome, Json answer, std::size_t extra = 0) {
+  Json document = Json::object();
+  document.get_ref<Json::object_t&>().emplace_back("outcome", outcome);
+  MoveFields(answer, document, extra);
   return document;
 }
 
@@ -64,8 +74,11 @@ void AddLegColours(Json& document, const CityModel& city, const QueryResult& res
     Json& legs = trips[t]["legs"];
     const std::vector<TripLeg>& shown = result.trips[t].legs;
     for (std::size_t l = 0; l < shown.size() && l < legs.size(); ++l) {
-      legs[l]["colour"] =
-          std::visit([&](const auto& leg) { return LegColour(city, leg); }, shown[l]);
+      Json leg = Json::object();
+      MoveFields(legs[l], leg, 1);
+      leg.get_ref<Json::object_t&>().emplace_back(
+          "colour", std::visit([&](const auto& ride) { return LegColour(city, ride); }, shown[l]));
+      legs[l] = std::move(leg);
     }
   }
 }
@@ -154,7 +167,7 @@ RouteReply SharedSystemAnswerer::Answer(Worker& worker, const RouteRequest& requ
   if (!unmatched.empty()) {
     return {RouteStatus::kUnmatched, WithOutcome("unmatched", UnmatchedDocument(city, unmatched))};
   }
-  const RouteAnswer answer = AskForRoute(engine, request.start, request.dest);
+  RouteAnswer answer = AskForRoute(engine, request.start, request.dest);
   if (engine.it.transferCacheGrown) {
     engine.it.transferCacheGrown = false;
     std::string problem;
@@ -165,9 +178,9 @@ RouteReply SharedSystemAnswerer::Answer(Worker& worker, const RouteRequest& requ
   }
   switch (answer.result.outcome) {
     case QueryOutcome::kShown: {
-      Json document = WithOutcome("found", RouteDocument(engine, answer.result));
+      Json document = WithOutcome("found", RouteDocument(engine, answer.result), 1);
       AddLegColours(document, city, answer.result);
-      document["text"] = answer.text;
+      document.get_ref<Json::object_t&>().emplace_back("text", std::move(answer.text));
       return {RouteStatus::kFound, std::move(document)};
     }
     case QueryOutcome::kCancelled:

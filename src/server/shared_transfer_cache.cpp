@@ -12,10 +12,10 @@ SharedTransferCache::SharedTransferCache(const TransferCache& loaded, std::strin
     : files_(std::move(directory)), extension_(std::move(extension)), cache_(loaded) {}
 
 void SharedTransferCache::Refresh(TransferCache& cache, std::uint64_t& version) const {
+  if (version == version_.load(std::memory_order_acquire)) return;
   const std::lock_guard lock(mutex_);
-  if (version == version_) return;
   cache = cache_;
-  version = version_;
+  version = version_.load(std::memory_order_relaxed);
 }
 
 bool SharedTransferCache::Merge(const TransferCache& grown, std::string& problem) {
@@ -29,7 +29,7 @@ bool SharedTransferCache::Merge(const TransferCache& grown, std::string& problem
     added = true;
   }
   if (!added || retired_) return true;
-  ++version_;
+  version_.fetch_add(1, std::memory_order_release);
   try {
     SaveTransferCache(cache_, files_, extension_);
   } catch (const ProgramStop& stop) {

@@ -5,6 +5,7 @@
 // time, each holding every route remembered before it: two workers never tear the file nor
 // drop each other's routes.
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -32,7 +33,8 @@ class SharedTransferCache {
 
  private:
   mutable std::mutex mutex_;
-  std::uint64_t version_ = 1;
+  // Read without the lock first: most requests find nothing new.
+  std::atomic<std::uint64_t> version_ = 1;
   bool retired_ = false;
   FileSystem files_;
   std::string extension_;
