@@ -1,8 +1,8 @@
 // qvdir --serve under load: 64 riders, each on its own keep-alive connection, ask random
 // Boston pairs for 30 seconds over the loopback, every answer checked against the command
-// line's; side by side, in turns, the same riders ask a server of the same HTTP library,
-// threads and settings for a static answer of the same size. Prints requests a second,
-// the median and 99th percentile, and the ratio of the two rates.
+// line's; side by side, in turns, the same riders ask for a static answer of the same size
+// the same server but for its answers, and the HTTP library bare. Prints requests a
+// second, the median and 99th percentile, and the ratios of the rates.
 //
 //   bench_server_load [SECONDS [RIDERS]]   (default 30 s each phase, 64 riders; one rider
 //                                           and one worker: what one core answers)
@@ -13,6 +13,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -24,6 +26,7 @@
 #include "cli/text.h"
 #include "engine/stops.h"
 #include "server/html_text.h"
+#include "server/http_frame.h"
 #include "server/web_server.h"
 #include "support/boston_city.h"
 #include "support/temp_dir.h"
@@ -77,7 +80,8 @@ std::string CommandLinePart(const std::string& body) {
 
 // What the riders saw of one server over all its rounds.
 struct Sample {
-  std::vector<double> latencies;  // ms
+  std::vector<double> latencies;   // ms
+  std::vector<double> roundRates;  // requests a second in each round
   long wrong = 0;
   long failed = 0;
   int seconds = 0;
@@ -113,17 +117,20 @@ void Ride(int port, const std::vector<Pair>& pairs, int seconds, int riderCount,
     });
   }
   for (std::thread& rider : riders) rider.join();
+  std::size_t answered = 0;
   for (const auto& rider : latencies) {
     sample.latencies.insert(sample.latencies.end(), rider.begin(), rider.end());
+    answered += rider.size();
   }
+  sample.roundRates.push_back(static_cast<double>(answered) / seconds);
   sample.wrong += wrong;
   sample.failed += failed;
   sample.seconds += seconds;
 }
 
-Figures FiguresOf(Sample sample) {
-  std::sort(sample.latencies.begin(), sample.latencies.end());
-  const std::vector<double>& all = sample.latencies;
+Figures FiguresOf(const Sample& sample) {
+  std::vector<double> all = sample.latencies;
+  std::sort(all.begin(), all.end());
   Figures figures;
   figures.perSecond = static_cast<double>(all.size()) / std::max(1, sample.seconds);
   figures.p50 = all.empty() ? 0 : all[all.size() / 2];
@@ -133,8 +140,54 @@ Figures FiguresOf(Sample sample) {
   return figures;
 }
 
+// A server answering every request with body, on a port of its own. With a log file: the
+// frame of qvdir --serve around it; without: the library bare.
+struct StaticServer {
+  StaticServer(const std::string& body, int workers, const std::string& logFile) {
+    if (logFile.empty()) {
+      http.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+      http.set_keep_alive_max_count(1000);
+      http.set_tcp_nodelay(true);
+    } else {
+      log.open(logFile);
+      frame = std::make_unique<HttpFrame>(http, workers, log);
+    }
+    http.Get("/api/v1/route", [&body](const httplib::Request&, httplib::Response& res) {
+      res.set_content(body, "application/json; charset=utf-8");
+    });
+    port = http.bind_to_any_port("127.0.0.1");
+    serving = std::thread([this] { http.listen_after_bind(); });
+    while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ~StaticServer() {
+    http.stop();
+    serving.join();
+  }
+
+  httplib::Server http;
+  std::ofstream log;
+  std::unique_ptr<HttpFrame> frame;
+  int port = -1;
+  std::thread serving;
+};
+
+// The ratio of the two rates over all rounds, and of each round to the other server's round
+// after it: how far the machine's other work moved the figure.
+void PrintRatio(const char* what, const Sample& route, const Sample& other) {
+  std::vector<double> ratios;
+  for (std::size_t r = 0; r < route.roundRates.size(); ++r) {
+    ratios.push_back(route.roundRates[r] / other.roundRates[r]);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  const double all = static_cast<double>(route.latencies.size()) /
+                     static_cast<double>(std::max<std::size_t>(1, other.latencies.size()));
+  std::printf(
+      "route rate / static rate, %s: %.2f (rounds: lowest %.2f, median %.2f, highest %.2f)\n", what,
+      all, ratios.front(), ratios[ratios.size() / 2], ratios.back());
+}
+
 void Print(const char* what, const Figures& f) {
-  std::printf("%-28s %9.0f requests/s   p50 %6.2f ms   p99 %6.2f ms   wrong %ld   failed %ld\n",
+  std::printf("%-30s %9.0f requests/s   p50 %6.2f ms   p99 %6.2f ms   wrong %ld   failed %ld\n",
               what, f.perSecond, f.p50, f.p99, f.wrong, f.failed);
 }
 
@@ -146,7 +199,8 @@ int Run(int seconds, int riderCount) {
   if (!session.Load()) return 1;
   const std::vector<ListedStop> stops = DistinctStops(session.city());
 
-  std::ostringstream log;
+  // Each server logs as qvdir --serve does to a journal: a line written a request.
+  std::ofstream log(dir.File("route.log"));
   ServerConfig config;
   config.port = 0;
   config.workers = riderCount;  // a worker for each keep-alive connection
@@ -178,42 +232,38 @@ int Run(int seconds, int riderCount) {
       "%d random Boston pairs, %d answers unlike the command line's, %zu bytes on average\n",
       kPairs, mismatches, bytes / pairs.size());
 
-  // The same library, threads and headers answering one body of the average size.
-  httplib::Server fixed;
-  fixed.new_task_queue = [riderCount] { return new httplib::ThreadPool(riderCount); };
-  fixed.set_keep_alive_max_count(1000);
-  fixed.set_tcp_nodelay(true);
+  // The static answer, one body of the average size: from the same server but for its
+  // answers (threads, settings, headers, checks and log), and, for reference, from the HTTP
+  // library as it comes but for the threads, connections kept for 1,000 requests and no
+  // small-packet delay.
   const std::string body(bytes / pairs.size(), 'x');
-  fixed.Get("/api/v1/route", [&](const httplib::Request&, httplib::Response& res) {
-    res.set_content(body, "application/json; charset=utf-8");
-  });
-  const int fixedPort = fixed.bind_to_any_port("127.0.0.1");
-  std::thread fixedServing([&] { fixed.listen_after_bind(); });
-  while (!fixed.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   std::vector<Pair> same;
   for (const Pair& pair : pairs) same.push_back({pair.target, body});
+  StaticServer framed(body, riderCount, dir.File("static.log"));
+  StaticServer bare(body, riderCount, "");
 
-  // Side by side: the two servers take turns in rounds of a few seconds, so that what else
-  // the machine does falls on both alike.
+  // Side by side: the servers take turns in rounds of a second, so that what else the
+  // machine does falls on all alike.
   Sample route;
-  Sample fixedAnswers;
-  const int round = std::min(seconds, 5);
+  Sample framedAnswers;
+  Sample bareAnswers;
+  const int round = 1;
   for (int done = 0; done < seconds; done += round) {
     Ride(port, pairs, round, riderCount, route);
-    Ride(fixedPort, same, round, riderCount, fixedAnswers);
+    Ride(framed.port, same, round, riderCount, framedAnswers);
+    Ride(bare.port, same, round, riderCount, bareAnswers);
   }
   server.Stop();
   serving.join();
-  fixed.stop();
-  fixedServing.join();
-  const Figures routeFigures = FiguresOf(std::move(route));
-  const Figures staticFigures = FiguresOf(std::move(fixedAnswers));
 
   std::printf("%d riders, keep-alive, loopback, %d s each in rounds of %d s\n", riderCount, seconds,
               round);
+  const Figures routeFigures = FiguresOf(route);
   Print("route answers", routeFigures);
-  Print("static answer, same size", staticFigures);
-  std::printf("route rate / static rate: %.2f\n", routeFigures.perSecond / staticFigures.perSecond);
+  Print("static answer, same server", FiguresOf(framedAnswers));
+  Print("static answer, bare library", FiguresOf(bareAnswers));
+  PrintRatio("same server", route, framedAnswers);
+  PrintRatio("bare library", route, bareAnswers);
   return mismatches == 0 && routeFigures.wrong == 0 && routeFigures.failed == 0 ? 0 : 1;
 }
 
