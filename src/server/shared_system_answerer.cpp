@@ -91,6 +91,10 @@ SharedSystemAnswerer::Worker::Worker(const LoadedSystem& system, const std::stri
   ResetAfterLoad(engine);
 }
 
+void SharedSystemAnswerer::Worker::ReportNameFileError(int code) {
+  failure = "Error reading data file cramdon (Error: " + std::to_string(code) + ")";
+}
+
 SharedSystemAnswerer::SharedSystemAnswerer(std::string directory, SystemSlot slot)
     : directory_(std::move(directory)), loader_(directory_, slot, loadMessages_) {}
 
@@ -141,7 +145,8 @@ RouteReply SharedSystemAnswerer::Route(const RouteRequest& request, Clock::time_
     reply = Answer(*worker, request, deadline);
   } catch (const ProgramStop& stop) {
     // The worker's state is whatever the stop left: it answers no more.
-    throw std::runtime_error(stop.report.empty() ? "the search stopped" : stop.report);
+    const std::string& why = worker->failure.empty() ? stop.report : worker->failure;
+    throw std::runtime_error(why.empty() ? "the search stopped" : why);
   }
   ReturnWorker(std::move(worker));
   return reply;

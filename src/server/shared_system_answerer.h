@@ -44,13 +44,14 @@ class SharedSystemAnswerer : public SystemAnswerer {
     ScreenImage screenSave;
     Engine engine;
     std::uint64_t cacheVersion = 0;
+    std::string failure;  // why the search stopped, when the system's files said
 
    private:
     // What a search shows in passing belongs to the screen: the answer says how it ended.
     void ShowMessage(std::string_view) override {}
     void ShowFatalMessage(std::string_view) override {}
     void ShowStatus(std::string_view) override {}
-    void ReportNameFileError(int) override {}
+    void ReportNameFileError(int code) override;
   };
 
   SharedSystemAnswerer(std::string directory, SystemSlot slot);

@@ -1,6 +1,7 @@
 // Many riders at once: the transfer cache every worker grows reaches "three" whole, a
-// system whose files change is loaded again without a request lost, and a search that
-// runs past its limit gives way.
+// system whose files change is loaded again without a request lost and only its current
+// load writes "three", a file that cannot be read fails the request alone, and a search
+// that runs past its limit gives way.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "database/table_images.h"
 #include "server/html_text.h"
 #include "server/running_server.h"
+#include "server/system_registry.h"
 #include "support/boston_city.h"
 #include "support/city_builder.h"
 #include "support/command_run.h"
@@ -148,6 +150,70 @@ TEST(ConcurrencyTest, ASystemWhoseFilesChangeIsLoadedAgainWithoutARequestLost) {
   for (std::thread& rider : riders) rider.join();
   EXPECT_EQ(lost, 0);
   EXPECT_GT(answered, 0);
+}
+
+TEST(ConcurrencyTest, OnlyTheCurrentLoadOfASystemWritesTheTransferCache) {
+  TempDir dir;
+  CopyBostonCity(dir.path());
+  std::filesystem::remove(dir.File("three.tr1"));
+  SystemRegistry systems(dir.path());
+  const std::shared_ptr<SystemAnswerer> retired = systems.Find(SystemSlot::BuiltIn()).answerer;
+  ASSERT_TRUE(retired);
+
+  // The city written anew, as a compile does; the look that sees it settled loads it again.
+  const std::string general = dir.File("general.tr1");
+  std::filesystem::last_write_time(general, std::filesystem::last_write_time(general) + 2s);
+  systems.CheckForChanges();
+  systems.CheckForChanges();
+  const std::shared_ptr<SystemAnswerer> current = systems.Find(SystemSlot::BuiltIn()).answerer;
+  ASSERT_NE(current, retired);
+
+  // A request under way on the old load finishes there and its search remembers the
+  // three-line route, but the file is the new load's.
+  const RouteRequest request = std::get<RouteRequest>(
+      ParseRouteRequest({{"system", "boston"}, {"from", "alewife"}, {"to", "wonderland"}}));
+  const auto deadline = SystemAnswerer::Clock::now() + 30s;
+  EXPECT_EQ(retired->Route(request, deadline).status, RouteStatus::kFound);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("three.tr1")));
+  EXPECT_EQ(current->Route(request, deadline).status, RouteStatus::kFound);
+  EXPECT_FALSE(CacheEntries(dir).empty());
+}
+
+TEST(ConcurrencyTest, AFileThatCannotBeReadFailsTheRequestWithAJsonErrorAndALogLine) {
+  TempDir dir;
+  CopyBostonCity(dir.path());
+  const std::string names = dir.ReadFile("cramdon.tr1");
+  RunningServer server(dir.path(), ServerConfig{.reloadInterval = 10ms});
+  // A bus stop: its name is looked up in the stop names file.
+  const std::string target = "/api/v1/route?system=boston&from=harvard&to=watertown%20square";
+  const auto status = [&] {
+    const httplib::Result result = server.Get(target);
+    return result ? result->status : -1;
+  };
+  ASSERT_EQ(status(), 200);
+
+  // The stop names file gives way to a folder, which loads but cannot be read.
+  std::filesystem::remove(dir.File("cramdon.tr1"));
+  std::filesystem::create_directory(dir.File("cramdon.tr1"));
+  EXPECT_TRUE(Eventually([&] { return status() == 500; }));
+  const httplib::Result failed = server.Get(target);
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->status, 500);
+  EXPECT_TRUE(failed->get_header_value("Content-Type").starts_with("application/json"));
+  EXPECT_EQ(Json::parse(failed->body),
+            Json::parse(R"({"error": {"status": 500, "message": "the answer failed"}})"));
+  // Only that request failed: the server answers on, and again once the file is whole.
+  EXPECT_EQ(server.Get("/api/v1/systems")->status, 200);
+  std::filesystem::remove(dir.File("cramdon.tr1"));
+  dir.WriteFile("cramdon.tr1", names);
+  EXPECT_TRUE(Eventually([&] { return status() == 200; }));
+
+  server.Stop();
+  const std::string log = server.log();
+  EXPECT_NE(log.find("qvdir: Error reading data file cramdon (Error: 5) (/api/v1/route)\n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find(" GET /api/v1/route 500 "), std::string::npos) << log;
 }
 
 TEST(ConcurrencyTest, ASearchPastItsLimitIsCancelledWithServiceUnavailable) {

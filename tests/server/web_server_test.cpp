@@ -131,6 +131,12 @@ TEST_F(WebServerTest, OnlyGetAndHeadAreAnsweredAndRequestsStayWithinTheirLimits)
   const httplib::Result longHeaders = client.Get("/api/v1/systems", big);
   ASSERT_TRUE(longHeaders);
   EXPECT_EQ(longHeaders->status, 431);
+  EXPECT_EQ(Json::parse(longHeaders->body)["error"]["status"], 431);
+  // One line longer than the library reads: refused by the library before any check.
+  const httplib::Result longLine =
+      client.Get("/api/v1/systems", {{"X-Pad", std::string(kMaxHeaderBytes + 100, 'b')}});
+  ASSERT_TRUE(longLine);
+  EXPECT_EQ(longLine->status, 400);
 
   httplib::Request withBody;
   withBody.method = "GET";
