@@ -8,6 +8,7 @@
 //                                           and one worker: what one core answers)
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
@@ -148,6 +149,10 @@ struct StaticServer {
       http.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
       http.set_keep_alive_max_count(1000);
       http.set_tcp_nodelay(true);
+      http.set_socket_options([this](socket_t socket) {
+        httplib::default_socket_options(socket);
+        if (listening < 0) listening = socket;
+      });
     } else {
       log.open(logFile);
       frame = std::make_unique<HttpFrame>(http, workers, log);
@@ -156,6 +161,9 @@ struct StaticServer {
       res.set_content(body, "application/json; charset=utf-8");
     });
     port = http.bind_to_any_port("127.0.0.1");
+    // Its listen queue as long as the frame's, so that no rider's connect waits for a retry.
+    if (frame) frame->WidenListenQueue();
+    if (listening >= 0) ::listen(listening, SOMAXCONN);
     serving = std::thread([this] { http.listen_after_bind(); });
     while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
@@ -167,6 +175,7 @@ struct StaticServer {
   httplib::Server http;
   std::ofstream log;
   std::unique_ptr<HttpFrame> frame;
+  int listening = -1;  // the bare library's listening socket
   int port = -1;
   std::thread serving;
 };

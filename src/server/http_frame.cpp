@@ -1,5 +1,7 @@
 #include "server/http_frame.h"
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <ctime>
 
@@ -69,6 +71,10 @@ HttpFrame::HttpFrame(httplib::Server& http, int workers, std::ostream& log) : lo
   http.set_keep_alive_timeout(2);
   http.set_read_timeout(5, 0);
   http.set_tcp_nodelay(true);  // a small answer goes at once, not after the peer's delayed ack
+  http.set_socket_options([this](socket_t socket) {
+    httplib::default_socket_options(socket);
+    if (listenSocket_ < 0) listenSocket_ = socket;
+  });
   http.set_pre_routing_handler([this](const auto& req, auto& res) { return Check(req, res); });
   http.set_logger([this](const auto& req, const auto& res) { LogRequest(req, res); });
   http.set_exception_handler([this](const auto& req, auto& res, std::exception_ptr failure) {
@@ -85,6 +91,11 @@ HttpFrame::HttpFrame(httplib::Server& http, int workers, std::ostream& log) : lo
                       "text/html; charset=utf-8");
     }
   });
+}
+
+void HttpFrame::WidenListenQueue() const {
+  // Listening again on a listening socket only changes the length of its queue.
+  if (listenSocket_ >= 0) ::listen(listenSocket_, SOMAXCONN);
 }
 
 httplib::Server::HandlerResponse HttpFrame::Check(const httplib::Request& req,

@@ -34,12 +34,18 @@ class HttpFrame {
   // Returns once the log lines of every request answered so far are written.
   void FlushLog() { log_.Flush(); }
 
+  // Pre: the server is bound. Lets the listening socket queue as many connections as the
+  // system allows: the library's queue of 5 drops the connects of a crowd of riders
+  // arriving at once, and each waits a second for its retry.
+  void WidenListenQueue() const;
+
  private:
   httplib::Server::HandlerResponse Check(const httplib::Request& req, httplib::Response& res);
   void LogRequest(const httplib::Request& req, const httplib::Response& res);
   void LogFailure(const httplib::Request& req, std::exception_ptr failure);
 
   RequestLog log_;
+  int listenSocket_ = -1;  // the first socket the library made: the one it listens on
 };
 
 }  // namespace qv

@@ -119,8 +119,15 @@ WebServer::~WebServer() = default;
 
 int WebServer::Bind() {
   httplib::Server& http = parts_->http;
-  if (parts_->config.port == 0) return http.bind_to_any_port(parts_->config.host);
-  return http.bind_to_port(parts_->config.host, parts_->config.port) ? parts_->config.port : -1;
+  const ServerConfig& config = parts_->config;
+  int port = config.port;
+  if (port == 0) {
+    port = http.bind_to_any_port(config.host);
+  } else if (!http.bind_to_port(config.host, port)) {
+    port = -1;
+  }
+  if (port > 0) parts_->frame.WidenListenQueue();
+  return port;
 }
 
 void WebServer::Serve() {
