@@ -8,9 +8,6 @@
 
 namespace qv {
 
-// Clears the query state before every query.
-void ResetQuery(Engine& engine);
-
 // Resets what a load of the system invalidates (express table, legs, records) and takes
 // the loaded transfer cache.
 void ResetAfterLoad(Engine& engine);
