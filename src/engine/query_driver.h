@@ -24,7 +24,7 @@ const LoadReport& LoadForQueries(LoadedSystem& system, Engine& engine, SystemSlo
 void ForgetShownDirections(Engine& engine);
 
 // The other search as the driver runs it: the marker cell written, the search, and what
-// it found drawn and returned.
+// it found placed among the query's trips (engine.shown), drawn and returned.
 OtherTrip SearchOtherNetwork(Engine& engine, const StopName& start, const StopName& dest,
                              OtherSearchRules rules);
 
