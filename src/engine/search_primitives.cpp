@@ -4,11 +4,18 @@
 
 namespace qv {
 
+// A record is usable as its route-table entry is (RouteUsableIndexed): each entry is asked
+// once, then every record looks its entry's answer up.
 void SearchPrimitives::RememberUsable() {
   if (!index_) return;
+  std::vector<std::uint8_t> entryUsable(Slot(city_.otherRouteCount + 1), 0);
+  for (int entry = 0; entry <= city_.otherRouteCount; ++entry) {
+    entryUsable[Slot(entry)] = RouteEntryUsable(city_, travel_, entry) ? 1 : 0;
+  }
+  const std::vector<std::int16_t>& routeEntry = index_->routes.routeEntry;
   usable_.assign(Slot(city_.routeStopCount + 1), 0);
   for (int k = 1; k <= city_.routeStopCount; ++k) {
-    usable_[Slot(k)] = RouteUsableIndexed(*index_, city_, travel_, k) ? 1 : 0;
+    usable_[Slot(k)] = entryUsable[Slot(routeEntry[Slot(k)])];
   }
 }
 
