@@ -1,6 +1,7 @@
 #include "engine/query_driver.h"
 
 #include <optional>
+#include <utility>
 
 #include "database/model_access.h"
 #include "database/work_files.h"
@@ -354,7 +355,8 @@ OtherTrip SearchOtherNetwork(Engine& engine, const StopName& start, const StopNa
                              OtherSearchRules rules) {
   MarkOtherSearchRan(engine.context.ui.cells);
   const OtherTrip trip = OtherSearch(engine, start, dest, rules);
-  if (const std::optional<ShownTrip> shown = TripShown(engine, trip)) engine.shown.Place(*shown);
+  if (std::optional<ShownTrip> shown = TripShown(engine, trip))
+    engine.shown.Place(std::move(*shown));
   ShowOtherTrip(engine, trip, start, dest);
   return trip;
 }
