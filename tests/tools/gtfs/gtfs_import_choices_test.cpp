@@ -82,33 +82,36 @@ int Count(const std::string& text, const std::string& what) {
   return count;
 }
 
-TEST(ImportChoices, ShareTheRouteStopsByTripsAndDropTheQuietestRoutes) {
+TEST(ImportChoices, ShareTheRouteStopsOverTheNetworkBusiestFirst) {
   TempDir temp;
-  // 300 routes of 20 stops: 4 stops each leave 300 to share, the busiest routes take 17.
   auto busy = [](int r) { return r <= 10 ? 30 : 1; };
+  // 300 routes of 20 stops and the crossing: the ends and the crossing of every route take
+  // 900 records; of the 600 left the busiest routes take all they can hold, the others share
+  // the rest.
   const ImportRun shared = ImportFeed(temp, GeneratedFeed(
                                                 300, 3, [](int) { return 20; }, busy));
   ASSERT_EQ(shared.status, 0) << shared.messages;
   EXPECT_NE(shared.messages.find("routes: 300 routes, 1500 route stops; 0 dropped"),
             std::string::npos)
       << shared.messages;
-  EXPECT_NE(shared.report.find("1   \"1\"              other, 17 of 21 stops"), std::string::npos)
-      << shared.report;
-  EXPECT_NE(shared.report.find("300 \"300\"            other, 4 of 21 stops"), std::string::npos);
+  for (const char* line : {"1   \"1\"              other, 17 of 21 stops",
+                           "11  \"11\"             other, 4 of 21 stops",
+                           "300 \"300\"            other, 5 of 21 stops"}) {
+    EXPECT_NE(shared.report.find(line), std::string::npos) << line << " in\n" << shared.report;
+  }
   // The shared stop is a principal stop of every route.
   EXPECT_EQ(Count(shared.routes, "{ stop = \"crossing\""), 300);
 
-  // 400 routes: 4 stops each would already be 1,600.
+  // 400 routes: no route is left out while its ends fit.
   std::filesystem::remove_all(temp.File("feed"));
-  const ImportRun dropped = ImportFeed(temp, GeneratedFeed(
-                                                 400, 3, [](int) { return 20; }, busy));
-  ASSERT_EQ(dropped.status, 0) << dropped.messages;
-  EXPECT_NE(dropped.messages.find("routes: 375 routes, 1500 route stops; 25 dropped"),
+  const ImportRun more = ImportFeed(temp, GeneratedFeed(
+                                              400, 3, [](int) { return 20; }, busy));
+  ASSERT_EQ(more.status, 0) << more.messages;
+  EXPECT_NE(more.messages.find("routes: 400 routes, 1500 route stops; 0 dropped"),
             std::string::npos)
-      << dropped.messages;
-  EXPECT_NE(dropped.report.find("400: over the 1,500 route stops"), std::string::npos);
-  EXPECT_EQ(dropped.report.find("\n  10: over"), std::string::npos);
-  EXPECT_EQ(Count(dropped.routes, "[[route]]"), 375);
+      << more.messages;
+  EXPECT_EQ(Count(more.routes, "{ stop = \"crossing\""), 400);
+  EXPECT_NE(more.report.find("1   \"1\"              other, 17 of 21 stops"), std::string::npos);
 }
 
 TEST(ImportChoices, CutALongRouteToSeventeenStopsKeepingItsEndsAndTransfers) {

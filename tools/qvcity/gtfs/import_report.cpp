@@ -127,6 +127,8 @@ std::string ReportText(const ImportReport& report) {
   out += Section("Loops (the second call at a station left out):", report.loops);
   out += Section("One way (a city route is ridden both ways):", report.oneWay);
   out += Section("Periods (day or night, weekdays or weekends):", report.periods);
+  out += Section("Other patterns (stops some trips of a route call at, as a route of their own):",
+                 report.patterns);
   out += Section("Numbers (route texts told to riders):", report.numbers);
   out += Section("Stop counts:", report.counts);
 

@@ -41,6 +41,7 @@ struct CityRoute {
   bool weekdayOnly = false;
   std::uint8_t periods = 0;  // PeriodBit of each period it (and its mirror) runs in
   bool nightCopy = false;    // the weekday night service of the route before it of this id
+  bool variant = false;      // another pattern of a route before it of this id
 };
 
 struct DroppedRoute {
