@@ -14,6 +14,9 @@ namespace qv::gtfs {
 
 namespace {
 
+// A route's other pattern becomes a route of its own when it serves at least this many stops
+// both ways that the patterns before it do not: one of fewer takes more records than it gives.
+constexpr int kFewestNewStops = 4;
 // Places by distance: one place for this many metres.
 constexpr double kMetresPerPlace = 500;
 // The highest place before the steps that keep places rising: 255 with 16 steps of one.
@@ -228,7 +231,8 @@ TwoWay MirrorOf(const Patterns& patterns, int main, const std::vector<int>& main
 }
 
 // The route's other patterns that serve stops both ways where the patterns before them do not
-// (a branch, a detour some trips make), the busiest first: each a candidate of its own.
+// (a branch, a detour some trips make), at least kFewestNewStops of them, the busiest first:
+// each a candidate of its own.
 std::vector<Candidate> VariantsOf(const Patterns& patterns, const Candidate& main) {
   std::set<int> covered(main.stations.begin(), main.stations.end());
   std::vector<int> others;
@@ -244,8 +248,9 @@ std::vector<Candidate> VariantsOf(const Patterns& patterns, const Candidate& mai
     const TwoWay twoWay = TwoWayStops(patterns, other, BackPatterns(patterns, other));
     const Pattern& pattern = patterns.patterns[other];
     if (twoWay.back == kNone ||
-        std::all_of(twoWay.positions.begin(), twoWay.positions.end(),
-                    [&](int i) { return covered.contains(pattern.stations[i]); })) {
+        std::count_if(twoWay.positions.begin(), twoWay.positions.end(), [&](int i) {
+          return !covered.contains(pattern.stations[i]);
+        }) < kFewestNewStops) {
       continue;
     }
     Candidate variant = main;
