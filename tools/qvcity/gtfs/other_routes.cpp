@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "geo.h"
@@ -233,26 +234,28 @@ TwoWay MirrorOf(const Patterns& patterns, int main, const std::vector<int>& main
 // The route's other patterns that serve stops both ways where the patterns before them do not
 // (a branch, a detour some trips make), at least kFewestNewStops of them, the busiest first:
 // each a candidate of its own.
-std::vector<Candidate> VariantsOf(const Patterns& patterns, const Candidate& main) {
+// routePatterns: the route's patterns, the busiest first.
+std::vector<Candidate> VariantsOf(const Patterns& patterns, const Candidate& main,
+                                  const std::vector<int>& routePatterns) {
   std::set<int> covered(main.stations.begin(), main.stations.end());
-  std::vector<int> others;
-  for (std::size_t p = 0; p < patterns.patterns.size(); ++p) {
-    if (patterns.patterns[p].route == main.route && int(p) != main.pattern)
-      others.push_back(int(p));
-  }
-  std::stable_sort(others.begin(), others.end(), [&](int a, int b) {
-    return patterns.patterns[a].weeklyTrips > patterns.patterns[b].weeklyTrips;
-  });
+  auto newStops = [&](const Pattern& pattern, const std::vector<int>& positions) {
+    return std::count_if(positions.begin(), positions.end(),
+                         [&](int i) { return !covered.contains(pattern.stations[i]); });
+  };
   std::vector<Candidate> variants;
-  for (const int other : others) {
-    const TwoWay twoWay = TwoWayStops(patterns, other, BackPatterns(patterns, other));
+  for (const int other : routePatterns) {
     const Pattern& pattern = patterns.patterns[other];
-    if (twoWay.back == kNone ||
-        std::count_if(twoWay.positions.begin(), twoWay.positions.end(), [&](int i) {
-          return !covered.contains(pattern.stations[i]);
-        }) < kFewestNewStops) {
-      continue;
+    if (other == main.pattern) continue;
+    // Its stops served both ways are some of its stops: most patterns add too few anyway.
+    std::vector<int> all(pattern.stations.size());
+    std::iota(all.begin(), all.end(), 0);
+    if (newStops(pattern, all) < kFewestNewStops) continue;
+    std::vector<int> backs;
+    for (const int back : routePatterns) {
+      if (patterns.patterns[back].direction != pattern.direction) backs.push_back(back);
     }
+    const TwoWay twoWay = TwoWayStops(patterns, other, backs);
+    if (twoWay.back == kNone || newStops(pattern, twoWay.positions) < kFewestNewStops) continue;
     Candidate variant = main;
     variant.pattern = other;
     variant.usable = twoWay.positions;
@@ -459,10 +462,20 @@ RouteChoice ChooseRoutes(const Feed& feed, const Patterns& patterns, const std::
   // route's other patterns may then hold what its main one does not.
   const bool shared = wanted > kRouteStopBudget;
   if (shared) {
+    std::vector<std::vector<int>> routePatterns(feed.routes.size());
+    for (std::size_t p = 0; p < patterns.patterns.size(); ++p) {
+      routePatterns[patterns.patterns[p].route].push_back(int(p));
+    }
+    for (std::vector<int>& list : routePatterns) {
+      std::stable_sort(list.begin(), list.end(), [&](int a, int b) {
+        return patterns.patterns[a].weeklyTrips > patterns.patterns[b].weeklyTrips;
+      });
+    }
     const std::size_t mains = candidates.size();
     for (std::size_t c = 0; c < mains; ++c) {
       if (candidates[c].partner != kNone || candidates[c].oneWay) continue;
-      for (Candidate& variant : VariantsOf(patterns, candidates[c])) {
+      for (Candidate& variant :
+           VariantsOf(patterns, candidates[c], routePatterns[candidates[c].route])) {
         candidates.push_back(std::move(variant));
       }
     }
