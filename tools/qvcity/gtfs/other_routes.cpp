@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numeric>
 #include <set>
 
 #include "geo.h"
@@ -242,17 +241,31 @@ std::vector<Candidate> VariantsOf(const Patterns& patterns, const Candidate& mai
     return std::count_if(positions.begin(), positions.end(),
                          [&](int i) { return !covered.contains(pattern.stations[i]); });
   };
+  // The stations the route's trips call at in each direction.
+  std::map<int, std::set<int>> served;
+  for (const int p : routePatterns) {
+    const Pattern& pattern = patterns.patterns[p];
+    served[pattern.direction].insert(pattern.stations.begin(), pattern.stations.end());
+  }
+  auto servedBack = [&](int direction, int station) {
+    return std::any_of(served.begin(), served.end(), [&](const auto& way) {
+      return way.first != direction && way.second.contains(station);
+    });
+  };
   std::vector<Candidate> variants;
   for (const int other : routePatterns) {
     const Pattern& pattern = patterns.patterns[other];
     if (other == main.pattern) continue;
-    // Its stops served both ways are some of its stops: most patterns add too few anyway.
-    std::vector<int> all(pattern.stations.size());
-    std::iota(all.begin(), all.end(), 0);
-    if (newStops(pattern, all) < kFewestNewStops) continue;
+    // Its stops served both ways are among those the other direction calls at: most
+    // patterns add too few even so.
+    std::vector<int> both;
+    for (std::size_t i = 0; i < pattern.stations.size(); ++i) {
+      if (servedBack(pattern.direction, pattern.stations[i])) both.push_back(int(i));
+    }
+    if (newStops(pattern, both) < kFewestNewStops) continue;
     std::vector<int> backs;
-    for (const int back : routePatterns) {
-      if (patterns.patterns[back].direction != pattern.direction) backs.push_back(back);
+    for (const int p : routePatterns) {
+      if (patterns.patterns[p].direction != pattern.direction) backs.push_back(p);
     }
     const TwoWay twoWay = TwoWayStops(patterns, other, backs);
     if (twoWay.back == kNone || newStops(pattern, twoWay.positions) < kFewestNewStops) continue;
