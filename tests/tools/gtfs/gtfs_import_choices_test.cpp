@@ -114,6 +114,43 @@ TEST(ImportChoices, ShareTheRouteStopsOverTheNetworkBusiestFirst) {
   EXPECT_NE(more.report.find("1   \"1\"              other, 17 of 21 stops"), std::string::npos);
 }
 
+TEST(ImportChoices, GiveABranchOfARouteARouteOfItsOwnWhenTheStopsAreShared) {
+  TempDir temp;
+  // 100 routes of 20 stops do not all fit; some trips of route 1 leave it after its fifth
+  // stop for six stops of their own, both ways.
+  FeedFileTexts files = GeneratedFeed(
+      100, 3, [](int) { return 20; }, [](int) { return 2; });
+  std::vector<std::string> branch = {"S1_1", "S1_2", "S1_3", "S1_4", "S1_5"};
+  for (int b = 1; b <= 6; ++b) {
+    branch.push_back("B" + std::to_string(b));
+    files["stops.txt"] += branch.back() + ",Branch " + std::to_string(b) + ",50.3," +
+                          std::to_string(8.1 + b * 0.02) + "\n";
+  }
+  for (const int direction : {0, 1}) {
+    const std::string trip = "TB_" + std::to_string(direction);
+    files["trips.txt"] += "R1,WK," + trip + "," + std::to_string(direction) + "\n";
+    for (std::size_t c = 0; c < branch.size(); ++c) {
+      const std::string time = "08:" + std::to_string(10 + c) + ":00";
+      const std::string& stop = branch[direction == 0 ? c : branch.size() - 1 - c];
+      files["stop_times.txt"] +=
+          trip + "," + time + "," + time + "," + stop + "," + std::to_string(c + 1) + "\n";
+    }
+  }
+  const ImportRun run = ImportFeed(temp, files);
+  ASSERT_EQ(run.status, 0) << run.messages;
+  EXPECT_EQ(Count(run.routesCsv, "\nR1,1,"), 2) << run.routesCsv;
+  EXPECT_NE(run.report.find("Other patterns"), std::string::npos) << run.report;
+  EXPECT_TRUE(std::regex_search(run.report, std::regex("\n  1: \\d+ stops of another of its "
+                                                       "patterns as route ")))
+      << run.report;
+  // The branch's end is a stop of the city, on a route that also calls where route 1 does.
+  const std::size_t branchEnd = run.routes.find("\"branch 6\"");
+  ASSERT_NE(branchEnd, std::string::npos) << run.routes;
+  const std::size_t begin = run.routes.rfind("[[route]]", branchEnd);
+  const std::string route = run.routes.substr(begin, run.routes.find("]\n", branchEnd) - begin);
+  EXPECT_NE(route.find("\"stop 1 1\""), std::string::npos) << route;
+}
+
 TEST(ImportChoices, CutALongRouteToSeventeenStopsKeepingItsEndsAndTransfers) {
   TempDir temp;
   const ImportRun run =
