@@ -51,8 +51,11 @@ std::string SummaryText(const ImportReport& report) {
   out += "core: " + Plural(report.lines.size(), "line", "lines") + ", " +
          Plural(report.coreStations, "station", "stations") + "; " +
          Plural(report.unchosenCore.size(), "core route", "core routes") + " not chosen\n";
-  out += "routes: " + Plural(report.routes.size(), "route", "routes") + ", " +
-         Plural(report.routeStops, "route stop", "route stops") + "; " +
+  out += "routes: " + Plural(report.routes.size(), "route", "routes") +
+         (report.patterns.empty()
+              ? ""
+              : " (" + std::to_string(report.patterns.size()) + " of them other patterns)") +
+         ", " + Plural(report.routeStops, "route stop", "route stops") + "; " +
          std::to_string(report.droppedRoutes.size()) + " dropped, " +
          std::to_string(report.renamedRoutes.size()) + " renamed\n";
   out += "names: " + std::to_string(report.cutNames.size()) + " cut, " +
