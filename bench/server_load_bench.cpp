@@ -151,7 +151,7 @@ struct StaticServer {
       http.set_tcp_nodelay(true);
       http.set_socket_options([this](socket_t socket) {
         httplib::default_socket_options(socket);
-        if (listening < 0) listening = socket;
+        listening = socket;
       });
     } else {
       log.open(logFile);

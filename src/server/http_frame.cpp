@@ -73,7 +73,7 @@ HttpFrame::HttpFrame(httplib::Server& http, int workers, std::ostream& log) : lo
   http.set_tcp_nodelay(true);  // a small answer goes at once, not after the peer's delayed ack
   http.set_socket_options([this](socket_t socket) {
     httplib::default_socket_options(socket);
-    if (listenSocket_ < 0) listenSocket_ = socket;
+    listenSocket_ = socket;  // the last one made is the one that bound
   });
   http.set_pre_routing_handler([this](const auto& req, auto& res) { return Check(req, res); });
   http.set_logger([this](const auto& req, const auto& res) { LogRequest(req, res); });

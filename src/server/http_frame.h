@@ -45,7 +45,7 @@ class HttpFrame {
   void LogFailure(const httplib::Request& req, std::exception_ptr failure);
 
   RequestLog log_;
-  int listenSocket_ = -1;  // the first socket the library made: the one it listens on
+  int listenSocket_ = -1;  // the socket the library listens on
 };
 
 }  // namespace qv
