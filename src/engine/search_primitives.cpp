@@ -1,6 +1,42 @@
 #include "engine/search_primitives.h"
 
+#include <algorithm>
+
 namespace qv {
+
+bool SearchPrimitives::ListMeetings(int j, int i, std::vector<RingMeeting>& meetings) const {
+  if (!index_ || !BothClosed(j, i)) return false;
+  meetings.clear();
+  const RouteStopIndex& routes = index_->routes;
+  const int yRing = routes.ring[Slot(i)];
+  const int xRing = routes.ring[Slot(j)];
+  // Most pairs of rings never meet.
+  if (!index_->reach.RingsMeet(yRing, xRing)) return true;
+  auto stepsFrom = [&](int start, int k) {
+    const int length = routes.ringLength[Slot(routes.ring[Slot(start)])];
+    return (routes.ringPos[Slot(k)] - routes.ringPos[Slot(start)] + length) % length;
+  };
+  const auto ys = routes.ringByStop[yRing];
+  const auto xs = routes.ringByStop[xRing];
+  for (auto y = ys.begin(), x = xs.begin(); y != ys.end() && x != xs.end();) {
+    if (y->first != x->first) {
+      y->first < x->first ? ++y : ++x;
+      continue;
+    }
+    const auto yEnd = std::find_if(y, ys.end(), [&](const auto& m) { return m.first != y->first; });
+    const auto xEnd = std::find_if(x, xs.end(), [&](const auto& m) { return m.first != x->first; });
+    for (auto at = y; at != yEnd; ++at) {
+      for (auto on = x; on != xEnd; ++on) {
+        meetings.push_back(
+            {stepsFrom(i, at->second), stepsFrom(j, on->second), at->second, on->second});
+      }
+    }
+    y = yEnd;
+    x = xEnd;
+  }
+  std::sort(meetings.begin(), meetings.end());
+  return true;
+}
 
 void SearchPrimitives::RememberUsable() {
   if (!index_) return;

@@ -5,6 +5,7 @@
 // between the forms lives here; the searches are written once over these primitives, and
 // Engine::Primitives() chooses the form.
 
+#include <compare>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,16 @@
 #include "engine/search_index.h"
 
 namespace qv {
+
+// Where two rings meet: y round i's ring and x round j's ring at one stop, after ySteps
+// steps of the walk round i's ring and xSteps of the walk round j's (the search's order).
+struct RingMeeting {
+  int ySteps = 0;
+  int xSteps = 0;
+  int y = 0;
+  int x = 0;
+  friend auto operator<=>(const RingMeeting&, const RingMeeting&) = default;
+};
 
 class SearchPrimitives {
  public:
@@ -62,12 +73,34 @@ class SearchPrimitives {
   // record's answer once.
   void RememberUsable();
 
+  // The transfer passes' outer rides: one round j's ring to x, one round i's ring from y,
+  // to be joined by the rides between x and y. Where a join may be found, for a whole pair
+  // of rings or for one x and y, as the indexed form can tell; the plain form tells nothing
+  // (every answer true), and its passes weigh every pair.
+  // By a direct ride.
+  bool RingsJoinByOneRide(int j, int i) const;
+  bool StopsJoinByOneRide(int x, int y) const;
+  // By two rides meeting at one stop.
+  bool RingsJoinByTwoRides(int j, int i) const;
+  bool StopsJoinByTwoRides(int x, int y) const;
+  // The meeting pairs: puts the pairs of x and y at one stop into meetings, in the order the
+  // walks round i's ring and then round j's ring reach them, where the form can list them;
+  // false where it cannot (the plain form, a ring that is not closed), and the caller walks.
+  bool ListMeetings(int j, int i, std::vector<RingMeeting>& meetings) const;
+  // Whether the work over x's and y's runs (the records of one stop) is long enough to be
+  // worth looking up again: the plain form does all its work again.
+  bool WorthRemembering(int x, int y) const;
+
   // How many calls of a long loop's cancellation point poll the keyboard once: the plain
   // form at every call; the indexed one, whose calls are cheap, once in a while.
   int CallsPerPoll() const { return index_ ? 256 : 1; }
 
  private:
   static std::size_t Slot(int k) { return static_cast<std::size_t>(k); }
+  // Pre: indexed(). Whether j's and i's records go round closed rings.
+  bool BothClosed(int j, int i) const {
+    return index_->routes.ring[Slot(j)] != 0 && index_->routes.ring[Slot(i)] != 0;
+  }
 
   const CityModel& city_;
   const TravelSettings& travel_;
@@ -106,6 +139,38 @@ inline bool SearchPrimitives::SameName(int a, int b) const {
 
 inline bool SearchPrimitives::ReachesCore(int k) const {
   return index_ ? index_->routes.coreReach[Slot(k)] : CoreReach(city_, k);
+}
+
+inline bool SearchPrimitives::RingsJoinByOneRide(int j, int i) const {
+  if (!index_ || !BothClosed(j, i)) return true;
+  const std::vector<std::int16_t>& ring = index_->routes.ring;
+  return index_->reach.RingsJoinByOneRide(ring[Slot(j)], ring[Slot(i)]);
+}
+
+inline bool SearchPrimitives::StopsJoinByOneRide(int x, int y) const {
+  if (!index_) return true;
+  const std::vector<std::int16_t>& stop = index_->routes.stopOf;
+  return index_->reach.StopsJoinByOneRide(stop[Slot(x)], stop[Slot(y)]);
+}
+
+inline bool SearchPrimitives::RingsJoinByTwoRides(int j, int i) const {
+  if (!index_ || !BothClosed(j, i)) return true;
+  const std::vector<std::int16_t>& ring = index_->routes.ring;
+  return index_->reach.RingsJoinByTwoRides(ring[Slot(j)], ring[Slot(i)]);
+}
+
+inline bool SearchPrimitives::StopsJoinByTwoRides(int x, int y) const {
+  if (!index_) return true;
+  const std::vector<std::int16_t>& stop = index_->routes.stopOf;
+  return index_->reach.StopsJoinByTwoRides(stop[Slot(x)], stop[Slot(y)]);
+}
+
+inline bool SearchPrimitives::WorthRemembering(int x, int y) const {
+  // Shorter runs are walked again faster than an answer is looked up.
+  constexpr int kLongWork = 64;
+  if (!index_) return false;
+  const std::vector<std::int16_t>& length = index_->routes.runLength;
+  return length[Slot(x)] * length[Slot(y)] >= kLongWork;
 }
 
 inline OneChangeTrip SearchPrimitives::CheapestChange(const StopName& from, int fromId,

@@ -3,12 +3,9 @@
 // from j to x and one on i's route from y to i, for every y round i's ring and x round j's
 // ring, in that order. The plain form walks both rings; the indexed form, where only rides
 // that meet at one stop count, visits just the records of j's ring at y's stop (the
-// meeting pairs). Both poll for cancellation as often as their primitives say.
+// meeting pairs), and a level that knows a pair of rings cannot change its trip passes over
+// them. Both poll for cancellation as often as their primitives say.
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "database/model_access.h"
@@ -32,8 +29,12 @@ struct RidePair {
 enum class Step { kNext, kFinish, kCancel };
 enum class LevelEnd { kExhausted, kFinished, kCancelled };
 
-// kMeeting: the level weighs only pairs whose x and y are at one stop.
-enum class Wanted { kAll, kMeeting };
+// How an outer level's first and last rides may be joined: the primitives that tell where,
+// for a whole pair of rings and for one x and y.
+struct JoinTests {
+  bool (SearchPrimitives::*rings)(int j, int i) const;
+  bool (SearchPrimitives::*stops)(int x, int y) const;
+};
 
 // Polls for cancellation at every callsPerPoll-th call, the first included.
 class CancelPoll {
@@ -60,29 +61,72 @@ class RingPairs {
   RingPairs(Engine& engine, const SearchPrimitives& routes)
       : city_(engine.city()), routes_(routes), poll_(engine, routes.CallsPerPoll()) {}
 
+  // A level that weighs only pairs whose x and y are at one stop.
   template <typename Visit>
-  LevelEnd ForEach(int j, int i, int accumulated, Wanted wanted, Visit& visit) {
-    if (routes_.indexed() && wanted == Wanted::kMeeting && Closed(j) && Closed(i)) {
-      return Meeting(j, i, accumulated, visit);
-    }
-    for (RingWalk yWalk(city_, i); !yWalk.done(); yWalk.Advance()) {
-      const int y = yWalk.current();
-      for (RingWalk xWalk(city_, j); !xWalk.done(); xWalk.Advance()) {
-        const LevelEnd end = Weigh(j, xWalk.current(), i, y, accumulated, visit, true);
-        if (end != LevelEnd::kExhausted) return end;
-      }
+  LevelEnd ForEachMeeting(int j, int i, int accumulated, Visit& visit) {
+    if (!routes_.ListMeetings(j, i, meetings_)) return Walk(j, i, accumulated, nullptr, visit);
+    if (poll_.Cancelled()) return LevelEnd::kCancelled;
+    // No visit of a meeting pair weighs another meeting level, which would list anew.
+    for (const RingMeeting& meeting : meetings_) {
+      if (RideRefused(city_, j, meeting.x) || RideRefused(city_, meeting.y, i)) continue;
+      const LevelEnd end = Weigh(j, meeting.x, i, meeting.y, accumulated, visit);
+      if (end != LevelEnd::kExhausted) return end;
     }
     return LevelEnd::kExhausted;
   }
 
- private:
-  static std::size_t Slot(int k) { return static_cast<std::size_t>(k); }
-  bool Closed(int k) const { return routes_.index().routes.ring[Slot(k)] != 0; }
-
+  // An outer level, whose visits of pairs that cannot be joined change nothing but the
+  // working rides: only the pairs join says may be joined are visited, and the last pair
+  // in any case, which leaves the working rides as all would.
   template <typename Visit>
-  LevelEnd Weigh(int j, int x, int i, int y, int accumulated, Visit& visit, bool poll) {
-    if (poll && poll_.Cancelled()) return LevelEnd::kCancelled;
-    if (RideRefused(city_, j, x) || RideRefused(city_, y, i)) return LevelEnd::kExhausted;
+  LevelEnd ForEachJoinable(int j, int i, const JoinTests& join, Visit& visit) {
+    if ((routes_.*join.rings)(j, i)) return Walk(j, i, 0, join.stops, visit);
+    if (poll_.Cancelled()) return LevelEnd::kCancelled;
+    const int x = LastOfRing(j, [&](int k) { return !RideRefused(city_, j, k); });
+    const int y = LastOfRing(i, [&](int k) { return !RideRefused(city_, k, i); });
+    if (x == 0 || y == 0) return LevelEnd::kExhausted;
+    return Weigh(j, x, i, y, 0, visit);
+  }
+
+ private:
+  // The last record round start's ring that is wanted, 0 when none is.
+  template <typename Wanted>
+  int LastOfRing(int start, Wanted wanted) const {
+    int last = 0;
+    for (RingWalk walk(city_, start); !walk.done(); walk.Advance()) {
+      if (wanted(walk.current())) last = walk.current();
+    }
+    return last;
+  }
+
+  // Every pair round the two rings, polling at each; mayJoin null: all are visited.
+  template <typename Visit>
+  LevelEnd Walk(int j, int i, int accumulated, bool (SearchPrimitives::*mayJoin)(int, int) const,
+                Visit& visit) {
+    int passedX = 0;  // the last pair passed over since the last visit
+    int passedY = 0;
+    for (RingWalk yWalk(city_, i); !yWalk.done(); yWalk.Advance()) {
+      const int y = yWalk.current();
+      for (RingWalk xWalk(city_, j); !xWalk.done(); xWalk.Advance()) {
+        const int x = xWalk.current();
+        if (poll_.Cancelled()) return LevelEnd::kCancelled;
+        if (RideRefused(city_, j, x) || RideRefused(city_, y, i)) continue;
+        if (mayJoin != nullptr && !(routes_.*mayJoin)(x, y)) {
+          passedX = x;
+          passedY = y;
+          continue;
+        }
+        passedX = 0;
+        const LevelEnd end = Weigh(j, x, i, y, accumulated, visit);
+        if (end != LevelEnd::kExhausted) return end;
+      }
+    }
+    return passedX != 0 ? Weigh(j, passedX, i, passedY, accumulated, visit) : LevelEnd::kExhausted;
+  }
+
+  // Pre: neither ride refused.
+  template <typename Visit>
+  LevelEnd Weigh(int j, int x, int i, int y, int accumulated, Visit& visit) {
     switch (visit(RidePair{j, x, i, y, Places(city_, j, x) + accumulated + Places(city_, i, y)})) {
       case Step::kNext:
         return LevelEnd::kExhausted;
@@ -94,62 +138,10 @@ class RingPairs {
     return LevelEnd::kCancelled;
   }
 
-  // Pre: both rings closed. The records where the two rings meet, in the order the walks
-  // round i's ring and then round j's ring reach them.
-  template <typename Visit>
-  LevelEnd Meeting(int j, int i, int accumulated, Visit& visit) {
-    if (poll_.Cancelled()) return LevelEnd::kCancelled;
-    const RouteStopIndex& index = routes_.index().routes;
-    auto stepsFrom = [&](int start, int k) {
-      const int length = index.ringLength[Slot(index.ring[Slot(start)])];
-      return (index.ringPos[Slot(k)] - index.ringPos[Slot(start)] + length) % length;
-    };
-    const int yRing = index.ring[Slot(i)];
-    const int xRing = index.ring[Slot(j)];
-    // Most pairs of rings never meet; what a search found out about a pair it keeps.
-    const std::size_t rings = index.ringLength.size();
-    if (apart_.empty()) apart_.assign(rings * rings / 64 + 1, 0);
-    const std::size_t ringPair = Slot(yRing) * rings + Slot(xRing);
-    const std::uint64_t bit = std::uint64_t{1} << (ringPair % 64);
-    if ((apart_[ringPair / 64] & bit) != 0) return LevelEnd::kExhausted;
-    const auto ys = index.ringByStop[yRing];
-    const auto xs = index.ringByStop[xRing];
-    meetings_.clear();
-    for (auto y = ys.begin(), x = xs.begin(); y != ys.end() && x != xs.end();) {
-      if (y->first != x->first) {
-        y->first < x->first ? ++y : ++x;
-        continue;
-      }
-      const auto yEnd =
-          std::find_if(y, ys.end(), [&](const auto& m) { return m.first != y->first; });
-      const auto xEnd =
-          std::find_if(x, xs.end(), [&](const auto& m) { return m.first != x->first; });
-      for (auto at = y; at != yEnd; ++at) {
-        for (auto on = x; on != xEnd; ++on) {
-          meetings_.push_back(
-              {stepsFrom(i, at->second), stepsFrom(j, on->second), at->second, on->second});
-        }
-      }
-      y = yEnd;
-      x = xEnd;
-    }
-    if (meetings_.empty()) apart_[ringPair / 64] |= bit;
-    std::sort(meetings_.begin(), meetings_.end());
-    for (const auto& [ySteps, xSteps, y, x] : meetings_) {
-      const LevelEnd end = Weigh(j, x, i, y, accumulated, visit, false);
-      if (end != LevelEnd::kExhausted) return end;
-    }
-    return LevelEnd::kExhausted;
-  }
-
   const CityModel& city_;
   const SearchPrimitives& routes_;
   CancelPoll poll_;
-  // Of the meeting level under way: no visit of a meeting pair weighs another meeting level
-  // (the inner level of the four-ride pass is reached from the outer one, which weighs
-  // every pair).
-  std::vector<std::array<int, 4>> meetings_;  // (steps round i's ring, round j's, y, x)
-  std::vector<std::uint64_t> apart_;          // bit y ring * rings + x ring: the rings do not meet
+  std::vector<RingMeeting> meetings_;  // of the meeting level under way
 };
 
 }  // namespace qv
