@@ -161,8 +161,10 @@ bool OuterLevel(TransferPass& search, int A, int B, const JoinTests& tests, Join
 }
 
 constexpr JoinTests kByOneRide{&SearchPrimitives::RingsJoinByOneRide,
+                               &SearchPrimitives::StopAndRingJoinByOneRide,
                                &SearchPrimitives::StopsJoinByOneRide};
 constexpr JoinTests kByTwoRides{&SearchPrimitives::RingsJoinByTwoRides,
+                                &SearchPrimitives::StopAndRingJoinByTwoRides,
                                 &SearchPrimitives::StopsJoinByTwoRides};
 
 // Pass 2: a ride from the start's run and one to the destination's, meeting at one stop.

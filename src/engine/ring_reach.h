@@ -47,14 +47,23 @@ struct RingReach {
 
   // Whether the two rings have a stop in common.
   bool RingsMeet(int ring, int other) const { return stopsOfRing.Share(ring, other); }
-  // Whether one ride may join the two stops, or a stop of one ring to a stop of the other.
+  // Whether one ride may join the two stops, the stop to a stop of the ring, or a stop of one
+  // ring to a stop of the other.
   bool StopsJoinByOneRide(int stop, int other) const { return routesAtStop.Share(stop, other); }
+  bool StopAndRingJoinByOneRide(int stop, int ring) const {
+    return routesAtStop.Share(stop, routesNearRing, ring);
+  }
   bool RingsJoinByOneRide(int ring, int other) const { return routesNearRing.Share(ring, other); }
-  // Whether two rides meeting at one stop may join the two stops, or a stop of one ring to a
-  // stop of the other (rides round rings that are not closed are not told apart).
+  // Whether two rides meeting at one stop may join the same (rides round rings that are not
+  // closed are not told apart).
   bool StopsJoinByTwoRides(int stop, int other) const {
     return openAtStop[static_cast<std::size_t>(stop)] ||
            openAtStop[static_cast<std::size_t>(other)] || oneRideStops.Share(stop, other);
+  }
+  bool StopAndRingJoinByTwoRides(int stop, int ring) const {
+    return openAtStop[static_cast<std::size_t>(stop)] ||
+           openNearRing[static_cast<std::size_t>(ring)] ||
+           oneRideStops.Share(stop, twoRideStops, ring);
   }
   bool RingsJoinByTwoRides(int ring, int other) const {
     return openNearRing[static_cast<std::size_t>(ring)] ||

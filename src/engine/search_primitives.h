@@ -77,11 +77,14 @@ class SearchPrimitives {
   // to be joined by the rides between x and y. Where a join may be found, for a whole pair
   // of rings or for one x and y, as the indexed form can tell; the plain form tells nothing
   // (every answer true), and its passes weigh every pair.
-  // By a direct ride.
+  // By a direct ride: from a stop of j's ring to one of i's; from k's stop to a stop of r's
+  // ring or back (x and i, or y and j); from x's stop to y's.
   bool RingsJoinByOneRide(int j, int i) const;
+  bool StopAndRingJoinByOneRide(int k, int r) const;
   bool StopsJoinByOneRide(int x, int y) const;
   // By two rides meeting at one stop.
   bool RingsJoinByTwoRides(int j, int i) const;
+  bool StopAndRingJoinByTwoRides(int k, int r) const;
   bool StopsJoinByTwoRides(int x, int y) const;
   // The meeting pairs: puts the pairs of x and y at one stop into meetings, in the order the
   // walks round i's ring and then round j's ring reach them, where the form can list them;
@@ -147,6 +150,12 @@ inline bool SearchPrimitives::RingsJoinByOneRide(int j, int i) const {
   return index_->reach.RingsJoinByOneRide(ring[Slot(j)], ring[Slot(i)]);
 }
 
+inline bool SearchPrimitives::StopAndRingJoinByOneRide(int k, int r) const {
+  const int ring = index_ ? index_->routes.ring[Slot(r)] : 0;
+  if (ring == 0) return true;
+  return index_->reach.StopAndRingJoinByOneRide(index_->routes.stopOf[Slot(k)], ring);
+}
+
 inline bool SearchPrimitives::StopsJoinByOneRide(int x, int y) const {
   if (!index_) return true;
   const std::vector<std::int16_t>& stop = index_->routes.stopOf;
@@ -157,6 +166,12 @@ inline bool SearchPrimitives::RingsJoinByTwoRides(int j, int i) const {
   if (!index_ || !BothClosed(j, i)) return true;
   const std::vector<std::int16_t>& ring = index_->routes.ring;
   return index_->reach.RingsJoinByTwoRides(ring[Slot(j)], ring[Slot(i)]);
+}
+
+inline bool SearchPrimitives::StopAndRingJoinByTwoRides(int k, int r) const {
+  const int ring = index_ ? index_->routes.ring[Slot(r)] : 0;
+  if (ring == 0) return true;
+  return index_->reach.StopAndRingJoinByTwoRides(index_->routes.stopOf[Slot(k)], ring);
 }
 
 inline bool SearchPrimitives::StopsJoinByTwoRides(int x, int y) const {

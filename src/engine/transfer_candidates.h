@@ -33,6 +33,7 @@ enum class LevelEnd { kExhausted, kFinished, kCancelled };
 // for a whole pair of rings and for one x and y.
 struct JoinTests {
   bool (SearchPrimitives::*rings)(int j, int i) const;
+  bool (SearchPrimitives::*stopAndRing)(int k, int r) const;
   bool (SearchPrimitives::*stops)(int x, int y) const;
 };
 
@@ -64,7 +65,7 @@ class RingPairs {
   // A level that weighs only pairs whose x and y are at one stop.
   template <typename Visit>
   LevelEnd ForEachMeeting(int j, int i, int accumulated, Visit& visit) {
-    if (!routes_.ListMeetings(j, i, meetings_)) return Walk(j, i, accumulated, nullptr, visit);
+    if (!routes_.ListMeetings(j, i, meetings_)) return Walk(j, i, accumulated, visit);
     if (poll_.Cancelled()) return LevelEnd::kCancelled;
     // No visit of a meeting pair weighs another meeting level, which would list anew.
     for (const RingMeeting& meeting : meetings_) {
@@ -80,12 +81,31 @@ class RingPairs {
   // in any case, which leaves the working rides as all would.
   template <typename Visit>
   LevelEnd ForEachJoinable(int j, int i, const JoinTests& join, Visit& visit) {
-    if ((routes_.*join.rings)(j, i)) return Walk(j, i, 0, join.stops, visit);
     if (poll_.Cancelled()) return LevelEnd::kCancelled;
-    const int x = LastOfRing(j, [&](int k) { return !RideRefused(city_, j, k); });
-    const int y = LastOfRing(i, [&](int k) { return !RideRefused(city_, k, i); });
-    if (x == 0 || y == 0) return LevelEnd::kExhausted;
-    return Weigh(j, x, i, y, 0, visit);
+    const int lastX = LastOfRing(j, [&](int k) { return !RideRefused(city_, j, k); });
+    const int lastY = LastOfRing(i, [&](int k) { return !RideRefused(city_, k, i); });
+    if (lastX == 0 || lastY == 0) return LevelEnd::kExhausted;
+    bool lastVisited = false;
+    if ((routes_.*join.rings)(j, i)) {
+      // The rides that may reach the other ring at all, in the order of the walks.
+      xs_.clear();
+      for (RingWalk x(city_, j); !x.done(); x.Advance()) {
+        const int k = x.current();
+        if (!RideRefused(city_, j, k) && (routes_.*join.stopAndRing)(k, i)) xs_.push_back(k);
+      }
+      for (RingWalk yWalk(city_, i); !yWalk.done() && !xs_.empty(); yWalk.Advance()) {
+        const int y = yWalk.current();
+        if (RideRefused(city_, y, i) || !(routes_.*join.stopAndRing)(y, j)) continue;
+        for (const int x : xs_) {
+          if (poll_.Cancelled()) return LevelEnd::kCancelled;
+          if (!(routes_.*join.stops)(x, y)) continue;
+          lastVisited = x == lastX && y == lastY;
+          const LevelEnd end = Weigh(j, x, i, y, 0, visit);
+          if (end != LevelEnd::kExhausted) return end;
+        }
+      }
+    }
+    return lastVisited ? LevelEnd::kExhausted : Weigh(j, lastX, i, lastY, 0, visit);
   }
 
  private:
@@ -99,29 +119,20 @@ class RingPairs {
     return last;
   }
 
-  // Every pair round the two rings, polling at each; mayJoin null: all are visited.
+  // Every pair round the two rings, polling at each.
   template <typename Visit>
-  LevelEnd Walk(int j, int i, int accumulated, bool (SearchPrimitives::*mayJoin)(int, int) const,
-                Visit& visit) {
-    int passedX = 0;  // the last pair passed over since the last visit
-    int passedY = 0;
+  LevelEnd Walk(int j, int i, int accumulated, Visit& visit) {
     for (RingWalk yWalk(city_, i); !yWalk.done(); yWalk.Advance()) {
       const int y = yWalk.current();
       for (RingWalk xWalk(city_, j); !xWalk.done(); xWalk.Advance()) {
         const int x = xWalk.current();
         if (poll_.Cancelled()) return LevelEnd::kCancelled;
         if (RideRefused(city_, j, x) || RideRefused(city_, y, i)) continue;
-        if (mayJoin != nullptr && !(routes_.*mayJoin)(x, y)) {
-          passedX = x;
-          passedY = y;
-          continue;
-        }
-        passedX = 0;
         const LevelEnd end = Weigh(j, x, i, y, accumulated, visit);
         if (end != LevelEnd::kExhausted) return end;
       }
     }
-    return passedX != 0 ? Weigh(j, passedX, i, passedY, accumulated, visit) : LevelEnd::kExhausted;
+    return LevelEnd::kExhausted;
   }
 
   // Pre: neither ride refused.
@@ -142,6 +153,7 @@ class RingPairs {
   const SearchPrimitives& routes_;
   CancelPoll poll_;
   std::vector<RingMeeting> meetings_;  // of the meeting level under way
+  std::vector<int> xs_;                // of the outer level under way
 };
 
 }  // namespace qv

@@ -105,6 +105,14 @@ bool SomePair(const CityModel& city, const PairTable& table, int j, int i) {
   return false;
 }
 
+// Whether the table holds for x and some record round r's ring.
+bool SomeOnRing(const CityModel& city, const PairTable& table, int x, int r) {
+  for (const int y : Walked(city, r)) {
+    if (table[x][y]) return true;
+  }
+  return false;
+}
+
 TEST(RingReachTest, NeverSaysNoWhereARideJoins) {
   const TravelSettings travel;
   int joined = 0;
@@ -121,6 +129,8 @@ TEST(RingReachTest, NeverSaysNoWhereARideJoins) {
         const std::string pair = where + std::to_string(x) + " " + std::to_string(y);
         EXPECT_TRUE(!one[x][y] || routes.StopsJoinByOneRide(x, y)) << pair;
         EXPECT_TRUE(!two[x][y] || routes.StopsJoinByTwoRides(x, y)) << pair;
+        EXPECT_TRUE(!SomeOnRing(city, one, x, y) || routes.StopAndRingJoinByOneRide(x, y)) << pair;
+        EXPECT_TRUE(!SomeOnRing(city, two, x, y) || routes.StopAndRingJoinByTwoRides(x, y)) << pair;
         EXPECT_TRUE(!SomePair(city, one, x, y) || routes.RingsJoinByOneRide(x, y)) << pair;
         EXPECT_TRUE(!SomePair(city, two, x, y) || routes.RingsJoinByTwoRides(x, y)) << pair;
         joined += one[x][y] ? 1 : 0;
