@@ -78,11 +78,11 @@ struct LevelExclusions {
 };
 
 // Every candidate of one level in the search's order: i of B's run, j of A's run (not on
-// i's route), then the pairs of their rings. join null: a level of rides meeting at one stop;
-// otherwise an outer level, whose rides join says where may be joined.
+// i's route), then the pairs of their rings. joiningRides 0: a level of two rides meeting at
+// one stop; otherwise an outer level, its rides to be joined by so many rides between them.
 template <typename Visit>
 LevelEnd ForEachRidePair(TransferPass& search, int A, int B, int accumulated,
-                         LevelExclusions exclude, const JoinTests* join, Visit visit) {
+                         LevelExclusions exclude, int joiningRides, Visit visit) {
   const CityModel& city = search.engine.city();
   const Itinerary& it = search.engine.it;
   if (!search.rules.force && !(it.startInOther && it.destInOther)) return LevelEnd::kExhausted;
@@ -94,8 +94,9 @@ LevelEnd ForEachRidePair(TransferPass& search, int A, int B, int accumulated,
       if (!search.routes.Usable(j) || j == exclude.firstBoard || search.routes.SameRoute(j, i)) {
         continue;
       }
-      const LevelEnd end = join != nullptr ? search.pairs.ForEachJoinable(j, i, *join, visit)
-                                           : search.pairs.ForEachMeeting(j, i, accumulated, visit);
+      const LevelEnd end = joiningRides != 0
+                               ? search.pairs.ForEachJoinable(j, i, joiningRides, visit)
+                               : search.pairs.ForEachMeeting(j, i, accumulated, visit);
       if (end != LevelEnd::kExhausted) return end;
     }
   }
@@ -131,7 +132,7 @@ bool MeetingLevel(TransferPass& search, int A, int B, int accumulated, LevelExcl
   OtherTripRides& legs = search.engine.other.tripLegs;
   std::optional<RidePair> best;
   const LevelEnd end =
-      ForEachRidePair(search, A, B, accumulated, exclude, nullptr, [&](const RidePair& pair) {
+      ForEachRidePair(search, A, B, accumulated, exclude, 0, [&](const RidePair& pair) {
         if (!MeetsAndBeats(search, pair)) return Step::kNext;
         best = pair;
         legs.secondOfFour = {pair.j, pair.x};
@@ -146,26 +147,20 @@ bool MeetingLevel(TransferPass& search, int A, int B, int accumulated, LevelExcl
 
 // The outer level of passes 3 and 4: each candidate's rides become the working first and
 // last rides, and join weighs the rides from x to y (setting found) and says whether the
-// level goes on. Where the tests say no rides can join x to y, join finds nothing and
-// changes nothing but the working rides (the pair may then be passed over).
+// level goes on. Where the search primitives say joiningRides rides cannot join x to y,
+// join finds nothing and changes nothing but the working rides.
 template <typename Join>
-bool OuterLevel(TransferPass& search, int A, int B, const JoinTests& tests, Join join) {
+bool OuterLevel(TransferPass& search, int A, int B, int joiningRides, Join join) {
   OtherTripRides& legs = search.engine.other.tripLegs;
   bool found = false;
-  const LevelEnd end = ForEachRidePair(search, A, B, 0, {}, &tests, [&](const RidePair& pair) {
-    legs.first = {pair.j, pair.x};
-    legs.last = {pair.y, pair.i};
-    return join(pair, found);
-  });
+  const LevelEnd end =
+      ForEachRidePair(search, A, B, 0, {}, joiningRides, [&](const RidePair& pair) {
+        legs.first = {pair.j, pair.x};
+        legs.last = {pair.y, pair.i};
+        return join(pair, found);
+      });
   return end != LevelEnd::kCancelled && found;
 }
-
-constexpr JoinTests kByOneRide{&SearchPrimitives::RingsJoinByOneRide,
-                               &SearchPrimitives::StopAndRingJoinByOneRide,
-                               &SearchPrimitives::StopsJoinByOneRide};
-constexpr JoinTests kByTwoRides{&SearchPrimitives::RingsJoinByTwoRides,
-                                &SearchPrimitives::StopAndRingJoinByTwoRides,
-                                &SearchPrimitives::StopsJoinByTwoRides};
 
 // Pass 2: a ride from the start's run and one to the destination's, meeting at one stop.
 bool TwoRidePass(TransferPass& search, int A, int B) {
@@ -179,7 +174,7 @@ bool TwoRidePass(TransferPass& search, int A, int B) {
 // trip cheaper than kGoodThreeRideCost.
 bool ThreeRidePass(TransferPass& search, int A, int B) {
   Engine& engine = search.engine;
-  return OuterLevel(search, A, B, kByOneRide, [&](const RidePair& pair, bool& found) {
+  return OuterLevel(search, A, B, 1, [&](const RidePair& pair, bool& found) {
     const std::optional<OtherRideLeg> middle = search.Direct(pair.x, pair.y);
     if (!middle) return Step::kNext;
     const int cost = pair.cost + Places(engine.city(), middle->board, middle->alight);
@@ -200,7 +195,8 @@ bool FourRideMiddle(TransferPass& search, int x, int y, int& accumulated) {
   const CityModel& city = search.engine.city();
   const OtherTripRides& legs = search.engine.other.tripLegs;
   const LevelExclusions exclude{legs.first.board, legs.last.alight};
-  if (!search.routes.StopsJoinByTwoRides(x, y)) return false;
+  // The outer level weighs some pairs that cannot be joined (the last of a pair of rings).
+  if (!search.routes.StopsJoin(2, x, y)) return false;
   return MeetingLevel(search, RunFirst(city, x), RunFirst(city, y), accumulated, exclude,
                       [&](const RidePair&) {
                         if (search.best >= kGoodFourRideCost) return Step::kNext;
@@ -211,9 +207,9 @@ bool FourRideMiddle(TransferPass& search, int x, int y, int& accumulated) {
 
 // Pass 4: the first and the last ride joined by two rides meeting at one stop.
 bool FourRidePass(TransferPass& search, int A, int B) {
-  return OuterLevel(search, A, B, kByTwoRides, [&](const RidePair& pair, bool& found) {
-    // The inner rides cost nothing at best: from here on nothing beats the best,
-    // so the inner level, which would change nothing, is skipped.
+  return OuterLevel(search, A, B, 2, [&](const RidePair& pair, bool& found) {
+    // The inner rides cost nothing at best: from here on nothing beats the best, so the
+    // inner level, which would change nothing, is skipped.
     if (pair.cost >= search.best) return Step::kNext;
     int cost = pair.cost;
     const bool middleFound = FourRideMiddle(search, pair.x, pair.y, cost);

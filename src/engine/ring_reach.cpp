@@ -23,38 +23,44 @@ bool BitRows::Share(int row, const BitRows& with, int other) const {
   return false;
 }
 
+namespace {
+
+JoinSets EmptyJoinSets(int stops, int rings, int width) {
+  return {BitRows(stops, width), BitRows(rings, width),
+          std::vector<bool>(static_cast<std::size_t>(stops + 1), false),
+          std::vector<bool>(static_cast<std::size_t>(rings + 1), false)};
+}
+
+}  // namespace
+
 RingReach BuildRingReach(const CityModel& city, const RouteStopIndex& routes) {
   const int rings = static_cast<int>(routes.ringLength.size()) - 1;
   const int stops = routes.stopCount;
   const int routeCount = routes.recordsOfRoute.count();
   auto slot = [](int k) { return static_cast<std::size_t>(k); };
-  RingReach reach{.routesAtStop = BitRows(stops, routeCount + 1),
-                  .oneRideStops = BitRows(stops, stops + 1),
-                  .openAtStop = std::vector<bool>(slot(stops + 1), false),
-                  .stopsOfRing = BitRows(rings, stops + 1),
-                  .routesNearRing = BitRows(rings, routeCount + 1),
-                  .twoRideStops = BitRows(rings, stops + 1),
-                  .openNearRing = std::vector<bool>(slot(rings + 1), false)};
+  RingReach reach{BitRows(rings, stops + 1), EmptyJoinSets(stops, rings, routeCount + 1),
+                  EmptyJoinSets(stops, rings, stops + 1)};
   for (int ring = 1; ring <= rings; ++ring) {
     for (const auto& [stop, record] : routes.ringByStop[ring]) reach.stopsOfRing.Set(ring, stop);
   }
   for (int k = 1; k <= city.routeStopCount; ++k) {
     const int stop = routes.stopOf[slot(k)];
-    reach.routesAtStop.Set(stop, routes.routeOf[slot(k)]);
+    reach.oneRide.atStop.Set(stop, routes.routeOf[slot(k)]);
     const int ring = routes.ring[slot(k)];
     if (ring == 0) {
-      reach.openAtStop[slot(stop)] = true;
+      reach.twoRides.openAtStop[slot(stop)] = true;
     } else {
-      reach.oneRideStops.Add(stop, reach.stopsOfRing, ring);
+      reach.twoRides.atStop.Add(stop, reach.stopsOfRing, ring);
     }
   }
   // A ring's sets from its stops', each stop worked out once and not again for every ring
   // through it.
-  for (int ring = 1; ring <= rings; ++ring) {
-    for (const auto& [stop, record] : routes.ringByStop[ring]) {
-      reach.twoRideStops.Add(ring, reach.oneRideStops, stop);
-      reach.routesNearRing.Add(ring, reach.routesAtStop, stop);
-      if (reach.openAtStop[slot(stop)]) reach.openNearRing[slot(ring)] = true;
+  for (JoinSets* sets : {&reach.oneRide, &reach.twoRides}) {
+    for (int ring = 1; ring <= rings; ++ring) {
+      for (const auto& [stop, record] : routes.ringByStop[ring]) {
+        sets->nearRing.Add(ring, sets->atStop, stop);
+        if (sets->openAtStop[slot(stop)]) sets->openNearRing[slot(ring)] = true;
+      }
     }
   }
   return reach;

@@ -1,8 +1,8 @@
 #pragma once
 // What one ring of the route-stop table can reach, as sets over stops and routes, so that the
-// transfer passes can tell whole pairs of rings apart before they weigh any pair of their
-// records. Built with the search index, once a load; every answer is "may", never a promise:
-// false only where no ride can do it.
+// transfer passes can tell whole pairs of rings, and pairs of stops, apart before they weigh
+// the rides between them. Built with the search index, once a load; every answer is "may", never a
+// promise: false only where no ride can do it.
 
 #include <cstdint>
 #include <vector>
@@ -34,41 +34,39 @@ class BitRows {
   std::vector<std::uint64_t> bits_;
 };
 
-// By stop number (RouteStopIndex::stopOf) and by ring number (RouteStopIndex::ring). A ride
-// "round a ring" boards or alights at one of the ring's stops.
+// What the rides from a stop, or from any stop of a ring, reach: by stop number
+// (RouteStopIndex::stopOf) and by ring number (RouteStopIndex::ring). Two stops, a stop and a
+// ring, or two rings may be joined only where their sets share a member or one is open.
+struct JoinSets {
+  BitRows atStop;                  // [stop]
+  BitRows nearRing;                // [ring]: the union of its stops' sets
+  std::vector<bool> openAtStop;    // [stop]: its rides are not told apart
+  std::vector<bool> openNearRing;  // [ring]: one of its stops is open
+
+  bool Stops(int stop, int other) const {
+    return openAtStop[Slot(stop)] || openAtStop[Slot(other)] || atStop.Share(stop, other);
+  }
+  bool StopAndRing(int stop, int ring) const {
+    return openAtStop[Slot(stop)] || openNearRing[Slot(ring)] || atStop.Share(stop, nearRing, ring);
+  }
+  bool Rings(int ring, int other) const {
+    return openNearRing[Slot(ring)] || openNearRing[Slot(other)] || nearRing.Share(ring, other);
+  }
+
+ private:
+  static std::size_t Slot(int k) { return static_cast<std::size_t>(k); }
+};
+
 struct RingReach {
-  BitRows routesAtStop;          // [stop]: the routes with a record at the stop
-  BitRows oneRideStops;          // [stop]: the stops of every ring through the stop
-  std::vector<bool> openAtStop;  // [stop]: a record at the stop goes round no closed ring
-  BitRows stopsOfRing;           // [ring]: the ring's stops
-  BitRows routesNearRing;        // [ring]: the routes with a record at one of the ring's stops
-  BitRows twoRideStops;          // [ring]: the stops of every ring through one of the ring's stops
-  std::vector<bool> openNearRing;  // [ring]: a record at one of its stops goes round no ring
+  BitRows stopsOfRing;  // [ring]: the ring's stops
+  // One ride: the routes with a record at the stop (never open).
+  JoinSets oneRide;
+  // Two rides meeting at one stop: the stops of every ring through the stop, open where a
+  // record at the stop goes round no closed ring.
+  JoinSets twoRides;
 
   // Whether the two rings have a stop in common.
   bool RingsMeet(int ring, int other) const { return stopsOfRing.Share(ring, other); }
-  // Whether one ride may join the two stops, the stop to a stop of the ring, or a stop of one
-  // ring to a stop of the other.
-  bool StopsJoinByOneRide(int stop, int other) const { return routesAtStop.Share(stop, other); }
-  bool StopAndRingJoinByOneRide(int stop, int ring) const {
-    return routesAtStop.Share(stop, routesNearRing, ring);
-  }
-  bool RingsJoinByOneRide(int ring, int other) const { return routesNearRing.Share(ring, other); }
-  // Whether two rides meeting at one stop may join the same (rides round rings that are not
-  // closed are not told apart).
-  bool StopsJoinByTwoRides(int stop, int other) const {
-    return openAtStop[static_cast<std::size_t>(stop)] ||
-           openAtStop[static_cast<std::size_t>(other)] || oneRideStops.Share(stop, other);
-  }
-  bool StopAndRingJoinByTwoRides(int stop, int ring) const {
-    return openAtStop[static_cast<std::size_t>(stop)] ||
-           openNearRing[static_cast<std::size_t>(ring)] ||
-           oneRideStops.Share(stop, twoRideStops, ring);
-  }
-  bool RingsJoinByTwoRides(int ring, int other) const {
-    return openNearRing[static_cast<std::size_t>(ring)] ||
-           openNearRing[static_cast<std::size_t>(other)] || twoRideStops.Share(ring, other);
-  }
 };
 
 // Pre: routes is the index of city's route stops, rings and stops already numbered.

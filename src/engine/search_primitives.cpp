@@ -5,7 +5,7 @@
 namespace qv {
 
 bool SearchPrimitives::ListMeetings(int j, int i, std::vector<RingMeeting>& meetings) const {
-  if (!index_ || !BothClosed(j, i)) return false;
+  if (!index_ || RingOf(j) == 0 || RingOf(i) == 0) return false;
   meetings.clear();
   const RouteStopIndex& routes = index_->routes;
   const int yRing = routes.ring[Slot(i)];

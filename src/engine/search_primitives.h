@@ -74,18 +74,13 @@ class SearchPrimitives {
   void RememberUsable();
 
   // The transfer passes' outer rides: one round j's ring to x, one round i's ring from y,
-  // to be joined by the rides between x and y. Where a join may be found, for a whole pair
-  // of rings or for one x and y, as the indexed form can tell; the plain form tells nothing
+  // to be joined by `rides` rides between x and y (1, or 2 meeting at one stop). Whether
+  // they may be, as the indexed form can tell, for a whole pair of rings, for one record and
+  // a ring (x and i's ring, or y and j's), or for one x and y; the plain form tells nothing
   // (every answer true), and its passes weigh every pair.
-  // By a direct ride: from a stop of j's ring to one of i's; from k's stop to a stop of r's
-  // ring or back (x and i, or y and j); from x's stop to y's.
-  bool RingsJoinByOneRide(int j, int i) const;
-  bool StopAndRingJoinByOneRide(int k, int r) const;
-  bool StopsJoinByOneRide(int x, int y) const;
-  // By two rides meeting at one stop.
-  bool RingsJoinByTwoRides(int j, int i) const;
-  bool StopAndRingJoinByTwoRides(int k, int r) const;
-  bool StopsJoinByTwoRides(int x, int y) const;
+  bool RingsJoin(int rides, int j, int i) const;
+  bool StopAndRingJoin(int rides, int k, int r) const;
+  bool StopsJoin(int rides, int x, int y) const;
   // The meeting pairs: puts the pairs of x and y at one stop into meetings, in the order the
   // walks round i's ring and then round j's ring reach them, where the form can list them;
   // false where it cannot (the plain form, a ring that is not closed), and the caller walks.
@@ -100,9 +95,11 @@ class SearchPrimitives {
 
  private:
   static std::size_t Slot(int k) { return static_cast<std::size_t>(k); }
-  // Pre: indexed(). Whether j's and i's records go round closed rings.
-  bool BothClosed(int j, int i) const {
-    return index_->routes.ring[Slot(j)] != 0 && index_->routes.ring[Slot(i)] != 0;
+  // Pre: indexed().
+  int RingOf(int k) const { return index_->routes.ring[Slot(k)]; }  // 0: no closed ring
+  int StopOf(int k) const { return index_->routes.stopOf[Slot(k)]; }
+  const JoinSets& JoinsBy(int rides) const {
+    return rides == 1 ? index_->reach.oneRide : index_->reach.twoRides;
   }
 
   const CityModel& city_;
@@ -144,40 +141,18 @@ inline bool SearchPrimitives::ReachesCore(int k) const {
   return index_ ? index_->routes.coreReach[Slot(k)] : CoreReach(city_, k);
 }
 
-inline bool SearchPrimitives::RingsJoinByOneRide(int j, int i) const {
-  if (!index_ || !BothClosed(j, i)) return true;
-  const std::vector<std::int16_t>& ring = index_->routes.ring;
-  return index_->reach.RingsJoinByOneRide(ring[Slot(j)], ring[Slot(i)]);
+inline bool SearchPrimitives::RingsJoin(int rides, int j, int i) const {
+  if (!index_ || RingOf(j) == 0 || RingOf(i) == 0) return true;
+  return JoinsBy(rides).Rings(RingOf(j), RingOf(i));
 }
 
-inline bool SearchPrimitives::StopAndRingJoinByOneRide(int k, int r) const {
-  const int ring = index_ ? index_->routes.ring[Slot(r)] : 0;
-  if (ring == 0) return true;
-  return index_->reach.StopAndRingJoinByOneRide(index_->routes.stopOf[Slot(k)], ring);
+inline bool SearchPrimitives::StopAndRingJoin(int rides, int k, int r) const {
+  if (!index_ || RingOf(r) == 0) return true;
+  return JoinsBy(rides).StopAndRing(StopOf(k), RingOf(r));
 }
 
-inline bool SearchPrimitives::StopsJoinByOneRide(int x, int y) const {
-  if (!index_) return true;
-  const std::vector<std::int16_t>& stop = index_->routes.stopOf;
-  return index_->reach.StopsJoinByOneRide(stop[Slot(x)], stop[Slot(y)]);
-}
-
-inline bool SearchPrimitives::RingsJoinByTwoRides(int j, int i) const {
-  if (!index_ || !BothClosed(j, i)) return true;
-  const std::vector<std::int16_t>& ring = index_->routes.ring;
-  return index_->reach.RingsJoinByTwoRides(ring[Slot(j)], ring[Slot(i)]);
-}
-
-inline bool SearchPrimitives::StopAndRingJoinByTwoRides(int k, int r) const {
-  const int ring = index_ ? index_->routes.ring[Slot(r)] : 0;
-  if (ring == 0) return true;
-  return index_->reach.StopAndRingJoinByTwoRides(index_->routes.stopOf[Slot(k)], ring);
-}
-
-inline bool SearchPrimitives::StopsJoinByTwoRides(int x, int y) const {
-  if (!index_) return true;
-  const std::vector<std::int16_t>& stop = index_->routes.stopOf;
-  return index_->reach.StopsJoinByTwoRides(stop[Slot(x)], stop[Slot(y)]);
+inline bool SearchPrimitives::StopsJoin(int rides, int x, int y) const {
+  return !index_ || JoinsBy(rides).Stops(StopOf(x), StopOf(y));
 }
 
 inline bool SearchPrimitives::WorthRemembering(int x, int y) const {

@@ -1,10 +1,11 @@
 #pragma once
 // The candidates of one level of the other search's transfer passes: a ride on j's route
 // from j to x and one on i's route from y to i, for every y round i's ring and x round j's
-// ring, in that order. The plain form walks both rings; the indexed form, where only rides
-// that meet at one stop count, visits just the records of j's ring at y's stop (the
-// meeting pairs), and a level that knows a pair of rings cannot change its trip passes over
-// them. Both poll for cancellation as often as their primitives say.
+// ring, in that order. The plain form walks both rings. The indexed form, where only rides
+// that meet at one stop count, visits just the records of j's ring at y's stop (the meeting
+// pairs); where the rides must be joined by others, it visits only the pairs the search
+// index says may be joined, and the last pair, whose working rides stay behind. Both poll
+// for cancellation as often as their primitives say.
 
 #include <vector>
 
@@ -28,14 +29,6 @@ struct RidePair {
 
 enum class Step { kNext, kFinish, kCancel };
 enum class LevelEnd { kExhausted, kFinished, kCancelled };
-
-// How an outer level's first and last rides may be joined: the primitives that tell where,
-// for a whole pair of rings and for one x and y.
-struct JoinTests {
-  bool (SearchPrimitives::*rings)(int j, int i) const;
-  bool (SearchPrimitives::*stopAndRing)(int k, int r) const;
-  bool (SearchPrimitives::*stops)(int x, int y) const;
-};
 
 // Polls for cancellation at every callsPerPoll-th call, the first included.
 class CancelPoll {
@@ -77,28 +70,29 @@ class RingPairs {
   }
 
   // An outer level, whose visits of pairs that cannot be joined change nothing but the
-  // working rides: only the pairs join says may be joined are visited, and the last pair
+  // working rides: only the pairs that may be joined are visited, and the last pair
   // in any case, which leaves the working rides as all would.
+  // rides: the rides that join the first and the last (SearchPrimitives::RingsJoin).
   template <typename Visit>
-  LevelEnd ForEachJoinable(int j, int i, const JoinTests& join, Visit& visit) {
+  LevelEnd ForEachJoinable(int j, int i, int rides, Visit& visit) {
     if (poll_.Cancelled()) return LevelEnd::kCancelled;
     const int lastX = LastOfRing(j, [&](int k) { return !RideRefused(city_, j, k); });
     const int lastY = LastOfRing(i, [&](int k) { return !RideRefused(city_, k, i); });
     if (lastX == 0 || lastY == 0) return LevelEnd::kExhausted;
     bool lastVisited = false;
-    if ((routes_.*join.rings)(j, i)) {
+    if (routes_.RingsJoin(rides, j, i)) {
       // The rides that may reach the other ring at all, in the order of the walks.
       xs_.clear();
       for (RingWalk x(city_, j); !x.done(); x.Advance()) {
         const int k = x.current();
-        if (!RideRefused(city_, j, k) && (routes_.*join.stopAndRing)(k, i)) xs_.push_back(k);
+        if (!RideRefused(city_, j, k) && routes_.StopAndRingJoin(rides, k, i)) xs_.push_back(k);
       }
       for (RingWalk yWalk(city_, i); !yWalk.done() && !xs_.empty(); yWalk.Advance()) {
         const int y = yWalk.current();
-        if (RideRefused(city_, y, i) || !(routes_.*join.stopAndRing)(y, j)) continue;
+        if (RideRefused(city_, y, i) || !routes_.StopAndRingJoin(rides, y, j)) continue;
         for (const int x : xs_) {
           if (poll_.Cancelled()) return LevelEnd::kCancelled;
-          if (!(routes_.*join.stops)(x, y)) continue;
+          if (!routes_.StopsJoin(rides, x, y)) continue;
           lastVisited = x == lastX && y == lastY;
           const LevelEnd end = Weigh(j, x, i, y, 0, visit);
           if (end != LevelEnd::kExhausted) return end;

@@ -127,14 +127,14 @@ TEST(RingReachTest, NeverSaysNoWhereARideJoins) {
     for (int x = 1; x <= city.routeStopCount; ++x) {
       for (int y = 1; y <= city.routeStopCount; ++y) {
         const std::string pair = where + std::to_string(x) + " " + std::to_string(y);
-        EXPECT_TRUE(!one[x][y] || routes.StopsJoinByOneRide(x, y)) << pair;
-        EXPECT_TRUE(!two[x][y] || routes.StopsJoinByTwoRides(x, y)) << pair;
-        EXPECT_TRUE(!SomeOnRing(city, one, x, y) || routes.StopAndRingJoinByOneRide(x, y)) << pair;
-        EXPECT_TRUE(!SomeOnRing(city, two, x, y) || routes.StopAndRingJoinByTwoRides(x, y)) << pair;
-        EXPECT_TRUE(!SomePair(city, one, x, y) || routes.RingsJoinByOneRide(x, y)) << pair;
-        EXPECT_TRUE(!SomePair(city, two, x, y) || routes.RingsJoinByTwoRides(x, y)) << pair;
+        EXPECT_TRUE(!one[x][y] || routes.StopsJoin(1, x, y)) << pair;
+        EXPECT_TRUE(!two[x][y] || routes.StopsJoin(2, x, y)) << pair;
+        EXPECT_TRUE(!SomeOnRing(city, one, x, y) || routes.StopAndRingJoin(1, x, y)) << pair;
+        EXPECT_TRUE(!SomeOnRing(city, two, x, y) || routes.StopAndRingJoin(2, x, y)) << pair;
+        EXPECT_TRUE(!SomePair(city, one, x, y) || routes.RingsJoin(1, x, y)) << pair;
+        EXPECT_TRUE(!SomePair(city, two, x, y) || routes.RingsJoin(2, x, y)) << pair;
         joined += one[x][y] ? 1 : 0;
-        toldApart += routes.RingsJoinByTwoRides(x, y) ? 0 : 1;
+        toldApart += routes.RingsJoin(2, x, y) ? 0 : 1;
         if (::testing::Test::HasFailure()) return;
       }
     }
