@@ -2,7 +2,28 @@
 
 #include <algorithm>
 
+#include "engine/route_walk.h"
+
 namespace qv {
+
+bool SearchPrimitives::ListJoinable(int rides, int j, int i, std::vector<int>& xs,
+                                    std::vector<int>& ys) const {
+  if (!index_ || RingOf(j) == 0 || RingOf(i) == 0) return false;
+  xs.clear();
+  ys.clear();
+  const JoinSets& joins = JoinsBy(rides);
+  if (!joins.Rings(RingOf(j), RingOf(i))) return true;
+  auto reaching = [&](int start, int other, std::vector<int>& records) {
+    for (RingWalk walk(city_, start); !walk.done(); walk.Advance()) {
+      if (joins.StopAndRing(StopOf(walk.current()), RingOf(other))) {
+        records.push_back(walk.current());
+      }
+    }
+  };
+  reaching(j, i, xs);
+  reaching(i, j, ys);
+  return true;
+}
 
 bool SearchPrimitives::ListMeetings(int j, int i, std::vector<RingMeeting>& meetings) const {
   if (!index_ || RingOf(j) == 0 || RingOf(i) == 0) return false;

@@ -74,12 +74,13 @@ class SearchPrimitives {
   void RememberUsable();
 
   // The transfer passes' outer rides: one round j's ring to x, one round i's ring from y,
-  // to be joined by `rides` rides between x and y (1, or 2 meeting at one stop). Whether
-  // they may be, as the indexed form can tell, for a whole pair of rings, for one record and
-  // a ring (x and i's ring, or y and j's), or for one x and y; the plain form tells nothing
-  // (every answer true), and its passes weigh every pair.
-  bool RingsJoin(int rides, int j, int i) const;
-  bool StopAndRingJoin(int rides, int k, int r) const;
+  // to be joined by `rides` rides between x and y (1, or 2 meeting at one stop).
+  // The joinable rides: puts the records round j's ring from which such rides may reach a
+  // stop of i's ring into xs, and those round i's ring that may be reached from j's into ys,
+  // in the order of the walks from j and from i, where the form can tell (the indexed form,
+  // both rings closed); false where it cannot, and the caller walks every pair.
+  bool ListJoinable(int rides, int j, int i, std::vector<int>& xs, std::vector<int>& ys) const;
+  // Whether they may join x to y; true in the plain form.
   bool StopsJoin(int rides, int x, int y) const;
   // The meeting pairs: puts the pairs of x and y at one stop into meetings, in the order the
   // walks round i's ring and then round j's ring reach them, where the form can list them;
@@ -139,16 +140,6 @@ inline bool SearchPrimitives::SameName(int a, int b) const {
 
 inline bool SearchPrimitives::ReachesCore(int k) const {
   return index_ ? index_->routes.coreReach[Slot(k)] : CoreReach(city_, k);
-}
-
-inline bool SearchPrimitives::RingsJoin(int rides, int j, int i) const {
-  if (!index_ || RingOf(j) == 0 || RingOf(i) == 0) return true;
-  return JoinsBy(rides).Rings(RingOf(j), RingOf(i));
-}
-
-inline bool SearchPrimitives::StopAndRingJoin(int rides, int k, int r) const {
-  if (!index_ || RingOf(r) == 0) return true;
-  return JoinsBy(rides).StopAndRing(StopOf(k), RingOf(r));
 }
 
 inline bool SearchPrimitives::StopsJoin(int rides, int x, int y) const {

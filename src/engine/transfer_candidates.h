@@ -70,33 +70,26 @@ class RingPairs {
   }
 
   // An outer level, whose visits of pairs that cannot be joined change nothing but the
-  // working rides: only the pairs that may be joined are visited, and the last pair
-  // in any case, which leaves the working rides as all would.
-  // rides: the rides that join the first and the last (SearchPrimitives::RingsJoin).
+  // working rides: where the joinable rides are listed, only the pairs that may be joined
+  // are visited, and the last pair in any case, which leaves the working rides as all would.
+  // rides: the rides that join the first and the last (SearchPrimitives::ListJoinable).
   template <typename Visit>
   LevelEnd ForEachJoinable(int j, int i, int rides, Visit& visit) {
+    if (!routes_.ListJoinable(rides, j, i, xs_, ys_)) return Walk(j, i, 0, visit);
     if (poll_.Cancelled()) return LevelEnd::kCancelled;
     const int lastX = LastOfRing(j, [&](int k) { return !RideRefused(city_, j, k); });
     const int lastY = LastOfRing(i, [&](int k) { return !RideRefused(city_, k, i); });
     if (lastX == 0 || lastY == 0) return LevelEnd::kExhausted;
+    std::erase_if(xs_, [&](int x) { return RideRefused(city_, j, x); });
     bool lastVisited = false;
-    if (routes_.RingsJoin(rides, j, i)) {
-      // The rides that may reach the other ring at all, in the order of the walks.
-      xs_.clear();
-      for (RingWalk x(city_, j); !x.done(); x.Advance()) {
-        const int k = x.current();
-        if (!RideRefused(city_, j, k) && routes_.StopAndRingJoin(rides, k, i)) xs_.push_back(k);
-      }
-      for (RingWalk yWalk(city_, i); !yWalk.done() && !xs_.empty(); yWalk.Advance()) {
-        const int y = yWalk.current();
-        if (RideRefused(city_, y, i) || !routes_.StopAndRingJoin(rides, y, j)) continue;
-        for (const int x : xs_) {
-          if (poll_.Cancelled()) return LevelEnd::kCancelled;
-          if (!routes_.StopsJoin(rides, x, y)) continue;
-          lastVisited = x == lastX && y == lastY;
-          const LevelEnd end = Weigh(j, x, i, y, 0, visit);
-          if (end != LevelEnd::kExhausted) return end;
-        }
+    for (const int y : ys_) {
+      if (RideRefused(city_, y, i)) continue;
+      for (const int x : xs_) {
+        if (poll_.Cancelled()) return LevelEnd::kCancelled;
+        if (!routes_.StopsJoin(rides, x, y)) continue;
+        lastVisited = x == lastX && y == lastY;
+        const LevelEnd end = Weigh(j, x, i, y, 0, visit);
+        if (end != LevelEnd::kExhausted) return end;
       }
     }
     return lastVisited ? LevelEnd::kExhausted : Weigh(j, lastX, i, lastY, 0, visit);
@@ -148,6 +141,7 @@ class RingPairs {
   CancelPoll poll_;
   std::vector<RingMeeting> meetings_;  // of the meeting level under way
   std::vector<int> xs_;                // of the outer level under way
+  std::vector<int> ys_;
 };
 
 }  // namespace qv

@@ -95,47 +95,53 @@ PairTable Tabled(const CityModel& city, Test test) {
   return table;
 }
 
-// Whether the table holds for some x round j's ring and y round i's ring.
-bool SomePair(const CityModel& city, const PairTable& table, int j, int i) {
-  for (const int x : Walked(city, j)) {
-    for (const int y : Walked(city, i)) {
-      if (table[x][y]) return true;
-    }
-  }
-  return false;
+bool Holds(const std::vector<int>& records, int k) {
+  return std::find(records.begin(), records.end(), k) != records.end();
 }
 
-// Whether the table holds for x and some record round r's ring.
-bool SomeOnRing(const CityModel& city, const PairTable& table, int x, int r) {
-  for (const int y : Walked(city, r)) {
-    if (table[x][y]) return true;
-  }
-  return false;
-}
-
-TEST(RingReachTest, NeverSaysNoWhereARideJoins) {
+TEST(RingReachTest, NeverSaysNoWhereRidesJoin) {
   const TravelSettings travel;
+  std::vector<int> xs;
+  std::vector<int> ys;
   int joined = 0;
   int toldApart = 0;
   for (int seed = 1; seed <= 16; ++seed) {
     const CityModel city = SeededCity(seed);
     const SearchIndex index = BuildSearchIndex(city);
     const SearchPrimitives routes(city, travel, &index);
-    const PairTable one = Tabled(city, OneRideJoins);
-    const PairTable two = Tabled(city, TwoRidesJoin);
-    const std::string where = "seed " + std::to_string(seed) + ", records ";
-    for (int x = 1; x <= city.routeStopCount; ++x) {
-      for (int y = 1; y <= city.routeStopCount; ++y) {
-        const std::string pair = where + std::to_string(x) + " " + std::to_string(y);
-        EXPECT_TRUE(!one[x][y] || routes.StopsJoin(1, x, y)) << pair;
-        EXPECT_TRUE(!two[x][y] || routes.StopsJoin(2, x, y)) << pair;
-        EXPECT_TRUE(!SomeOnRing(city, one, x, y) || routes.StopAndRingJoin(1, x, y)) << pair;
-        EXPECT_TRUE(!SomeOnRing(city, two, x, y) || routes.StopAndRingJoin(2, x, y)) << pair;
-        EXPECT_TRUE(!SomePair(city, one, x, y) || routes.RingsJoin(1, x, y)) << pair;
-        EXPECT_TRUE(!SomePair(city, two, x, y) || routes.RingsJoin(2, x, y)) << pair;
-        joined += one[x][y] ? 1 : 0;
-        toldApart += routes.RingsJoin(2, x, y) ? 0 : 1;
-        if (::testing::Test::HasFailure()) return;
+    for (const int rides : {1, 2}) {
+      const PairTable joins = Tabled(city, rides == 1 ? OneRideJoins : TwoRidesJoin);
+      const std::string where =
+          "seed " + std::to_string(seed) + ", " + std::to_string(rides) + " rides, records ";
+      for (int j = 1; j <= city.routeStopCount; ++j) {
+        for (int i = 1; i <= city.routeStopCount; ++i) {
+          const std::string pair = where + std::to_string(j) + " " + std::to_string(i);
+          EXPECT_TRUE(!joins[j][i] || routes.StopsJoin(rides, j, i)) << pair;
+          joined += joins[j][i] ? 1 : 0;
+          if (!routes.ListJoinable(rides, j, i, xs, ys)) continue;
+          // Every x and y that joins is listed, in the order of the walks.
+          std::vector<int> walkedXs;
+          std::vector<int> walkedYs;
+          for (const int x : Walked(city, j)) {
+            for (const int y : Walked(city, i)) {
+              if (!joins[x][y]) continue;
+              if (!Holds(walkedXs, x)) walkedXs.push_back(x);
+              if (!Holds(walkedYs, y)) walkedYs.push_back(y);
+            }
+          }
+          std::vector<int> listedXs = xs;
+          std::erase_if(listedXs, [&](int x) { return !Holds(walkedXs, x); });
+          std::vector<int> listedYs = ys;
+          std::erase_if(listedYs, [&](int y) { return !Holds(walkedYs, y); });
+          std::vector<int> yOrder;
+          for (const int y : Walked(city, i)) {
+            if (Holds(walkedYs, y)) yOrder.push_back(y);
+          }
+          EXPECT_EQ(listedXs, walkedXs) << pair;
+          EXPECT_EQ(listedYs, yOrder) << pair;
+          toldApart += xs.empty() ? 1 : 0;
+          if (::testing::Test::HasFailure()) return;
+        }
       }
     }
   }
