@@ -77,8 +77,8 @@ class RingPairs {
   LevelEnd ForEachJoinable(int j, int i, int rides, Visit& visit) {
     if (!routes_.ListJoinable(rides, j, i, xs_, ys_)) return Walk(j, i, 0, visit);
     if (poll_.Cancelled()) return LevelEnd::kCancelled;
-    const int lastX = LastOfRing(j, [&](int k) { return !RideRefused(city_, j, k); });
-    const int lastY = LastOfRing(i, [&](int k) { return !RideRefused(city_, k, i); });
+    const int lastX = LastRide(j);
+    const int lastY = LastRide(i);
     if (lastX == 0 || lastY == 0) return LevelEnd::kExhausted;
     std::erase_if(xs_, [&](int x) { return RideRefused(city_, j, x); });
     bool lastVisited = false;
@@ -96,12 +96,15 @@ class RingPairs {
   }
 
  private:
-  // The last record round start's ring that is wanted, 0 when none is.
-  template <typename Wanted>
-  int LastOfRing(int start, Wanted wanted) const {
-    int last = 0;
-    for (RingWalk walk(city_, start); !walk.done(); walk.Advance()) {
-      if (wanted(walk.current())) last = walk.current();
+  // The last record round k's ring whose ride with k is not refused, 0 when none is (a
+  // ride is refused alike either way); worked out once a search for each record.
+  int LastRide(int k) {
+    if (lastRide_.empty()) lastRide_.assign(static_cast<std::size_t>(city_.routeStopCount) + 1, -1);
+    int& last = lastRide_[static_cast<std::size_t>(k)];
+    if (last >= 0) return last;
+    last = 0;
+    for (RingWalk walk(city_, k); !walk.done(); walk.Advance()) {
+      if (!RideRefused(city_, k, walk.current())) last = walk.current();
     }
     return last;
   }
@@ -142,6 +145,7 @@ class RingPairs {
   std::vector<RingMeeting> meetings_;  // of the meeting level under way
   std::vector<int> xs_;                // of the outer level under way
   std::vector<int> ys_;
+  std::vector<int> lastRide_;  // [record]: LastRide, -1 before it is asked
 };
 
 }  // namespace qv
