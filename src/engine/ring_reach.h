@@ -1,8 +1,8 @@
 #pragma once
-// What one ring of the route-stop table can reach, as sets over stops and routes, so that the
-// transfer passes can tell whole pairs of rings, and pairs of stops, apart before they weigh
-// the rides between them. Built with the search index, once a load; every answer is "may", never a
-// promise: false only where no ride can do it.
+// What the rides from a stop, and from the stops of a ring, of the route-stop table can reach,
+// as sets over routes and stops, so that the transfer passes can tell pairs of rings and pairs
+// of stops apart before they weigh the rides between them. Built with the search index, once
+// a load. Every answer is "may", never a promise: false only where no ride can do it.
 
 #include <cstdint>
 #include <vector>

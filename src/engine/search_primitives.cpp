@@ -29,12 +29,12 @@ bool SearchPrimitives::ListMeetings(int j, int i, std::vector<RingMeeting>& meet
   if (!index_ || RingOf(j) == 0 || RingOf(i) == 0) return false;
   meetings.clear();
   const RouteStopIndex& routes = index_->routes;
-  const int yRing = routes.ring[Slot(i)];
-  const int xRing = routes.ring[Slot(j)];
+  const int yRing = RingOf(i);
+  const int xRing = RingOf(j);
   // Most pairs of rings never meet.
   if (!index_->reach.RingsMeet(yRing, xRing)) return true;
   auto stepsFrom = [&](int start, int k) {
-    const int length = routes.ringLength[Slot(routes.ring[Slot(start)])];
+    const int length = routes.ringLength[Slot(RingOf(start))];
     return (routes.ringPos[Slot(k)] - routes.ringPos[Slot(start)] + length) % length;
   };
   const auto ys = routes.ringByStop[yRing];
