@@ -1,6 +1,7 @@
 #include "csv_reader.h"
 
 #include <algorithm>
+#include <array>
 
 namespace qv::gtfs {
 
@@ -18,6 +19,14 @@ bool EndsField(char c) {
   return c == ',' || c == '\n' || c == '\r';
 }
 
+// EndsField as a table: the plain fields' scan, which sees every byte of a feed, is one
+// load and one branch a byte.
+constexpr auto kEndsField = [] {
+  std::array<bool, 256> ends{};
+  for (const char c : {',', '\n', '\r'}) ends[static_cast<unsigned char>(c)] = true;
+  return ends;
+}();
+
 }  // namespace
 
 CsvReader::CsvReader(std::string fileName, std::string_view text)
@@ -34,8 +43,7 @@ int CsvReader::Column(std::string_view name) const {
 
 std::string_view CsvReader::Field(int column) const {
   if (column < 0 || static_cast<std::size_t>(column) >= fields_.size()) return {};
-  const FieldSpan& span = fields_[static_cast<std::size_t>(column)];
-  return (span.copied ? std::string_view(copied_) : text_).substr(span.begin, span.size);
+  return fields_[static_cast<std::size_t>(column)];
 }
 
 bool CsvReader::Next() {
@@ -49,6 +57,7 @@ bool CsvReader::AtFieldEnd(std::size_t at) const {
 bool CsvReader::ReadRecord() {
   fields_.clear();
   copied_.clear();
+  copiedFields_.clear();
   unclosedQuote_ = false;
   // Blank lines between records are no records.
   while (at_ < text_.size() && (text_[at_] == '\n' || text_[at_] == '\r')) {
@@ -70,14 +79,21 @@ bool CsvReader::ReadRecord() {
     ++nextLine_;
     break;
   }
+  for (const CopiedField& copy : copiedFields_) {
+    fields_[copy.field] = std::string_view(copied_).substr(copy.begin, copy.size);
+  }
   return true;
 }
 
 void CsvReader::ReadPlainField() {
   // A quote inside an unquoted field is kept as it is, as most feeds' writers mean it.
+  const char* const text = text_.data();
+  const std::size_t size = text_.size();
   const std::size_t begin = at_;
-  while (!AtFieldEnd(at_)) ++at_;
-  fields_.push_back({begin, at_ - begin, false});
+  std::size_t at = begin;
+  while (at < size && !kEndsField[static_cast<unsigned char>(text[at])]) ++at;
+  at_ = at;
+  fields_.emplace_back(text + begin, at - begin);
 }
 
 void CsvReader::ReadQuotedField() {
@@ -87,7 +103,7 @@ void CsvReader::ReadQuotedField() {
   if (close == std::string_view::npos) {
     // Runs to the end of the file: the record is cut short, and says so.
     nextLine_ += static_cast<int>(std::count(text_.begin() + begin, text_.end(), '\n'));
-    fields_.push_back({begin, text_.size() - begin, false});
+    fields_.push_back(text_.substr(begin));
     at_ = text_.size();
     unclosedQuote_ = true;
     return;
@@ -97,7 +113,7 @@ void CsvReader::ReadQuotedField() {
     return;
   }
   nextLine_ += static_cast<int>(std::count(text_.begin() + begin, text_.begin() + close, '\n'));
-  fields_.push_back({begin, close - begin, false});
+  fields_.push_back(text_.substr(begin, close - begin));
   at_ = close + 1;
 }
 
@@ -122,7 +138,8 @@ void CsvReader::CopyQuotedField(std::size_t quote) {
     copied_ += c;
   }
   unclosedQuote_ = quoted;
-  fields_.push_back({begin, copied_.size() - begin, true});
+  copiedFields_.push_back({fields_.size(), begin, copied_.size() - begin});
+  fields_.emplace_back();
 }
 
 }  // namespace qv::gtfs

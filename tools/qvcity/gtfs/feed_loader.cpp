@@ -11,7 +11,12 @@ namespace qv::gtfs {
 
 namespace {
 
-using IdIndex = std::unordered_map<std::string, int>;
+// Ids to indexes, looked up by the field's view itself: no string is made for a lookup.
+struct IdHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+};
+using IdIndex = std::unordered_map<std::string, int, IdHash, std::equal_to<>>;
 
 // One table being read: its columns by name, required ones checked at once.
 class TableReader {
@@ -291,12 +296,17 @@ void ReadStopTimes(const FeedFiles& files, Feed& feed, const IdIndex& trips, con
   const int timepoint = table.Optional("timepoint");
   bool exact = false;
   bool approximate = false;
-  std::string key;  // reused: a lookup needs a string, and no row keeps one
+  // The rows of a trip mostly stand together: its id is looked up once for them.
+  std::string_view lastTripId;
+  IdIndex::const_iterator lastTrip = trips.end();
   while (table.Next()) {
-    key.assign(table.Field(trip));
-    const auto tripAt = trips.find(key);
-    key.assign(table.Field(stop));
-    const auto stopAt = stops.find(key);
+    const std::string_view tripId = table.Field(trip);
+    if (lastTrip == trips.end() || tripId != lastTripId) {
+      lastTrip = trips.find(tripId);
+      lastTripId = lastTrip == trips.end() ? std::string_view() : lastTrip->first;
+    }
+    const auto tripAt = lastTrip;
+    const auto stopAt = stops.find(table.Field(stop));
     const auto order = ParseInteger(table.Field(sequence));
     if (tripAt == trips.end()) {
       table.Skip("a time of a trip that trips.txt does not define");
@@ -328,10 +338,13 @@ void ReadStopTimes(const FeedFiles& files, Feed& feed, const IdIndex& trips, con
     feed.stopTimes.push_back(row);
   }
   feed.hasTimepoints = timepoint >= 0 && exact && approximate;
-  std::stable_sort(feed.stopTimes.begin(), feed.stopTimes.end(),
-                   [](const StopTime& a, const StopTime& b) {
-                     return a.trip != b.trip ? a.trip < b.trip : a.sequence < b.sequence;
-                   });
+  const auto inOrder = [](const StopTime& a, const StopTime& b) {
+    return a.trip != b.trip ? a.trip < b.trip : a.sequence < b.sequence;
+  };
+  // Most feeds write the rows in this order already.
+  if (!std::is_sorted(feed.stopTimes.begin(), feed.stopTimes.end(), inOrder)) {
+    std::stable_sort(feed.stopTimes.begin(), feed.stopTimes.end(), inOrder);
+  }
   // A repeated stop_sequence keeps the row the file gives first.
   std::size_t kept = 0;
   for (std::size_t i = 0; i < feed.stopTimes.size(); ++i) {
