@@ -1,9 +1,10 @@
 #include "stations.h"
 
 #include <algorithm>
-#include <map>
 #include <numeric>
-#include <regex>
+#include <unordered_map>
+
+#include <re2/re2.h>
 
 #include "ascii_folding.h"
 #include "geo.h"
@@ -24,22 +25,17 @@ int RootOf(const Feed& feed, int stop) {
 // A name without what tells the bays, platforms and sides of one place apart ("Central
 // Bay 3", "Main St (Northbound)", "Park Road Stop B"); the name itself when it has none.
 std::string PlaceStem(const std::string& clean) {
-  static const std::regex kDesignator(
+  // RE2 runs this on every name in less time than std::regex took on the few that might
+  // hold a designator; the two agree on it, as it matches once at most (at the name's end)
+  // and holds no class whose meaning they differ on.
+  static const re2::RE2 kDesignator(
       "(\\s*[-,(/]?\\s*\\b(bay|bays|platform|plat|stand|stop|gate|track|quay|stance|spor|"
       "plattform|side|door|pier)\\s*[a-z0-9]{1,3}\\)?"
       "|\\s*[-,(/]?\\s*\\b(northbound|southbound|eastbound|westbound|inbound|outbound|nb|sb|"
       "eb|wb|north side|south side|east side|west side)\\)?"
       "|\\s*\\([a-z0-9]{1,2}\\))$");
-  // Most names hold no designator: the regex only runs on those that may.
-  static const char* const kWords[] = {"bay",   "plat",   "stand", "stop", "gate", "track",
-                                       "quay",  "stance", "spor",  "side", "door", "pier",
-                                       "bound", "nb",     "sb",    "eb",   "wb"};
-  const bool may = clean.ends_with(")") ||
-                   std::any_of(std::begin(kWords), std::end(kWords), [&](const char* word) {
-                     return clean.find(word) != std::string::npos;
-                   });
-  if (!may) return clean;
-  const std::string stem = std::regex_replace(clean, kDesignator, "");
+  std::string stem = clean;
+  re2::RE2::Replace(&stem, kDesignator, "");
   return stem.size() >= 3 ? stem : clean;
 }
 
@@ -110,7 +106,8 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
   // Same name within a short walk, but for a bay, platform or side: one station.
   std::vector<int> parent(candidates.size());
   std::iota(parent.begin(), parent.end(), 0);
-  std::map<std::string, std::vector<int>> byName;
+  // Names never meet across stems, so the order they are visited in is of no matter.
+  std::unordered_map<std::string, std::vector<int>> byName;
   std::vector<std::string> stems;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     stems.push_back(PlaceStem(candidates[i].clean));
