@@ -1,8 +1,8 @@
 #include "opposite_sides.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
-#include <set>
 
 #include "geo.h"
 
@@ -29,28 +29,33 @@ Stations JoinOppositeSides(const Feed& feed, const Patterns& patterns, Stations 
   const auto busiest = BusiestPatterns(patterns);
   const std::size_t count = stations.stations.size();
   std::vector<int> partner(count, kNone);
+  // Per station: the last route whose patterns call there one way (onOne) or back (onOther).
+  std::vector<int> onOne(count, kNone);
+  std::vector<int> onOther(count, kNone);
+  int visit = 0;
   for (std::size_t r = 0; r < feed.routes.size(); ++r) {
     const auto there = busiest.find({int(r), 0});
     const auto back = busiest.find({int(r), 1});
     if (there == busiest.end() || back == busiest.end()) continue;
     const std::vector<int>& one = patterns.patterns[there->second].stations;
     const std::vector<int>& other = patterns.patterns[back->second].stations;
-    const std::set<int> onOne(one.begin(), one.end());
-    const std::set<int> onOther(other.begin(), other.end());
+    ++visit;
+    for (const int station : one) onOne[station] = visit;
+    for (const int station : other) onOther[station] = visit;
     for (const int station : other) {
-      if (onOne.contains(station) || partner[station] != kNone) continue;
+      if (onOne[station] == visit || partner[station] != kNone) continue;
       const Station& from = stations.stations[station];
       double nearest = kSameStationMetres;
       int best = kNone;
       for (const int candidate : one) {
-        if (onOther.contains(candidate) || partner[candidate] != kNone) continue;
+        if (onOther[candidate] == visit || partner[candidate] != kNone) continue;
         const Station& to = stations.stations[candidate];
-        if (!WithinAWalk(from, to)) continue;
+        // The north-south distance alone is no more than the whole: most are passed on it.
+        if (std::abs(to.lat - from.lat) * kRadians * kEarthRadius > nearest) continue;
         const double metres = DistanceMetres(from.lat, from.lon, to.lat, to.lon);
-        if (metres <= nearest) {
-          nearest = metres;
-          best = candidate;
-        }
+        if (metres > nearest || !WithinAWalk(from, to)) continue;
+        nearest = metres;
+        best = candidate;
       }
       if (best == kNone) continue;
       partner[station] = best;
@@ -80,7 +85,7 @@ Stations JoinOppositeSides(const Feed& feed, const Patterns& patterns, Stations 
       continue;
     }
     renumbered[s] = static_cast<int>(joined.stations.size());
-    joined.stations.push_back(stations.stations[s]);
+    joined.stations.push_back(std::move(stations.stations[s]));
   }
   joined.ofStop = stations.ofStop;
   for (int& station : joined.ofStop) {

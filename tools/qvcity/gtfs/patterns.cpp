@@ -194,8 +194,9 @@ Patterns BuildPatterns(const Feed& feed, const Stations& stations, const Service
 
     auto at = index.find(PatternKey{feedTrip.route, calls.stations});
     if (at == index.end()) {
-      at = index.emplace(std::make_pair(feedTrip.route, calls.stations),
-                         static_cast<int>(result.patterns.size()))
+      at = index
+               .emplace(std::make_pair(feedTrip.route, calls.stations),
+                        static_cast<int>(result.patterns.size()))
                .first;
       Pattern pattern;
       pattern.route = feedTrip.route;
@@ -256,8 +257,7 @@ Patterns BuildPatterns(const Feed& feed, const Stations& stations, const Service
                          [](const StopTime& row, int wanted) { return row.trip < wanted; });
     auto last = first;
     while (last != feed.stopTimes.end() && last->trip == trip) ++last;
-    TripCalls& calls =
-        reader.Read(first - feed.stopTimes.begin(), last - feed.stopTimes.begin());
+    TripCalls& calls = reader.Read(first - feed.stopTimes.begin(), last - feed.stopTimes.begin());
     FillTimes(calls.times);
     Pattern& pattern = result.patterns[p];
     const int start = calls.times.front();

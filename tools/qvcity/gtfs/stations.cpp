@@ -1,10 +1,10 @@
 #include "stations.h"
 
+#include <re2/re2.h>
+
 #include <algorithm>
 #include <numeric>
 #include <unordered_map>
-
-#include <re2/re2.h>
 
 #include "ascii_folding.h"
 #include "geo.h"
