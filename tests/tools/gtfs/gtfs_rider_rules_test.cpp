@@ -148,6 +148,24 @@ const RiderCase kCases[] = {
       "note: names in \"en\" from translations.txt: 2 stop names, 1 route names"},
      {"belle vue", "{ stop = \"beta\""},
      "en"},
+    {"translations.txt of the older form translates the trans_id a name holds",
+     [](FeedFileTexts& f) {
+       f["stops.txt"].replace(f["stops.txt"].find("B,Beta,"), 7, "B,beta_name,");
+       f["routes.txt"].replace(f["routes.txt"].find("R1,1,"), 5, "R1,one_id,");
+       f["translations.txt"] =
+           "trans_id,lang,translation\n"
+           "beta_name,en,Bay View\nbeta_name,fr,Belle Vue\none_id,en,5\n";
+     },
+     {"{ stop = \"bay view\"", "R1,5,5,\r\n",
+      "note: names in \"en\" from translations.txt: 1 stop names, 1 route names"},
+     {"belle vue", "beta_name", "one_id"},
+     "en"},
+    {"translations.txt of the older form without --language is named in the report",
+     [](FeedFileTexts& f) {
+       f["translations.txt"] = "trans_id,lang,translation\nBeta,en,Bay View\nBeta,fr,Belle Vue\n";
+     },
+     {"note: translations.txt has names in en, fr; --language LANG uses them",
+      "{ stop = \"beta\""}},
     {"translations.txt without --language is named in the report",
      [](FeedFileTexts& f) {
        f["translations.txt"] =
