@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace qv::gtfs {
 
@@ -26,6 +29,31 @@ constexpr auto kEndsField = [] {
   for (const char c : {',', '\n', '\r'}) ends[static_cast<unsigned char>(c)] = true;
   return ends;
 }();
+
+// The high bit of each byte of `word` that equals `c`, exactly (no borrow runs between bytes).
+constexpr std::uint64_t BytesEqual(std::uint64_t word, char c) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  const std::uint64_t x = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(c));
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// Where the plain field that begins at `at` ends: an empty one at once (feeds hold many),
+// then eight bytes at a time while they hold no end of a field, then byte by byte.
+std::size_t PlainFieldEnd(const char* text, std::size_t at, std::size_t size) {
+  if (at >= size || kEndsField[static_cast<unsigned char>(text[at])]) return at;
+  if constexpr (std::endian::native == std::endian::little) {
+    while (at + 8 <= size) {
+      std::uint64_t word;
+      std::memcpy(&word, text + at, 8);
+      const std::uint64_t ends =
+          BytesEqual(word, ',') | BytesEqual(word, '\n') | BytesEqual(word, '\r');
+      if (ends != 0) return at + static_cast<std::size_t>(std::countr_zero(ends) / 8);
+      at += 8;
+    }
+  }
+  while (at < size && !kEndsField[static_cast<unsigned char>(text[at])]) ++at;
+  return at;
+}
 
 }  // namespace
 
@@ -87,13 +115,9 @@ bool CsvReader::ReadRecord() {
 
 void CsvReader::ReadPlainField() {
   // A quote inside an unquoted field is kept as it is, as most feeds' writers mean it.
-  const char* const text = text_.data();
-  const std::size_t size = text_.size();
   const std::size_t begin = at_;
-  std::size_t at = begin;
-  while (at < size && !kEndsField[static_cast<unsigned char>(text[at])]) ++at;
-  at_ = at;
-  fields_.emplace_back(text + begin, at - begin);
+  at_ = PlainFieldEnd(text_.data(), begin, text_.size());
+  fields_.emplace_back(text_.data() + begin, at_ - begin);
 }
 
 void CsvReader::ReadQuotedField() {

@@ -26,6 +26,16 @@ std::optional<int> DayOf(int year, int month, int day) {
 }  // namespace
 
 std::optional<int> ParseInteger(std::string_view text) {
+  // Up to nine digits, as nearly every field writes them, cannot overflow.
+  if (!text.empty() && text.size() <= 9) {
+    int value = 0;
+    bool digits = true;
+    for (const char c : text) {
+      digits = digits && c >= '0' && c <= '9';
+      value = value * 10 + (c - '0');
+    }
+    if (digits) return value;
+  }
   text = Trimmed(text);
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

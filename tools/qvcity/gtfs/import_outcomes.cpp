@@ -150,6 +150,7 @@ std::vector<StopOutcome> StopOutcomesOf(const Feed& feed, const ImportChoices& c
   const NearestNamed find(choices.stations, names);
   const std::vector<std::string> reasons = LeftOutReasons(choices);
   std::vector<StopOutcome> outcomes;
+  outcomes.reserve(feed.stops.size());
   for (std::size_t s = 0; s < feed.stops.size(); ++s) {
     const Stop& stop = feed.stops[s];
     StopOutcome outcome;
