@@ -71,6 +71,11 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
       roots.push_back(root[s]);
     }
   }
+  struct Cleaned {
+    std::optional<std::string> clean;
+    std::string character;  // the first with no plain form, when clean is nullopt
+  };
+  std::unordered_map<std::string_view, Cleaned> cleaned;  // by feed name
   std::vector<Station> candidates;
   std::vector<std::string> unmappable;
   std::vector<std::string> transliterated;
@@ -82,8 +87,12 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
     station.lon = feedStop.lon;
     station.points = {{feedStop.lat, feedStop.lon}};
     station.feedStops = 1;
-    std::string character;
-    if (auto clean = CleanStopName(station.feedName, rules, &character)) {
+    // Stops share names (the two sides of a street): each name is cleaned once.
+    auto [known, added] = cleaned.try_emplace(feedStop.name);
+    if (added) known->second.clean = CleanStopName(feedStop.name, rules, &known->second.character);
+    const std::optional<std::string>& clean = known->second.clean;
+    const std::string& character = known->second.character;
+    if (clean) {
       // A name that cleans away to nothing is named by its place in the file.
       station.clean = clean->empty() ? "stop " + std::to_string(stop + 1) : *clean;
       if (rules.transliterate && HasOtherScript(station.feedName)) {
