@@ -27,14 +27,11 @@ std::optional<int> DayOf(int year, int month, int day) {
 
 std::optional<int> ParseInteger(std::string_view text) {
   // Up to nine digits, as nearly every field writes them, cannot overflow.
-  if (!text.empty() && text.size() <= 9) {
+  if (!text.empty() && text.size() <= 9 &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     int value = 0;
-    bool digits = true;
-    for (const char c : text) {
-      digits = digits && c >= '0' && c <= '9';
-      value = value * 10 + (c - '0');
-    }
-    if (digits) return value;
+    for (const char c : text) value = value * 10 + (c - '0');
+    return value;
   }
   text = Trimmed(text);
   int value = 0;
