@@ -104,6 +104,7 @@ Patterns BuildPatterns(const Feed& feed, const Stations& stations, const Service
   std::vector<std::array<std::int64_t, 2>> knownDirections;  // per pattern: trips with 0, 1
   std::vector<std::vector<std::pair<int, int>>> durations;   // per pattern: (duration, trip)
   std::vector<std::int64_t> unknownDirection;
+  std::vector<RouteRuns> runs(feed.routes.size());
 
   std::size_t begin = 0;
   while (begin < feed.stopTimes.size()) {
@@ -114,19 +115,17 @@ Patterns BuildPatterns(const Feed& feed, const Stations& stations, const Service
     const std::uint8_t days = week.days[feedTrip.service];
     TripCalls calls = CallsOf(feed, stations, begin, end);
     begin = end;
-    if (days == 0 || calls.stations.size() < 2) continue;
+    if (calls.stations.size() < 2) continue;
+    const bool timed = FillTimes(calls.times);
+    const bool night = RunsAt(true, calls.times, trip, frequencies);
+    const bool day = RunsAt(false, calls.times, trip, frequencies);
+    runs[feedTrip.route].emplace_back(feedTrip.service, (day ? 1 : 0) | (night ? 2 : 0));
+    if (days == 0) continue;
     const std::int64_t departures =
         static_cast<std::int64_t>(std::popcount(days)) * week.runsPerDay[trip];
     RouteService& service = result.routes[feedTrip.route];
     service.weeklyTrips += departures;
-    service.weekend = service.weekend || RunsOnWeekend(days);
-    service.weekday = service.weekday || (days & 0x1F) != 0;
     service.loops += calls.loop ? 1 : 0;
-    const bool timed = FillTimes(calls.times);
-    const bool night = RunsAt(true, calls.times, trip, frequencies);
-    const bool day = RunsAt(false, calls.times, trip, frequencies);
-    service.night = service.night || night;
-    service.day = service.day || day;
     for (const bool weekend : {false, true}) {
       if ((days & (weekend ? 0x60 : 0x1F)) == 0) continue;
       if (day) service.periods |= PeriodBit(false, weekend);
@@ -154,6 +153,13 @@ Patterns BuildPatterns(const Feed& feed, const Stations& stations, const Service
     }
     if (!feedTrip.headsign.empty()) pattern.headsigns[feedTrip.headsign] += departures;
     if (timed) durations[p].emplace_back(calls.times.back() - calls.times.front(), trip);
+  }
+
+  // A route is offered only in the periods it runs in normally, not for a holiday in the week.
+  for (std::size_t r = 0; r < feed.routes.size(); ++r) {
+    std::sort(runs[r].begin(), runs[r].end());
+    runs[r].erase(std::unique(runs[r].begin(), runs[r].end()), runs[r].end());
+    result.routes[r].periods &= RegularPeriods(week, runs[r]);
   }
 
   // Directions: the feed's where it gives them, else along the route's busiest known pattern.
