@@ -5,8 +5,10 @@
 
 #include "city_mapping.h"
 #include "feed_reference.h"
+#include "feed_values.h"
 #include "reference_search.h"
 #include "rider_check_test_feed.h"
+#include "service_periods.h"
 #include "support/temp_dir.h"
 #include "trip_judge.h"
 
@@ -124,6 +126,60 @@ TEST_F(RiderJudge, ReferenceCountsTheRidesInThePeriodAsked) {
   EXPECT_EQ(fewest("epsilon", false), 1);  // a walk from gamma ends the ride there
   EXPECT_EQ(fewest("phi", false), kUnreached);
   EXPECT_EQ(fewest("phi", true), 2);
+}
+
+// A route runs in a period when it does so in most of its weeks: a holiday run to the
+// Sunday timetable, a one-off date or a season of a few weeks does not make it run then.
+TEST(RiderPeriods, ARouteRunsInAPeriodWhenItDoesSoInMostWeeks) {
+  const int monday = *gtfs::ParseDate("20240101");
+  auto service = [&](std::uint8_t weekdays, int weeks, std::vector<int> added) {
+    gtfs::Service s;
+    s.weekdays = weekdays;
+    s.startDay = weeks > 0 ? monday : 0;
+    s.endDay = weeks > 0 ? monday + 7 * weeks - 1 : -1;
+    for (int& day : added) day += monday;
+    s.added = std::move(added);
+    return s;
+  };
+  const Periods weekdayDay = PeriodBit(false, false);
+  const Periods weekendDay = PeriodBit(false, true);
+  const Periods weekendNight = PeriodBit(true, true);
+  const struct {
+    const char* what;
+    std::vector<gtfs::Service> services;  // of the route's trip by day, and of its night trip
+    Periods expected;
+    int feedWeeks = 10;
+  } cases[] = {
+      {"weekdays by day, Sundays also at night, and a Tuesday holiday on Sundays' timetable",
+       {service(0x1F, 10, {}), service(0x40, 10, {1})},
+       Periods(weekdayDay | weekendNight)},
+      {"weekdays, and one Saturday", {service(0x1F, 10, {}), service(0, 0, {5})}, weekdayDay},
+      {"weekdays, and Saturdays in 3 of its 10 weeks",
+       {service(0x1F, 10, {}), service(0, 0, {5, 12, 19})},
+       weekdayDay},
+      {"a route of the only week of a feed",
+       {service(0x7F, 1, {}), service(0x7F, 1, {})},
+       Periods(weekdayDay | weekendDay | PeriodBit(true, false) | weekendNight),
+       1},
+      {"a route of 3 weeks at the end of the feed's 10",
+       {service(0, 0, {49, 54, 56, 61, 63, 68}), service(0, 0, {})},
+       Periods(weekdayDay | weekendDay)},
+  };
+  for (const auto& c : cases) {
+    gtfs::Feed feed;
+    feed.routes.resize(1);
+    feed.services = c.services;
+    // The feed's dates run over its weeks.
+    feed.services.push_back(service(0x7F, c.feedWeeks, {}));
+    feed.trips.resize(2);
+    for (int t = 0; t < 2; ++t) {
+      feed.trips[t].route = 0;
+      feed.trips[t].service = t;
+    }
+    feed.stopTimes = {
+        {0, 0, 1, 10 * 3600}, {0, 1, 2, 11 * 3600}, {1, 0, 1, 22 * 3600}, {1, 1, 2, 23 * 3600}};
+    EXPECT_EQ(int(RoutePeriods(feed)[0]), int(c.expected)) << c.what;
+  }
 }
 
 TEST_F(RiderJudge, SaysWhatTheMappingFilesDoNotTell) {

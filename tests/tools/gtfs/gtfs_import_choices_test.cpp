@@ -273,9 +273,9 @@ TEST(ImportChoices, ABacktrackingPatternRunsInLinearTime) {
 TEST(ImportChoices, DescribeTheWeekOfAGivenDate) {
   TempDir temp;
   FeedFileTexts files = BaseFeed();
-  // Weekend service only in summer: the busiest week is the first with it; 1 March has none.
-  // A weekend trip in summer from day into the night, and a weekday night trip.
-  files["calendar.txt"] += "SU,0,0,0,0,0,1,1,20240601,20240831\n";
+  // Weekend service from June: the busiest week is the first with it; 1 March has none.
+  // A weekend trip from day into the night, and a weekday night trip.
+  files["calendar.txt"] += "SU,0,0,0,0,0,1,1,20240601,20241231\n";
   files["trips.txt"] += "R1,SU,T3,,0\nR1,WK,T4,,0\n";
   files["stop_times.txt"] +=
       "T3,19:30:00,19:30:00,A,1\nT3,20:30:00,20:30:00,D,2\n"

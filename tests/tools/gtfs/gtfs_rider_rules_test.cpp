@@ -122,6 +122,28 @@ const RiderCase kCases[] = {
      {"2: a second route for its weekday nights", "R2,2,2,\r\n",
       "route = \"2\"\nday_only = true\nweekday_only = false",
       "day_only = false\nweekday_only = true", "hide_other_route_numbers = true"}},
+    {"a holiday run to the Sunday timetable does not make a route run on weekday nights",
+     [](FeedFileTexts& f) {
+       // The week of the holiday is the busiest: it has the weekend's trips on a Tuesday too.
+       f["calendar.txt"] += "WE,0,0,0,0,0,1,1,20240101,20241231\n";
+       f["calendar_dates.txt"] = "service_id,date,exception_type\nWE,20240102,1\n";
+       AddRouteTwo(f, "R2,2,Beta - Delta,3,",
+                   {{"T3", 0, 10, "WK"},
+                    {"T4", 1, 11, "WK"},
+                    {"T5", 0, 10, "WE"},
+                    {"T6", 1, 11, "WE"},
+                    {"T7", 0, 22, "WE"},
+                    {"T8", 1, 23, "WE"}});
+     },
+     {"the week of 2024-01-01", "route = \"2\"\nday_only = true\nweekday_only = false"},
+     {"a second route for its weekday nights"}},
+    {"a route that runs on one date only is left out",
+     [](FeedFileTexts& f) {
+       f["calendar_dates.txt"] = "service_id,date,exception_type\nEV,20240103,1\n";
+       AddRouteTwo(f, "R2,2,Event,3,", {{"T3", 0, 10, "EV"}, {"T4", 1, 11, "EV"}});
+     },
+     {"2: left out, runs only on days out of its usual weeks"},
+     {"route = \"2\""}},
     {"a number that does not fit hides the bus numbers",
      [](FeedFileTexts& f) {
        f["routes.txt"] =

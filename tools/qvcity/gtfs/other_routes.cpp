@@ -169,8 +169,12 @@ std::vector<int> Principal(const Candidate& candidate, int self, const Pattern& 
 // Why a route that runs in the week is left out for when it runs, or "": the format can
 // take a route out of the night or the weekend, never out of a weekday's day.
 std::string PeriodFault(const RouteService& service) {
-  if (!service.day) return "runs only at night (no trip between 06:00 and 20:00)";
-  if (!service.weekday) return "runs only at weekends";
+  if (service.periods == 0)
+    return "runs only on days out of its usual weeks (holidays, one-off dates)";
+  const std::uint8_t day = PeriodBit(false, false) | PeriodBit(false, true);
+  const std::uint8_t weekday = PeriodBit(false, false) | PeriodBit(true, false);
+  if ((service.periods & day) == 0) return "runs only at night (no trip between 06:00 and 20:00)";
+  if ((service.periods & weekday) == 0) return "runs only at weekends";
   if ((service.periods & PeriodBit(false, false)) == 0) {
     return "runs on weekdays only at night (no trip between 06:00 and 20:00)";
   }

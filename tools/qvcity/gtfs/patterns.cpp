@@ -111,28 +111,30 @@ bool FillTimes(std::vector<int>& times) {
   return true;
 }
 
-// Whether some part of the trip's run (from its first time to its last, or each window of
-// frequencies.txt) falls at night (wanted true) or by day (false). A trip without times runs
-// by day.
-bool RunsAt(bool night, const std::vector<int>& times, int trip,
-            const std::vector<std::vector<const Frequency*>>& frequencies) {
+// When the trip whose rows are [begin, end) runs: bit 0 when some part of its run (from its
+// first time to its last, or each window of frequencies.txt) falls by day, bit 1 at night.
+// A trip without times runs by day.
+std::uint8_t TimesOfDay(const Feed& feed, std::size_t begin, std::size_t end, int trip,
+                        const std::vector<std::vector<const Frequency*>>& frequencies) {
   int first = kNone;
   int last = kNone;
-  for (const int time : times) {
+  for (std::size_t r = begin; r < end; ++r) {
+    const int time = feed.stopTimes[r].time;
     if (time == kNone) continue;
     first = first == kNone ? time : std::min(first, time);
     last = std::max(last, time);
   }
-  if (first == kNone) return !night;
+  if (first == kNone) return 1;
+  std::uint8_t times = 0;
   auto spanRuns = [&](int from, int to) {
     for (int t = from;; t = std::min(t + kStep, to)) {
-      if (IsNight(t) == night) return true;
-      if (t >= to) return false;
+      times |= IsNight(t) ? 2 : 1;
+      if (t >= to || times == 3) return;
     }
   };
-  if (frequencies[trip].empty()) return spanRuns(first, last);
-  return std::any_of(frequencies[trip].begin(), frequencies[trip].end(),
-                     [&](const Frequency* f) { return spanRuns(f->start, f->end + last - first); });
+  if (frequencies[trip].empty()) spanRuns(first, last);
+  for (const Frequency* f : frequencies[trip]) spanRuns(f->start, f->end + last - first);
+  return times;
 }
 
 // The direction of a pattern the feed gives none for: the way it runs along the route's
@@ -158,6 +160,7 @@ Patterns BuildPatterns(const Feed& feed, const Stations& stations, const Service
   std::vector<std::array<std::int64_t, 2>> knownDirections;  // per pattern: trips with 0, 1
   std::vector<std::vector<std::pair<int, int>>> durations;   // per pattern: (duration, trip)
   std::vector<std::int64_t> unknownDirection;
+  std::vector<RouteRuns> runs(feed.routes.size());
 
   CallReader reader(feed, stations);
   std::size_t begin = 0;
@@ -167,6 +170,9 @@ Patterns BuildPatterns(const Feed& feed, const Stations& stations, const Service
     while (end < feed.stopTimes.size() && feed.stopTimes[end].trip == trip) ++end;
     const Trip& feedTrip = feed.trips[trip];
     const std::uint8_t days = week.days[feedTrip.service];
+    // Every trip tells when its route runs normally; those of the week are grouped.
+    const std::uint8_t times = TimesOfDay(feed, begin, end, trip, frequencies);
+    if (end - begin >= 2) runs[feedTrip.route].emplace_back(feedTrip.service, times);
     if (days == 0) {
       begin = end;
       continue;
@@ -174,18 +180,14 @@ Patterns BuildPatterns(const Feed& feed, const Stations& stations, const Service
     TripCalls& calls = reader.Read(begin, end);
     begin = end;
     if (calls.stations.size() < 2) continue;
+    const bool timed = FillTimes(calls.times);
+    const bool day = (times & 1) != 0;
+    const bool night = (times & 2) != 0;
     const std::int64_t departures =
         static_cast<std::int64_t>(std::popcount(days)) * week.runsPerDay[trip];
     RouteService& service = result.routes[feedTrip.route];
     service.weeklyTrips += departures;
-    service.weekend = service.weekend || RunsOnWeekend(days);
-    service.weekday = service.weekday || (days & 0x1F) != 0;
     service.loops += calls.loop ? 1 : 0;
-    const bool timed = FillTimes(calls.times);
-    const bool night = RunsAt(true, calls.times, trip, frequencies);
-    const bool day = RunsAt(false, calls.times, trip, frequencies);
-    service.night = service.night || night;
-    service.day = service.day || day;
     for (const bool weekend : {false, true}) {
       if ((days & (weekend ? 0x60 : 0x1F)) == 0) continue;
       if (day) service.periods |= PeriodBit(false, weekend);
@@ -216,6 +218,13 @@ Patterns BuildPatterns(const Feed& feed, const Stations& stations, const Service
     }
     if (!feedTrip.headsign.empty()) pattern.headsigns[feedTrip.headsign] += departures;
     if (timed) durations[p].emplace_back(calls.times.back() - calls.times.front(), trip);
+  }
+
+  // A route is offered only in the periods it runs in normally, not for a holiday in the week.
+  for (std::size_t r = 0; r < feed.routes.size(); ++r) {
+    std::sort(runs[r].begin(), runs[r].end());
+    runs[r].erase(std::unique(runs[r].begin(), runs[r].end()), runs[r].end());
+    result.routes[r].periods &= RegularPeriods(week, runs[r]);
   }
 
   // Directions: the feed's where it gives them, else along the route's busiest known pattern.

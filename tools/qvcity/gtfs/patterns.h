@@ -27,12 +27,10 @@ struct Pattern {
 
 struct RouteService {
   std::int64_t weeklyTrips = 0;
-  bool night = false;        // some trip runs between 20:00 and 05:59
-  bool day = false;          // some trip runs between 06:00 and 19:59
-  bool weekend = false;      // a trip on Saturday or Sunday
-  bool weekday = false;      // a trip on Monday to Friday
-  std::uint8_t periods = 0;  // PeriodBit of each period some trip runs in
-  int loops = 0;             // trips that call at a station twice
+  // PeriodBit of each period some trip runs in during the week, of those the route runs in
+  // normally (RegularPeriods). Night is 20:00 to 05:59.
+  std::uint8_t periods = 0;
+  int loops = 0;  // trips that call at a station twice
 };
 
 // The four periods a rider asks in, as bits: day or night, weekday or weekend.
