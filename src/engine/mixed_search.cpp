@@ -204,25 +204,27 @@ struct MixedWalk {
     });
   }
 
-  // The indexed form: each side walked once, then the same pairs in the same order. The
-  // walks leave the entries where the nested loops leave them. A ride towards the core
-  // that even the cheapest ride away from it cannot bring below the best is passed over:
-  // every one of its pairs would be.
+  // The indexed form: the destination side is walked once, at the first ride of the start
+  // side, and its rides are paired with each ride of the start side in the same order as
+  // the nested walks pair them; it leaves the entries where they leave them. A ride
+  // towards the core that even the cheapest ride away from it cannot bring below the best
+  // is passed over, as each of its pairs would be.
   void RunOnce(int destRestart) {
-    std::vector<SideRide> towardsRides;
-    WalkSide(kStartSide, [&](const SideRide& ride) { towardsRides.push_back(ride); });
-    if (towardsRides.empty() || Done()) return;
-    RestartDestinationSide(destRestart);
     std::vector<SideRide> awayRides;
+    bool destinationWalked = false;
     int cheapestAway = kImpossibleCost;
-    WalkSide(kDestSide, [&](const SideRide& ride) {
-      if (ride.refused) return;
-      awayRides.push_back(ride);
-      cheapestAway = std::min(cheapestAway, ride.cost);
-    });
     CountedCancelPoll poll(engine.context.ui, form.CallsPerPoll());
-    for (const SideRide& towards : towardsRides) {
-      if (towards.refused || towards.cost + cheapestAway >= engine.it.otherBestCost) continue;
+    WalkSide(kStartSide, [&](const SideRide& towards) {
+      if (!destinationWalked) {
+        destinationWalked = true;
+        RestartDestinationSide(destRestart);
+        WalkSide(kDestSide, [&](const SideRide& away) {
+          if (away.refused) return;
+          awayRides.push_back(away);
+          cheapestAway = std::min(cheapestAway, away.cost);
+        });
+      }
+      if (towards.refused || towards.cost + cheapestAway >= engine.it.otherBestCost) return;
       for (const SideRide& away : awayRides) {
         if (Done()) return;
         if (poll.Cancelled()) {
@@ -231,7 +233,7 @@ struct MixedWalk {
         }
         Weigh(towards, away);
       }
-    }
+    });
   }
 
   void Run(int destRestart) {
