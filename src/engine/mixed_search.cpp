@@ -1,6 +1,8 @@
 #include "engine/mixed_search.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -17,6 +19,13 @@ namespace {
 constexpr int kStartSide = 1;
 constexpr int kDestSide = 3;
 constexpr int kFeederOffset = 4;  // entries side+4, side+5: the feeder ride of that side
+// Below this many rides away from the core, pairing them all costs less than sifting them.
+constexpr std::size_t kRidesWorthSifting = 64;
+constexpr std::uint64_t kHashMultiplier = 0x9E3779B97F4A7C15;
+
+std::size_t Slot(int k) {
+  return static_cast<std::size_t>(k);
+}
 
 int RideCost(const CityModel& city, int a, int b) {
   return PlacesCost(Places(city, a, b));
@@ -204,6 +213,41 @@ struct MixedWalk {
     });
   }
 
+  // Of the rides away from the core, those that can change the answer. A later ride with
+  // the cost and the core stop name of an earlier one offers every ride towards the core
+  // the trip the earlier one offers, and only a strictly cheaper trip replaces the best.
+  // Where both ends are off the core a trip whose two rides share a route is turned down,
+  // so there the first ride on another route than the first is kept as well.
+  std::vector<SideRide> RidesThatCanWin(const std::vector<SideRide>& rides) const {
+    const RouteStopIndex& routes = form.index().routes;
+    const bool routesMatter = !startCore && !destCore;
+    struct Kind {
+      std::uint64_t key = 0;  // 0: a free slot
+      std::int16_t route = 0;
+      bool secondRoute = false;
+    };
+    std::vector<Kind> kinds(std::bit_ceil(2 * rides.size()));
+    const std::uint64_t mask = kinds.size() - 1;
+    std::vector<SideRide> kept;
+    for (const SideRide& ride : rides) {
+      const std::uint64_t name = static_cast<std::uint16_t>(routes.nameOf[Slot(ride.core)]);
+      const std::uint64_t key = (static_cast<std::uint64_t>(ride.cost) << 16 | name) + 1;
+      std::uint64_t slot = (key * kHashMultiplier >> 32) & mask;
+      while (kinds[slot].key != 0 && kinds[slot].key != key) slot = (slot + 1) & mask;
+      Kind& kind = kinds[slot];
+      const std::int16_t route = routes.routeOf[Slot(ride.board)];
+      if (kind.key == 0) {
+        kind = {key, route};
+      } else if (routesMatter && !kind.secondRoute && kind.route != route) {
+        kind.secondRoute = true;
+      } else {
+        continue;
+      }
+      kept.push_back(ride);
+    }
+    return kept;
+  }
+
   // The indexed form: the destination side is walked once, at the first ride of the start
   // side, and its rides are paired with each ride of the start side in the same order as
   // the nested walks pair them; it leaves the entries where they leave them. A ride
@@ -223,6 +267,7 @@ struct MixedWalk {
           awayRides.push_back(away);
           cheapestAway = std::min(cheapestAway, away.cost);
         });
+        if (awayRides.size() >= kRidesWorthSifting) awayRides = RidesThatCanWin(awayRides);
       }
       if (towards.refused || towards.cost + cheapestAway >= engine.it.otherBestCost) return;
       for (const SideRide& away : awayRides) {
