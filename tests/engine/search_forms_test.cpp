@@ -342,9 +342,10 @@ TEST(SearchFormsTest, BenchmarkCitiesAnswerAlike) {
 }
 
 // Two core lines of 33 stops meeting at their 17th stop ("hub"), and `routes` bus routes
-// that each run from "start" along every other stop of line 1 and then of line 2 to
-// "dest": the rides of both ends reach the same core stops on every route, and a trip
-// whose two rides are on one route is turned down.
+// from "f" along every other stop of line 1 and then of line 2 to "g"; one bus route joins
+// "start" to "f" and one "g" to "dest". From "start" to "dest" both ends get a feeder ride,
+// the rides of both reach the same core stops on every route, and a trip whose two rides
+// are on one route is turned down.
 CityBuilder HubWithThroughRoutes(int routes) {
   constexpr int kHubIndex = 17;
   CityBuilder city;
@@ -356,14 +357,16 @@ CityBuilder HubWithThroughRoutes(int routes) {
     for (int index = 1; index <= kMaxLineStops; ++index) stops.push_back(coreStop(line, index));
     city.Line(Numbered("line ", line), stops);
   }
-  std::vector<StopAtPlace> stops = {{"start", 0}};
+  std::vector<StopAtPlace> stops = {{"f", 0}};
   for (int index = 1; index < kHubIndex; index += 2) stops.push_back({coreStop(1, index), 0});
   for (int index = kHubIndex + 2; index < kMaxLineStops; index += 2) {
     stops.push_back({coreStop(2, index), 0});
   }
-  stops.push_back({"dest", 0});
+  stops.push_back({"g", 0});
   for (std::size_t k = 0; k < stops.size(); ++k) stops[k].place = static_cast<int>(k) * 3;
   for (int route = 1; route <= routes; ++route) city.Route(Numbered("T", route), stops);
+  city.Route("S", {{"start", 0}, {"f", 5}});
+  city.Route("D", {{"g", 0}, {"dest", 5}});
   return city;
 }
 
@@ -412,7 +415,7 @@ TEST(SearchFormsTest, CorridorCitiesAnswerAlike) {
        HubWithThroughRoutes,
        {5, 8},
        {16, 24, kMostRoutesPerCorridor},
-       {{"start", "dest"}, {"dest", "start"}, {"l1 1", "dest"}, {"start", "l2 31"}},
+       {{"start", "dest"}, {"dest", "start"}, {"f", "dest"}, {"l1 1", "dest"}, {"start", "l2 31"}},
        8}};
   const std::vector<int> combinations =
       FullSize() ? std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7} : std::vector<int>{0, 4};
