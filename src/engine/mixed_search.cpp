@@ -21,7 +21,7 @@ constexpr int kDestSide = 3;
 constexpr int kFeederOffset = 4;  // entries side+4, side+5: the feeder ride of that side
 // Below this many rides away from the core, pairing them all costs less than sifting them.
 constexpr std::size_t kRidesWorthSifting = 64;
-constexpr std::uint64_t kHashMultiplier = 0x9E3779B97F4A7C15;
+constexpr std::uint64_t kHashMultiplier = 0x9E3779B97F4A7C15;  // 2^64 / golden ratio: spreads keys
 
 std::size_t Slot(int k) {
   return static_cast<std::size_t>(k);
@@ -281,8 +281,10 @@ struct MixedWalk {
     });
   }
 
+  // A destination that is a core stop is one ride, walked again at no cost: there the
+  // nested walks serve both forms.
   void Run(int destRestart) {
-    if (form.indexed()) {
+    if (form.indexed() && !destCore) {
       RunOnce(destRestart);
     } else {
       RunNested(destRestart);
