@@ -341,35 +341,6 @@ TEST(SearchFormsTest, BenchmarkCitiesAnswerAlike) {
   }
 }
 
-// Two core lines of 33 stops meeting at their 17th stop ("hub"), and `routes` bus routes
-// from "f" along every other stop of line 1 and then of line 2 to "g"; one bus route joins
-// "start" to "f" and one "g" to "dest". From "start" to "dest" both ends get a feeder ride,
-// the rides of both reach the same core stops on every route, and a trip whose two rides
-// are on one route is turned down.
-CityBuilder HubWithThroughRoutes(int routes) {
-  constexpr int kHubIndex = 17;
-  CityBuilder city;
-  auto coreStop = [](int line, int index) {
-    return index == kHubIndex ? std::string("hub") : Numbered(Numbered("l", line) + " ", index);
-  };
-  for (int line = 1; line <= 2; ++line) {
-    std::vector<std::string> stops;
-    for (int index = 1; index <= kMaxLineStops; ++index) stops.push_back(coreStop(line, index));
-    city.Line(Numbered("line ", line), stops);
-  }
-  std::vector<StopAtPlace> stops = {{"f", 0}};
-  for (int index = 1; index < kHubIndex; index += 2) stops.push_back({coreStop(1, index), 0});
-  for (int index = kHubIndex + 2; index < kMaxLineStops; index += 2) {
-    stops.push_back({coreStop(2, index), 0});
-  }
-  stops.push_back({"g", 0});
-  for (std::size_t k = 0; k < stops.size(); ++k) stops[k].place = static_cast<int>(k) * 3;
-  for (int route = 1; route <= routes; ++route) city.Route(Numbered("T", route), stops);
-  city.Route("S", {{"start", 0}, {"f", 5}});
-  city.Route("D", {{"g", 0}, {"dest", 5}});
-  return city;
-}
-
 // Cities of many routes along shared corridors, where the plain loops weigh every candidate
 // again and again: small sizes by default, the larger ones at the full size.
 TEST(SearchFormsTest, CorridorCitiesAnswerAlike) {
