@@ -1,7 +1,6 @@
 #include "engine/core_lines.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace qv {
 
@@ -28,21 +27,6 @@ bool IsNoTurnStopAmong(const GeneralSetup& general, int slotCount, const StopNam
   return false;
 }
 
-namespace {
-
-CoreLeg Leg(int line, int board, int alight) {
-  return {static_cast<std::int16_t>(line), static_cast<std::int16_t>(board),
-          static_cast<std::int16_t>(alight)};
-}
-
-void Weigh(OneChangeTrip& best, int j, int l, int i, int n, int k, int m) {
-  const int cost = std::abs(l - i) + std::abs(m - k);
-  if (cost >= best.cost) return;
-  best = {cost, Leg(j, l, i), Leg(n, k, m)};
-}
-
-}  // namespace
-
 OneChangeTrip CheapestOneChange(const CityModel& city, const StopName& from, const StopName& to) {
   const int lines = city.general.lineCount;
   const int noTurnSlots = NoTurnSlotCount(city.general);
@@ -58,30 +42,9 @@ OneChangeTrip CheapestOneChange(const CityModel& city, const StopName& from, con
             const StopName& change = names[j][i];
             if (IsNoTurnStopAmong(city.general, noTurnSlots, change)) continue;
             for (int k = 1; k <= LineStopsInUse(city, n); ++k) {
-              if (names[n][k] == change) Weigh(best, j, l, i, n, k, m);
+              if (names[n][k] == change) WeighOneChange(best, j, l, i, n, k, m);
             }
           }
-        }
-      }
-    }
-  }
-  return best;
-}
-
-// The loops of the plain form in their order, each scan for a name replaced by the chain
-// of its indexes on the line, and the scan for changes by the list of them.
-OneChangeTrip CheapestOneChange(const CityModel& city, const CoreNameIndex& core, int fromId,
-                                int toId) {
-  const int lines = city.general.lineCount;
-  auto first = [&](int id, int line) {
-    return core.firstIndex[static_cast<std::size_t>(id)][line];
-  };
-  OneChangeTrip best;
-  for (int j = 1; j <= lines; ++j) {
-    for (int l = first(fromId, j); l != 0; l = core.nextOnLine[j][l]) {
-      for (int n = 1; n <= lines; ++n) {
-        for (int m = first(toId, n); m != 0; m = core.nextOnLine[n][m]) {
-          for (const auto& [i, k] : core.Changes(j, n)) Weigh(best, j, l, i, n, k, m);
         }
       }
     }

@@ -2,9 +2,10 @@
 // Reading the core lines as the searches do: the stops in use, the no-turn stops, and the
 // cheapest trip with one change, which the core and the mixed searches share.
 
+#include <cstdlib>
+
 #include "database/city_model.h"
 #include "engine/itinerary.h"
-#include "engine/search_index.h"
 
 namespace qv {
 
@@ -25,12 +26,22 @@ struct OneChangeTrip {
   CoreLeg last;
 };
 
+// The change from line j (boarding l, alighting i) to line n (boarding k, alighting m)
+// replaces best when strictly cheaper.
+inline void WeighOneChange(OneChangeTrip& best, int j, int l, int i, int n, int k, int m) {
+  const int cost = std::abs(l - i) + std::abs(m - k);
+  if (cost >= best.cost) return;
+  auto leg = [](int line, int board, int alight) {
+    return CoreLeg{static_cast<std::int16_t>(line), static_cast<std::int16_t>(board),
+                   static_cast<std::int16_t>(alight)};
+  };
+  best = {cost, leg(j, l, i), leg(n, k, m)};
+}
+
 // The cheapest change, at a stop that is not a no-turn stop, between a line holding from
 // and one holding to. The loops run in ascending order and only a strictly cheaper trip
 // replaces the best, so among equal costs the first found stays.
+// (The indexed form's trip is SearchPrimitives::CheapestChange.)
 OneChangeTrip CheapestOneChange(const CityModel& city, const StopName& from, const StopName& to);
-// The same trip by name numbers (fromId, toId from core.IdOf).
-OneChangeTrip CheapestOneChange(const CityModel& city, const CoreNameIndex& core, int fromId,
-                                int toId);
 
 }  // namespace qv

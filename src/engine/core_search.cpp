@@ -1,6 +1,5 @@
 #include "engine/core_search.h"
 
-#include <bit>
 #include <cstdlib>
 
 #include "database/model_access.h"
@@ -21,21 +20,16 @@ struct CoreQuery {
   Itinerary& it;
   const TransferCache& cache;  // the engine's
   const CityModel& city = form.city();
-  int noTurnSlots = NoTurnSlotCount(city.general);
   int startId = form.IdOf(start);
   int destId = form.IdOf(dest);
+  CoreEnds ends{start, startId, dest, destId};
 
   int lineCount() const { return city.general.lineCount; }
-  int StopCount(int line) const { return LineStopsInUse(city, line); }
-  const StopName& Name(int line, int index) const { return city.coreStopNames[line][index]; }
   int IdOf(const StopName& name) const { return form.IdOf(name); }
   int FirstIndexOf(int line, const StopName& name, int id) const {
     return form.FirstIndex(line, name, id);
   }
   int MiddleLine() const { return it.coreLegs[kMiddleLeg].line; }
-  bool IsNoTurn(const StopName& name) const {
-    return IsNoTurnStopAmong(city.general, noTurnSlots, name);
-  }
   bool StartsAndEnds(const TransferCacheEntry& entry, const StopName& from,
                      const StopName& to) const {
     return CoreStopName(city, entry.first.line, entry.first.boardIndex) == from &&
@@ -154,71 +148,12 @@ void WeighThreeLines(CoreQuery& q, const CoreLeg& first, const CoreLeg& middle, 
   q.it.coreKind = 3;
 }
 
-// For boarding (a, l) and alighting (b, m): the first middle line, in scan order, that
-// joins a stop of line a to a stop of line b. Only that first candidate is weighed.
+// For boarding (a, l) and alighting (b, m): the first middle ride, in scan order, from a
+// stop of line a to one of line b. Only that first candidate is weighed.
 void ThreeLineStep(CoreQuery& q, int a, int l, int b, int m, int& best) {
-  for (int i = 1; i <= q.StopCount(a); ++i) {
-    const StopName& firstChange = q.Name(a, i);
-    for (int k = 1; k <= q.StopCount(b); ++k) {
-      const StopName& secondChange = q.Name(b, k);
-      if (secondChange == firstChange) continue;
-      for (int c = 1; c <= q.lineCount(); ++c) {
-        if (c == a || c == b || c == q.MiddleLine()) continue;
-        int first = 0;
-        int second = 0;
-        for (int x = 1; x <= q.StopCount(c); ++x) {
-          const StopName& name = q.Name(c, x);
-          if (name == q.start || name == q.dest || q.IsNoTurn(name)) continue;
-          if (name == firstChange) {
-            first = x;
-          } else if (name == secondChange) {
-            second = x;
-          }
-          if (first == 0 || second == 0) continue;
-          WeighThreeLines(q, Leg(a, l, i), Leg(c, first, second), Leg(b, k, m), best);
-          return;
-        }
-      }
-    }
-  }
-}
-
-// ThreeLineStep by name numbers. A change named like an end or a no-turn stop is never
-// found on a middle line; of the others, the first middle line holding both changes is
-// the lowest line of both masks, and its scan stops at the later of their first indexes,
-// holding there the last index of the other change before it.
-void IndexedThreeLineStep(CoreQuery& q, int a, int l, int b, int m, int& best) {
-  const CoreNameIndex& core = q.form.index().core;
-  auto changeable = [&](int id) { return id != q.startId && id != q.destId && !core.noTurn[id]; };
-  auto lastBefore = [&](int id, int line, int limit) {
-    int last = core.firstIndex[static_cast<std::size_t>(id)][line];
-    for (int next = core.nextOnLine[line][last]; next != 0 && next < limit;
-         next = core.nextOnLine[line][next]) {
-      last = next;
-    }
-    return last;
-  };
-  for (int i = 1; i <= q.StopCount(a); ++i) {
-    const int f = core.idAt[a][i];
-    if (!changeable(f)) continue;
-    for (int k = 1; k <= q.StopCount(b); ++k) {
-      const int s = core.idAt[b][k];
-      if (s == f || !changeable(s)) continue;
-      unsigned lines =
-          core.lineMask[static_cast<std::size_t>(f)] & core.lineMask[static_cast<std::size_t>(s)];
-      for (int excluded : {a, b, q.MiddleLine()}) {
-        if (excluded > 0) lines &= ~(1U << (excluded - 1));
-      }
-      if (lines == 0) continue;
-      const int c = std::countr_zero(lines) + 1;
-      const int firstAt = core.firstIndex[static_cast<std::size_t>(f)][c];
-      const int secondAt = core.firstIndex[static_cast<std::size_t>(s)][c];
-      const int first = firstAt < secondAt ? lastBefore(f, c, secondAt) : firstAt;
-      const int second = secondAt < firstAt ? lastBefore(s, c, firstAt) : secondAt;
-      WeighThreeLines(q, Leg(a, l, i), Leg(c, first, second), Leg(b, k, m), best);
-      return;
-    }
-  }
+  const MiddleRide middle = q.form.FirstMiddleRide(a, b, q.MiddleLine(), q.ends);
+  if (middle.ride.line == 0) return;
+  WeighThreeLines(q, Leg(a, l, middle.leaveFirst), middle.ride, Leg(b, middle.joinLast, m), best);
 }
 
 // A middle line once chosen is not tried again as the first, last or middle line.
@@ -229,13 +164,8 @@ void SearchThreeLines(CoreQuery& q) {
     q.form.ForEachIndexOf(a, q.start, q.startId, [&](int l) {
       for (int b = 1; b <= q.lineCount(); ++b) {
         if (b == a || b == q.MiddleLine()) continue;
-        q.form.ForEachIndexOf(b, q.dest, q.destId, [&](int m) {
-          if (q.form.indexed()) {
-            IndexedThreeLineStep(q, a, l, b, m, best);
-          } else {
-            ThreeLineStep(q, a, l, b, m, best);
-          }
-        });
+        q.form.ForEachIndexOf(b, q.dest, q.destId,
+                              [&](int m) { ThreeLineStep(q, a, l, b, m, best); });
       }
     });
   }

@@ -93,7 +93,6 @@ bool RouteNumberShown(const GeneralSetup& general, RouteKind kind) {
 void WriteOtherLeg(Engine& engine, int board, int alight, bool withGoTo) {
   const CityModel& city = engine.city();
   TextConsole& console = engine.context.ui.console;
-  engine.shown.LegWritten(OtherRideLeg{board, alight});
   const std::string system = SystemLabel(city, board).str();
   if (withGoTo) {
     console.SetTextColour(kWhite);
@@ -160,11 +159,9 @@ void DrawPanel(Engine& engine) {
   if (it.otherLegRecord[1] > 0 || it.otherLegRecord[3] > 0) {
     DrawPanelFrame(ui, 1);
     console.SetWindow(2, 1, 67, 25);
-    engine.shown.PanelDrawn(1, 23);
     return;
   }
-  const bool staleRideRows = OtherSearchRan(ui.cells);
-  if (staleRideRows) {
+  if (OtherSearchRan(ui.cells)) {
     console.SetWindow(1, 1, 63, 5);
     console.SetTextColour(kWhite);
     console.SetBackColour(kBlack);
@@ -172,7 +169,6 @@ void DrawPanel(Engine& engine) {
   }
   DrawPanelFrame(ui, 6);
   console.SetWindow(2, 6, 67, 25);
-  engine.shown.PanelDrawn(staleRideRows ? 1 : 6, 23);
 }
 
 void WriteHeading(Engine& engine) {
@@ -269,8 +265,6 @@ void WriteCoreLeg(Engine& engine, const SignAndDirection& sign, int line, int fr
   const CityModel& city = engine.city();
   TextConsole& console = engine.context.ui.console;
   DirectionsState& directions = engine.directions;
-  engine.shown.LegWritten(CoreLeg{static_cast<std::int16_t>(line), static_cast<std::int16_t>(from),
-                                  static_cast<std::int16_t>(to)});
 
   console.SetTextColour(engine.context.ui.palette.lineTextColour[line]);
   if (OneBased<int, 9>::InRange(directions.coreLegCount + 1)) {
@@ -291,6 +285,28 @@ void WriteCoreLeg(Engine& engine, const SignAndDirection& sign, int line, int fr
   console.WriteChar(' ');
   console.SetTextColour(kWhite);
   console.WriteLine("to " + CapitaliseName(CoreStopName(city, line, to)).str());
+}
+
+ShownTrip DirectionsShown(const Engine& engine) {
+  const CityModel& city = engine.city();
+  const Itinerary& it = engine.it;
+  const auto& record = it.otherLegRecord;
+  // A mixed trip's panel covers the whole area; a core trip's clears the ride box's rows
+  // where the other search ran.
+  const bool wholeArea = record[1] > 0 || record[3] > 0;
+  ShownTrip trip{wholeArea || OtherSearchRan(engine.context.ui.cells) ? 1 : 6, 23, {}};
+  const MixedTripRides rides = RidesWritten(city, it);
+  auto ride = [&](int board, int alight) { trip.legs.emplace_back(OtherRideLeg{board, alight}); };
+  if (rides.feeder) ride(record[5], record[6]);
+  if (rides.towardsCore) ride(record[1], record[2]);
+  if (HasCorePart(engine)) {
+    trip.legs.emplace_back(it.coreLegs[kFirstLeg]);
+    if (it.coreKind == 3) trip.legs.emplace_back(it.coreLegs[kMiddleLeg]);
+    if (it.coreKind >= 2) trip.legs.emplace_back(it.coreLegs[kLastLeg]);
+  }
+  if (rides.awayFromCore) ride(record[4], record[3]);
+  if (rides.destFeeder) ride(record[8], record[7]);
+  return trip;
 }
 
 void ShowDirections(Engine& engine) {

@@ -2,6 +2,7 @@
 // Core and mixed trips written as directions in the panel of the directions screen.
 
 #include "engine/engine.h"
+#include "engine/query_result.h"
 
 namespace qv {
 
@@ -14,6 +15,10 @@ SignAndDirection LookupSignAndDirection(const CityModel& city, int line, int fro
 
 // One core leg in three lines from the cursor.
 void WriteCoreLeg(Engine& engine, const SignAndDirection& sign, int line, int from, int to);
+
+// The trip ShowDirections writes for engine.it: its panel's rows and the legs in the order
+// written.
+ShownTrip DirectionsShown(const Engine& engine);
 
 // Writes the whole trip of engine.it. Its other rides that go nowhere are left out.
 void ShowDirections(Engine& engine);

@@ -12,4 +12,18 @@ void SaveDirectionsScreen(Engine& engine) {
   engine.screenSave.Save(copy);
 }
 
+void ResetQuery(Engine& engine) {
+  Itinerary& it = engine.it;
+  it.sameShown = false;
+  it.coreKind = 0;
+  it.otherLegRecord = {};
+  it.mixedFound = false;
+  it.retryCore = false;
+  it.startInOther = false;
+  it.destInOther = false;
+  it.cancelled = false;
+  it.otherBestCost = kNoCost;
+  engine.other.otherTripPending = false;
+}
+
 }  // namespace qv

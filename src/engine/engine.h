@@ -89,4 +89,7 @@ struct Engine {
 // Copies screen rows 1 to kDirectionsRows into screenSave.
 void SaveDirectionsScreen(Engine& engine);
 
+// Clears the query state before every query.
+void ResetQuery(Engine& engine);
+
 }  // namespace qv

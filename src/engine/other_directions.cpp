@@ -89,7 +89,6 @@ std::vector<OtherRideLeg> RidesOfPass(const OtherSearchState& other, int pass) {
 void PrintRide(Engine& engine, const OtherRideLeg& ride) {
   TextConsole& console = engine.context.ui.console;
   const CityModel& city = engine.city();
-  engine.shown.LegWritten(ride);
   console.SetTextColour(MultiRideColour(engine.context.ui.palette, RouteKindOf(city, ride.board)));
   console.WriteText(TakeLineText(city, ride.board, ride.alight));
   console.NewLine();
@@ -170,6 +169,33 @@ bool RideOfNoPlaces(const CityModel& city, int board, int alight) {
   return RouteStopName(city, board) == RouteStopName(city, alight);
 }
 
+std::vector<OtherRideLeg> RidesGoingSomewhere(const CityModel& city, const OtherSearchState& other,
+                                              int pass) {
+  std::vector<OtherRideLeg> rides = RidesOfPass(other, pass);
+  // The rides meet at their stops, so between different ends one at least goes somewhere.
+  std::erase_if(rides, [&](const OtherRideLeg& ride) {
+    return RideOfNoPlaces(city, ride.board, ride.alight);
+  });
+  return rides;
+}
+
+std::optional<ShownTrip> TripShown(const Engine& engine, const OtherTrip& trip) {
+  switch (trip.kind) {
+    case OtherTrip::Kind::kNone:
+      break;
+    case OtherTrip::Kind::kOneRide:
+      return ShownTrip{1, 5, {trip.ride}};
+    case OtherTrip::Kind::kRides: {
+      ShownTrip shown{1, 23, {}};
+      for (const OtherRideLeg& ride : RidesGoingSomewhere(engine.city(), engine.other, trip.pass)) {
+        shown.legs.emplace_back(ride);
+      }
+      return shown;
+    }
+  }
+  return std::nullopt;
+}
+
 void PrintSingleRide(Engine& engine, int a, int b) {
   Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
@@ -183,8 +209,6 @@ void PrintSingleRide(Engine& engine, int a, int b) {
   BlankFrameGap(console);
   // Before the main screen is first drawn there is nothing of it to clear.
   if (!engine.flags.sidebarFresh) ClearArea(console, 2, 8, 61, 22);
-  engine.shown.PanelDrawn(1, 5);
-  engine.shown.LegWritten(OtherRideLeg{a, b});
 
   console.GotoCell(2, 1);
   console.SetTextColour(ui.palette.panelText);
@@ -218,11 +242,7 @@ void PrintMultiRide(Engine& engine, int pass, const StopName& start, const StopN
   Ui& ui = engine.context.ui;
   TextConsole& console = ui.console;
   const CityModel& city = engine.city();
-  std::vector<OtherRideLeg> rides = RidesOfPass(engine.other, pass);
-  // The rides meet at their stops, so between different ends one at least goes somewhere.
-  std::erase_if(rides, [&](const OtherRideLeg& ride) {
-    return RideOfNoPlaces(city, ride.board, ride.alight);
-  });
+  const std::vector<OtherRideLeg> rides = RidesGoingSomewhere(city, engine.other, pass);
   const int firstBoard = rides.front().board;
 
   ClearSidebarCorner(console);
@@ -230,7 +250,6 @@ void PrintMultiRide(Engine& engine, int pass, const StopName& start, const StopN
   BlankFrameGap(console);
   DrawPanel(ui, 23);
   console.SetWindow(2, 1, 67, 25);
-  engine.shown.PanelDrawn(1, 23);
 
   // The heading overwrites the label from the same first column.
   console.SetTextColour(ui.palette.panelText);

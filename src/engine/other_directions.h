@@ -3,10 +3,13 @@
 // one-ride and multi-ride panels of the other search. Everything is written through the
 // console.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/other_search.h"
+#include "engine/query_result.h"
 
 namespace qv {
 
@@ -35,6 +38,14 @@ bool RideOfNoPlaces(const CityModel& city, int board, int alight);
 void MarkOtherSearchRan(ScreenCells& cells);
 bool OtherSearchRan(const ScreenCells& cells);
 
+// pass 2..4: the rides of other.bestTripLegs for that pass that go somewhere, in order.
+std::vector<OtherRideLeg> RidesGoingSomewhere(const CityModel& city, const OtherSearchState& other,
+                                              int pass);
+
+// What the other search found as the directions area shows it: the one-ride panel on rows 1
+// to 5 or the multi-ride panel on rows 1 to 23; none for none.
+std::optional<ShownTrip> TripShown(const Engine& engine, const OtherTrip& trip);
+
 // The one-ride panel at the top of the screen.
 void PrintSingleRide(Engine& engine, int a, int b);
 
@@ -43,8 +54,8 @@ void PrintSingleRide(Engine& engine, int a, int b);
 void ShowOtherTrip(Engine& engine, const OtherTrip& trip, const StopName& start,
                    const StopName& dest);
 
-// pass 2..4: the rides of engine.other.bestTripLegs for that pass that go somewhere, under
-// a heading of the two query names. Pre: the two ends are different stops.
+// pass 2..4: RidesGoingSomewhere of engine.other, under a heading of the two query names.
+// Pre: the two ends are different stops.
 void PrintMultiRide(Engine& engine, int pass, const StopName& start, const StopName& dest);
 
 }  // namespace qv

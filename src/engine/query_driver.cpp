@@ -1,5 +1,8 @@
 #include "engine/query_driver.h"
 
+#include <optional>
+#include <utility>
+
 #include "database/model_access.h"
 #include "database/work_files.h"
 #include "engine/core_search.h"
@@ -70,17 +73,40 @@ void ShowSearching(Engine& engine) {
   Present(engine.context.ui);
 }
 
+// How one pass of a query ended.
+enum class PassEnd {
+  kShown,      // a trip is on the screen
+  kSamePlace,  // "Stops At Same Place" was shown
+  kNotFound,   // nothing found yet: the driver tries the other network alone
+  kCoreNext,   // a mixed trip was found: the next pass searches its core part
+  kCancelled,
+};
+
+// Which part of the query a pass searches.
+enum class PassPart {
+  kWholeTrip,  // the query's first pass
+  kCorePart,   // the core part of the mixed trip the pass before found
+};
+
+// What came of the mixed search.
+enum class MixedEnd {
+  kNotFound,
+  kOtherShown,  // no mixed trip, but the other network alone found one and it is drawn
+  kCoreNext,    // found: the next pass searches its core part
+  kMeetAtCore,  // found: its rides meet at one core stop, and this pass writes them
+};
+
 // Two core stops between which neither the core nor a mixed trip was found: the other
 // network alone, the core left out for this search (which finds the runs of ends that
 // matching placed only among the core stops).
-void SearchOtherWithoutCore(Engine& engine, const StopName& p, const StopName& q) {
-  SearchOtherNetwork(engine, p, q, {.coreLeftOut = true, .force = true});
-  if (!engine.it.otherRouteShown) engine.it.routeFound = false;
+OtherTrip SearchOtherWithoutCore(Engine& engine, const StopName& p, const StopName& q) {
+  const OtherTrip trip = SearchOtherNetwork(engine, p, q, {.coreLeftOut = true, .force = true});
+  if (trip.kind == OtherTrip::Kind::kNone) engine.it.routeFound = false;
+  return trip;
 }
 
-// The mixed search and what follows from it. Returns true when the pass goes on to the
-// core part of the trip in this pass.
-bool RunMixedSearch(Engine& engine, StopName& p, StopName& q) {
+// The mixed search and what follows from it.
+MixedEnd RunMixedSearch(Engine& engine, StopName& p, StopName& q) {
   Itinerary& it = engine.it;
   const CityModel& city = engine.city();
   MixedSearch(engine, p, q);
@@ -93,51 +119,48 @@ bool RunMixedSearch(Engine& engine, StopName& p, StopName& q) {
     it.retryCore = false;
     if (!it.cancelled && !engine.context.travel.ignoreCore && IsCoreStopName(city, p) &&
         IsCoreStopName(city, q)) {
-      SearchOtherWithoutCore(engine, p, q);
+      if (SearchOtherWithoutCore(engine, p, q).kind != OtherTrip::Kind::kNone) {
+        return MixedEnd::kOtherShown;
+      }
     } else {
       it.routeFound = false;
     }
-    return false;
+    return MixedEnd::kNotFound;
   }
   it.routeFound = true;
   it.retryCore = true;
-  if (it.otherRouteShown && it.queryStart == it.queryDest) {
-    it.retryCore = false;
-    return false;
-  }
   it.queryStart = p;
   it.queryDest = q;
   // Rides that meet at one core stop go on in this pass; between two different core stops
   // the next pass searches the core part.
-  return p == q;
+  return p == q ? MixedEnd::kMeetAtCore : MixedEnd::kCoreNext;
 }
-
-// How one pass of a query ended.
-enum class PassEnd {
-  kShown,      // a trip is on the screen
-  kSamePlace,  // "Stops At Same Place" was shown
-  kNotFound,   // nothing found yet: the driver tries the other network alone
-  kCoreNext,   // a mixed trip was found: the next pass searches its core part
-  kCancelled,
-};
 
 void ForgetExpressInfo(Engine& engine);
 
 // A pass that drew no directions of its own: its express lines belong to no trip on the
 // screen, unless the core part follows. A ride box drawn earlier in the pass is its trip.
-PassEnd EndWithoutDirections(Engine& engine, PassEnd end) {
-  if (end == PassEnd::kNotFound && engine.it.otherRouteShown) end = PassEnd::kShown;
+PassEnd EndWithoutDirections(Engine& engine, PassEnd end, const OtherTrip& rideShown) {
+  if (end == PassEnd::kNotFound && rideShown.kind != OtherTrip::Kind::kNone) end = PassEnd::kShown;
   if (end != PassEnd::kCoreNext) ForgetExpressInfo(engine);
   return end;
 }
 
+// The directions of the pass's trip: placed among the query's trips, then written.
+void ShowTripDirections(Engine& engine) {
+  engine.shown.Place(DirectionsShown(engine));
+  ShowDirections(engine);
+}
+
 // One pass of the query: the core search, then the other and mixed searches where they
 // apply, and the directions.
-PassEnd RunPass(Engine& engine) {
+PassEnd RunPass(Engine& engine, PassPart part) {
   Itinerary& it = engine.it;
   const CityModel& city = engine.city();
   TextConsole& console = engine.context.ui.console;
   int& mode = engine.directions.driverMode;
+  OtherTrip ride;  // what the other search drew in this pass
+  auto endWithout = [&](PassEnd end) { return EndWithoutDirections(engine, end, ride); };
 
   SetColours(console, kWhite, kBlack);
   StopName p = it.queryStart;
@@ -147,56 +170,64 @@ PassEnd RunPass(Engine& engine) {
   SearchCore(engine, p, q);
   if (it.coreKind > 0) AnalyseExpress(engine);
   // The entry fields found the names at one place and said so.
-  if (mode == 0) return EndWithoutDirections(engine, PassEnd::kSamePlace);
+  if (mode == 0) return endWithout(PassEnd::kSamePlace);
 
-  if (!it.retryCore) {
+  if (part == PassPart::kWholeTrip) {
     if (p == q) {
       ShowSamePlace(engine, p);
-      return EndWithoutDirections(engine, PassEnd::kSamePlace);
+      return endWithout(PassEnd::kSamePlace);
     }
     if (!it.startInOther && !it.destInOther &&
         !(IsCoreStopName(city, p) && IsCoreStopName(city, q))) {
       it.routeFound = false;
       mode = 0;
-      return EndWithoutDirections(engine, PassEnd::kNotFound);
+      return endWithout(PassEnd::kNotFound);
     }
-    const OtherTrip other =
-        SearchOtherNetwork(engine, p, q, {.coreLeftOut = engine.context.travel.ignoreCore});
-    if (other.kind == OtherTrip::Kind::kRides) {
-      it.otherRouteShown = true;
-      return EndWithoutDirections(engine, PassEnd::kShown);
-    }
+    ride = SearchOtherNetwork(engine, p, q, {.coreLeftOut = engine.context.travel.ignoreCore});
+    if (ride.kind == OtherTrip::Kind::kRides) return endWithout(PassEnd::kShown);
   }
 
   if (IsCoreStopName(city, p)) it.startInOther = false;
   if (IsCoreStopName(city, q)) it.destInOther = false;
 
-  if (!city.general.otherName.empty() && !it.cancelled && !it.otherRouteShown && !it.retryCore &&
-      (it.startInOther || it.destInOther || it.coreKind == 0)) {
-    if (!RunMixedSearch(engine, p, q)) {
-      return EndWithoutDirections(engine, it.retryCore ? PassEnd::kCoreNext : PassEnd::kNotFound);
+  // Set while the trip goes on to its core part: in the core part's own pass, and after a
+  // mixed trip whose rides meet at one core stop.
+  bool mixedTripFound = part == PassPart::kCorePart;
+  if (!city.general.otherName.empty() && !it.cancelled && ride.kind == OtherTrip::Kind::kNone &&
+      part == PassPart::kWholeTrip && (it.startInOther || it.destInOther || it.coreKind == 0)) {
+    switch (RunMixedSearch(engine, p, q)) {
+      case MixedEnd::kNotFound:
+        return endWithout(PassEnd::kNotFound);
+      case MixedEnd::kOtherShown:
+        return endWithout(PassEnd::kShown);
+      case MixedEnd::kCoreNext:
+        return endWithout(PassEnd::kCoreNext);
+      case MixedEnd::kMeetAtCore:
+        mixedTripFound = true;
+        break;
     }
   }
 
   if (it.otherLegRecord[1] == 0 && it.otherLegRecord[3] == 0 && engine.context.travel.ignoreCore) {
     it.routeFound = false;
-    return EndWithoutDirections(engine, it.retryCore ? PassEnd::kCoreNext : PassEnd::kNotFound);
+    return endWithout(mixedTripFound ? PassEnd::kCoreNext : PassEnd::kNotFound);
   }
 
   it.retryCore = false;
-  if (it.routeFound && it.queryStart != it.queryDest) {
+  if (it.queryStart != it.queryDest) {
     it.queryStart = p;
     it.queryDest = q;
     if (it.queryDest.empty() && !it.queryStart.empty()) {
       mode = 0;
-      return EndWithoutDirections(engine, PassEnd::kNotFound);
+      return endWithout(PassEnd::kNotFound);
     }
   }
   if (it.queryStart != it.queryDest &&
       !(IsCoreStopName(city, it.queryStart) && IsCoreStopName(city, it.queryDest))) {
     it.routeFound = false;
+    return endWithout(PassEnd::kNotFound);
   }
-  if (!it.routeFound || mode == 0) return EndWithoutDirections(engine, PassEnd::kNotFound);
+  if (mode == 0) return endWithout(PassEnd::kNotFound);
 
   // Equal names are a mixed trip whose other rides meet at one core stop: no core part.
   // Different names need a core trip; without one (no line joins them, or the core part of
@@ -205,14 +236,14 @@ PassEnd RunPass(Engine& engine) {
   if (meetAtOneStop) it.coreKind = 0;
   if (meetAtOneStop ? !AnyOtherLeg(it) : it.coreKind == 0) {
     it.routeFound = false;
-    return EndWithoutDirections(engine, PassEnd::kNotFound);
+    return endWithout(PassEnd::kNotFound);
   }
   // Rides that all go nowhere leave the traveller where the trip began.
   if (meetAtOneStop && !RidesWritten(city, it).any()) {
     ShowSamePlace(engine, it.queryStart);
-    return EndWithoutDirections(engine, PassEnd::kSamePlace);
+    return endWithout(PassEnd::kSamePlace);
   }
-  ShowDirections(engine);
+  ShowTripDirections(engine);
   return PassEnd::kShown;
 }
 
@@ -242,8 +273,8 @@ bool FoundByOtherNetworkAlone(Engine& engine) {
   it.destOtherRecord = 0;
   MatchQueryEnds(engine, p, q);
   if (p == q) return false;
-  SearchOtherNetwork(engine, p, q, {.coreLeftOut = true, .force = true});
-  return it.otherRouteShown && !it.cancelled;
+  const OtherTrip trip = SearchOtherNetwork(engine, p, q, {.coreLeftOut = true, .force = true});
+  return trip.kind != OtherTrip::Kind::kNone && !it.cancelled;
 }
 
 // The query's end after a pass: a pass that found nothing tries the other network alone;
@@ -287,20 +318,6 @@ QueryOutcome OutcomeOf(PassEnd end) {
 
 }  // namespace
 
-void ResetQuery(Engine& engine) {
-  Itinerary& it = engine.it;
-  it.sameShown = false;
-  it.coreKind = 0;
-  it.otherLegRecord = {};
-  it.mixedFound = false;
-  it.retryCore = false;
-  it.startInOther = false;
-  it.destInOther = false;
-  it.cancelled = false;
-  it.otherBestCost = kNoCost;
-  engine.other.otherTripPending = false;
-}
-
 void ResetAfterLoad(Engine& engine) {
   engine.transferCache = engine.city().transferCache;
   engine.express.Clear();
@@ -338,6 +355,8 @@ OtherTrip SearchOtherNetwork(Engine& engine, const StopName& start, const StopNa
                              OtherSearchRules rules) {
   MarkOtherSearchRan(engine.context.ui.cells);
   const OtherTrip trip = OtherSearch(engine, start, dest, rules);
+  if (std::optional<ShownTrip> shown = TripShown(engine, trip))
+    engine.shown.Place(std::move(*shown));
   ShowOtherTrip(engine, trip, start, dest);
   return trip;
 }
@@ -360,8 +379,10 @@ QueryResult SearchQuery(Engine& engine) {
   ForgetSuggestions(engine);
   ShowSearching(engine);
   PassEnd end = PassEnd::kNotFound;
+  PassPart part = PassPart::kWholeTrip;
   do {
-    end = RunPass(engine);
+    end = RunPass(engine, part);
+    part = PassPart::kCorePart;
     // A key or button stops the query whatever the pass had reached.
     if (engine.it.cancelled) end = PassEnd::kCancelled;
     end = SettleOutcome(engine, end);

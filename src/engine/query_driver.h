@@ -8,9 +8,6 @@
 
 namespace qv {
 
-// Clears the query state before every query.
-void ResetQuery(Engine& engine);
-
 // Resets what a load of the system invalidates (express table, legs, records) and takes
 // the loaded transfer cache.
 void ResetAfterLoad(Engine& engine);
@@ -27,7 +24,7 @@ const LoadReport& LoadForQueries(LoadedSystem& system, Engine& engine, SystemSlo
 void ForgetShownDirections(Engine& engine);
 
 // The other search as the driver runs it: the marker cell written, the search, and what
-// it found drawn and returned.
+// it found placed among the query's trips (engine.shown), drawn and returned.
 OtherTrip SearchOtherNetwork(Engine& engine, const StopName& start, const StopName& dest,
                              OtherSearchRules rules);
 

@@ -1,20 +1,17 @@
 #include "engine/query_result.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qv {
 
-void ShownTrips::PanelDrawn(int top, int bottom) {
-  std::erase_if(trips_,
-                [&](const ShownTrip& trip) { return trip.top <= bottom && top <= trip.bottom; });
+void ShownTrips::Place(ShownTrip trip) {
+  std::erase_if(trips_, [&](const ShownTrip& shown) {
+    return shown.top <= trip.bottom && trip.top <= shown.bottom;
+  });
   const auto below = std::find_if(trips_.begin(), trips_.end(),
-                                  [&](const ShownTrip& trip) { return trip.top > bottom; });
-  const auto drawn = trips_.insert(below, ShownTrip{top, bottom, {}});
-  current_ = static_cast<std::size_t>(drawn - trips_.begin());
-}
-
-void ShownTrips::LegWritten(const TripLeg& leg) {
-  if (current_ < trips_.size()) trips_[current_].legs.push_back(leg);
+                                  [&](const ShownTrip& shown) { return shown.top > trip.bottom; });
+  trips_.insert(below, std::move(trip));
 }
 
 }  // namespace qv

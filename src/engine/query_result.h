@@ -1,8 +1,8 @@
 #pragma once
 // What one query found, as data: how it ended and the trips the directions area shows at
 // its end, panel by panel from the top (a one-ride box of the other search above a core
-// trip, or one panel over the whole area). The directions writers note each panel and leg
-// in ShownTrips as they draw it; the driver adds the outcome.
+// trip, or one panel over the whole area). The driver works out each trip from what the
+// searches found and places it in ShownTrips, then has the writers draw it.
 
 #include <variant>
 #include <vector>
@@ -34,21 +34,17 @@ struct QueryResult {
   ExpressTable express;          // of the core trip shown, empty when none
 };
 
-// The trips on the directions area while a query draws them.
+// The trips on the directions area while a query places them.
 class ShownTrips {
  public:
-  void Clear() { *this = ShownTrips(); }
-  // A panel now covers rows top..bottom: the trips drawn on those rows before are gone,
-  // and the legs written next belong to this one.
-  void PanelDrawn(int top, int bottom);
-  // Pre: a panel was drawn since Clear.
-  void LegWritten(const TripLeg& leg);
+  void Clear() { trips_.clear(); }
+  // trip now covers its rows: the trips placed on those rows before are gone.
+  void Place(ShownTrip trip);
 
   const std::vector<ShownTrip>& trips() const { return trips_; }
 
  private:
   std::vector<ShownTrip> trips_;
-  std::size_t current_ = 0;  // the panel drawn last
 };
 
 }  // namespace qv

@@ -18,6 +18,22 @@
 
 namespace qv {
 
+// The two ends of a core search, by name and by number (IdOf).
+struct CoreEnds {
+  const StopName& start;
+  int startId = 0;
+  const StopName& dest;
+  int destId = 0;
+};
+
+// The middle of a three-line trip: where it leaves the first line, where it joins the last,
+// and the ride on the middle line between those two stops (line 0: none found).
+struct MiddleRide {
+  int leaveFirst = 0;  // index on the first line
+  int joinLast = 0;    // index on the last line
+  CoreLeg ride;
+};
+
 class SearchPrimitives {
  public:
   // index null: the plain form.
@@ -43,6 +59,11 @@ class SearchPrimitives {
   void ForEachIndexOf(int line, const StopName& name, int id, Visit visit) const;
   OneChangeTrip CheapestChange(const StopName& from, int fromId, const StopName& to,
                                int toId) const;
+  // The three-line step: the first middle ride in the plain loops' scan order (stops of
+  // line a, then of line b, then the lines, then the middle line's stops) from a stop of
+  // line a to a differently named stop of line b, on a line other than a, b and excluded
+  // (0: none), at changes named like neither end nor a no-turn stop.
+  MiddleRide FirstMiddleRide(int a, int b, int excluded, const CoreEnds& ends) const;
 
   // Route stops.
   // Whether record k's route may be ridden under the travel settings.
@@ -68,6 +89,9 @@ class SearchPrimitives {
 
  private:
   static std::size_t Slot(int k) { return static_cast<std::size_t>(k); }
+  OneChangeTrip IndexedCheapestChange(int fromId, int toId) const;
+  MiddleRide PlainFirstMiddleRide(int a, int b, int excluded, const CoreEnds& ends) const;
+  MiddleRide IndexedFirstMiddleRide(int a, int b, int excluded, const CoreEnds& ends) const;
 
   const CityModel& city_;
   const TravelSettings& travel_;
@@ -110,8 +134,13 @@ inline bool SearchPrimitives::ReachesCore(int k) const {
 
 inline OneChangeTrip SearchPrimitives::CheapestChange(const StopName& from, int fromId,
                                                       const StopName& to, int toId) const {
-  return index_ ? CheapestOneChange(city_, index_->core, fromId, toId)
-                : CheapestOneChange(city_, from, to);
+  return index_ ? IndexedCheapestChange(fromId, toId) : CheapestOneChange(city_, from, to);
+}
+
+inline MiddleRide SearchPrimitives::FirstMiddleRide(int a, int b, int excluded,
+                                                    const CoreEnds& ends) const {
+  return index_ ? IndexedFirstMiddleRide(a, b, excluded, ends)
+                : PlainFirstMiddleRide(a, b, excluded, ends);
 }
 
 inline int SearchPrimitives::FirstLineOf(const StopName& name, int id, int& index) const {

@@ -8,7 +8,6 @@
 
 #include "database/name_text.h"
 #include "engine/name_closeness.h"
-#include "engine/query_driver.h"
 #include "engine/stop_matching.h"
 #include "engine/stops.h"
 

@@ -208,7 +208,6 @@ TEST_F(DirectionsTextTest, AMixedTripLeavesOutRidesThatGoNowhere) {
   for (const Case& c : cases) {
     f.engine.it = Itinerary{};
     f.engine.directions = DirectionsState{};
-    f.engine.shown.Clear();
     MixedTrip("77");
     c.change(f.engine.it);
     ShowDirections(f.engine);
@@ -216,7 +215,7 @@ TEST_F(DirectionsTextTest, AMixedTripLeavesOutRidesThatGoNowhere) {
     EXPECT_EQ(f.engine.directions.startFieldRoute, "77") << c.what;
     EXPECT_EQ(f.engine.directions.destFieldRoute, "1") << c.what;
     QueryResult shown;
-    shown.trips = f.engine.shown.trips();
+    shown.trips = {DirectionsShown(f.engine)};
     EXPECT_EQ(TripsText(f.city, shown),
               std::vector<std::string>{
                   "1-23: 77 arlington heights>alewife Red alewife>harvard 1 harvard>mit"})

@@ -244,7 +244,6 @@ TEST_F(OtherDirectionsTest, RidesThatGoNowhereAreLeftOut) {
        {"1-23: 77 elm street>oak square"}},
   };
   for (const Case& c : cases) {
-    engine.shown.Clear();
     auto& legs = engine.other.bestTripLegs;
     legs.first = {c.legs[0], c.legs[1]};
     legs.secondOfTwoThirdOfFour = {c.legs[2], c.legs[3]};
@@ -253,7 +252,7 @@ TEST_F(OtherDirectionsTest, RidesThatGoNowhereAreLeftOut) {
     PrintMultiRide(engine, 2, StopName(from), StopName(to));
     EXPECT_EQ(PanelLines(1, 7), c.panel) << c.what;
     QueryResult shown;
-    shown.trips = engine.shown.trips();
+    shown.trips = {*TripShown(engine, {.kind = OtherTrip::Kind::kRides, .ride = {}, .pass = 2})};
     EXPECT_EQ(TripsText(city, shown), c.trips) << c.what;
   }
   EXPECT_EQ(engine.directions.startFieldRoute, "77");  // the ride written, not the one left out

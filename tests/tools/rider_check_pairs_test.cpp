@@ -145,10 +145,11 @@ const RepositoryFeed kFeeds[] = {
     {"cairns", "cairns_gtfs.zip", nullptr},
     {"cairns_rules", "cairns_gtfs.zip", "cairns_rules.toml"},
     {"caltrain", "caltrain-2017-07-24.zip", nullptr},
-    // Its routes need about 8,400 route-stop records where a city holds 1,500: the city's
-    // own network joins only about a third of its pairs, so the goal cannot be reached
-    // and the floor keeps what the import reaches today.
-    {"region_nord", "region-nord-v2.zip", nullptr, 0.34},
+    // Its routes need about 8,400 route-stop records where a city holds 1,500: the stops are
+    // chosen for the whole network, and the routes that run at night or at weekends in the
+    // feed's other weeks are offered as in the week imported, so the goal is not reached;
+    // the floor keeps what the import reaches today.
+    {"region_nord", "region-nord-v2.zip", nullptr, 0.69},
     {"nyc_subway", "nyc_subway_gtfs.zip", nullptr},
     {"sample", "sample-gtfs-feed.zip", nullptr},
 };

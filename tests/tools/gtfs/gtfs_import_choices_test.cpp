@@ -82,33 +82,73 @@ int Count(const std::string& text, const std::string& what) {
   return count;
 }
 
-TEST(ImportChoices, ShareTheRouteStopsByTripsAndDropTheQuietestRoutes) {
+TEST(ImportChoices, ShareTheRouteStopsOverTheNetworkBusiestFirst) {
   TempDir temp;
-  // 300 routes of 20 stops: 4 stops each leave 300 to share, the busiest routes take 17.
   auto busy = [](int r) { return r <= 10 ? 30 : 1; };
+  // 300 routes of 20 stops and the crossing: the ends and the crossing of every route take
+  // 900 records; of the 600 left the busiest routes take all they can hold, the others share
+  // the rest.
   const ImportRun shared = ImportFeed(temp, GeneratedFeed(
                                                 300, 3, [](int) { return 20; }, busy));
   ASSERT_EQ(shared.status, 0) << shared.messages;
   EXPECT_NE(shared.messages.find("routes: 300 routes, 1500 route stops; 0 dropped"),
             std::string::npos)
       << shared.messages;
-  EXPECT_NE(shared.report.find("1   \"1\"              other, 17 of 21 stops"), std::string::npos)
-      << shared.report;
-  EXPECT_NE(shared.report.find("300 \"300\"            other, 4 of 21 stops"), std::string::npos);
+  for (const char* line : {"1   \"1\"              other, 17 of 21 stops",
+                           "11  \"11\"             other, 4 of 21 stops",
+                           "300 \"300\"            other, 5 of 21 stops"}) {
+    EXPECT_NE(shared.report.find(line), std::string::npos) << line << " in\n" << shared.report;
+  }
   // The shared stop is a principal stop of every route.
   EXPECT_EQ(Count(shared.routes, "{ stop = \"crossing\""), 300);
 
-  // 400 routes: 4 stops each would already be 1,600.
+  // 400 routes: no route is left out while its ends fit.
   std::filesystem::remove_all(temp.File("feed"));
-  const ImportRun dropped = ImportFeed(temp, GeneratedFeed(
-                                                 400, 3, [](int) { return 20; }, busy));
-  ASSERT_EQ(dropped.status, 0) << dropped.messages;
-  EXPECT_NE(dropped.messages.find("routes: 375 routes, 1500 route stops; 25 dropped"),
+  const ImportRun more = ImportFeed(temp, GeneratedFeed(
+                                              400, 3, [](int) { return 20; }, busy));
+  ASSERT_EQ(more.status, 0) << more.messages;
+  EXPECT_NE(more.messages.find("routes: 400 routes, 1500 route stops; 0 dropped"),
             std::string::npos)
-      << dropped.messages;
-  EXPECT_NE(dropped.report.find("400: over the 1,500 route stops"), std::string::npos);
-  EXPECT_EQ(dropped.report.find("\n  10: over"), std::string::npos);
-  EXPECT_EQ(Count(dropped.routes, "[[route]]"), 375);
+      << more.messages;
+  EXPECT_EQ(Count(more.routes, "{ stop = \"crossing\""), 400);
+  EXPECT_NE(more.report.find("1   \"1\"              other, 17 of 21 stops"), std::string::npos);
+}
+
+TEST(ImportChoices, GiveABranchOfARouteARouteOfItsOwnWhenTheStopsAreShared) {
+  TempDir temp;
+  // 100 routes of 20 stops do not all fit; some trips of route 1 leave it after its fifth
+  // stop for six stops of their own, both ways.
+  FeedFileTexts files = GeneratedFeed(
+      100, 3, [](int) { return 20; }, [](int) { return 2; });
+  std::vector<std::string> branch = {"S1_1", "S1_2", "S1_3", "S1_4", "S1_5"};
+  for (int b = 1; b <= 6; ++b) {
+    branch.push_back("B" + std::to_string(b));
+    files["stops.txt"] += branch.back() + ",Branch " + std::to_string(b) + ",50.3," +
+                          std::to_string(8.1 + b * 0.02) + "\n";
+  }
+  for (const int direction : {0, 1}) {
+    const std::string trip = "TB_" + std::to_string(direction);
+    files["trips.txt"] += "R1,WK," + trip + "," + std::to_string(direction) + "\n";
+    for (std::size_t c = 0; c < branch.size(); ++c) {
+      const std::string time = "08:" + std::to_string(10 + c) + ":00";
+      const std::string& stop = branch[direction == 0 ? c : branch.size() - 1 - c];
+      files["stop_times.txt"] +=
+          trip + "," + time + "," + time + "," + stop + "," + std::to_string(c + 1) + "\n";
+    }
+  }
+  const ImportRun run = ImportFeed(temp, files);
+  ASSERT_EQ(run.status, 0) << run.messages;
+  EXPECT_EQ(Count(run.routesCsv, "\nR1,1,"), 2) << run.routesCsv;
+  EXPECT_NE(run.report.find("Other patterns"), std::string::npos) << run.report;
+  EXPECT_TRUE(std::regex_search(run.report, std::regex("\n  1: \\d+ stops of another of its "
+                                                       "patterns as route ")))
+      << run.report;
+  // The branch's end is a stop of the city, on a route that also calls where route 1 does.
+  const std::size_t branchEnd = run.routes.find("\"branch 6\"");
+  ASSERT_NE(branchEnd, std::string::npos) << run.routes;
+  const std::size_t begin = run.routes.rfind("[[route]]", branchEnd);
+  const std::string route = run.routes.substr(begin, run.routes.find("]\n", branchEnd) - begin);
+  EXPECT_NE(route.find("\"stop 1 1\""), std::string::npos) << route;
 }
 
 TEST(ImportChoices, CutALongRouteToSeventeenStopsKeepingItsEndsAndTransfers) {

@@ -4,6 +4,7 @@
 
 #include "pick_stops.h"
 #include "route_texts.h"
+#include "shared_cuts.h"
 #include "text_colours.h"
 
 namespace qv::gtfs {
@@ -58,6 +59,32 @@ TEST(PickStops, KeepsTheEndsThenEachTierSpreadAmongEquals) {
   EXPECT_EQ(PickStops(9, 3, {{{1, 2, 3, 4, 5, 6, 7}, {}}}), (std::vector<int>{0, 4, 8}));
   EXPECT_EQ(PickStops(4, 17, {{{1, 2}, {}}}), (std::vector<int>{0, 1, 2, 3}));
   EXPECT_EQ(PickStops(9, 2, {{{4}, {9}}}), (std::vector<int>{0, 8}));
+}
+
+TEST(SharedCuts, KeepEndsAndMeetingsOnEveryRouteThatPassesThem) {
+  // A passes 0..6; B meets it at 3 only; C meets it at 1 and at 5.
+  const std::vector<std::vector<int>> routes = {
+      {0, 1, 2, 3, 4, 5, 6}, {10, 3, 11, 12}, {20, 1, 5, 21}};
+  const std::vector<bool> first(22, false);
+  std::vector<std::int64_t> departures(22, 0);
+  departures[11] = 5;
+  struct Case {
+    CutLimits limits;
+    std::vector<std::vector<int>> kept;  // positions
+  };
+  const Case kCases[] = {
+      // One meeting each; A is then full, so 1, 2 and 4 are kept nowhere, though C has room
+      // for 1: a rider at 1 would not learn that A stops there.
+      {{.routeStops = 4, .records = 100}, {{0, 3, 5, 6}, {0, 1, 2, 3}, {0, 2, 3}}},
+      // No room for a meeting (two records): the ends, then the busiest stop of one route alone.
+      {{.routeStops = 4, .records = 7}, {{0, 6}, {0, 2, 3}, {0, 3}}},
+      // Room for all.
+      {{.routeStops = 17, .records = 100}, {{0, 1, 2, 3, 4, 5, 6}, {0, 1, 2, 3}, {0, 1, 2, 3}}},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(SharedCuts(routes, first, departures, c.limits), c.kept)
+        << c.limits.routeStops << " " << c.limits.records;
+  }
 }
 
 }  // namespace

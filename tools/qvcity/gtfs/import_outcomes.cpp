@@ -165,16 +165,23 @@ std::vector<StopOutcome> StopOutcomesOf(const Feed& feed, const ImportChoices& c
 std::vector<RouteOutcome> RouteOutcomesOf(const Feed& feed, const ImportChoices& choices,
                                           const city::CitySource& source) {
   std::vector<std::string> text(feed.routes.size());
-  std::vector<std::string> nightText(feed.routes.size());
+  // The texts of a route's further city routes: its weekday night service, its other patterns.
+  std::vector<std::vector<std::string>> moreTexts(feed.routes.size());
   std::vector<std::string> why(feed.routes.size());
   for (std::size_t l = 0; l < choices.core.lines.size(); ++l) {
     text[choices.core.lines[l].route] = source.lines[l].title;
   }
   for (std::size_t r = 0; r < choices.routes.routes.size(); ++r) {
     const CityRoute& route = choices.routes.routes[r];
-    std::vector<std::string>& texts = route.nightCopy ? nightText : text;
-    texts[route.route] = choices.texts.texts[r];
-    if (route.partner != kNone) texts[route.partner] = choices.texts.texts[r];
+    const std::string& cityText = choices.texts.texts[r];
+    for (const int feedRoute : {route.route, route.partner}) {
+      if (feedRoute == kNone) continue;
+      if (route.nightCopy || route.variant) {
+        moreTexts[feedRoute].push_back(cityText);
+      } else {
+        text[feedRoute] = cityText;
+      }
+    }
   }
   for (const DroppedRoute& dropped : choices.routes.dropped) why[dropped.route] = dropped.why;
   for (const int route : choices.core.oneWayRoutes) {
@@ -198,10 +205,9 @@ std::vector<RouteOutcome> RouteOutcomesOf(const Feed& feed, const ImportChoices&
               : "no trip in the week";
     }
     outcomes.push_back(outcome);
-    // The route's weekday night service is a second route of its own text.
-    if (!nightText[r].empty()) {
-      outcome.routeText = nightText[r];
-      outcomes.push_back(std::move(outcome));
+    for (const std::string& more : moreTexts[r]) {
+      outcome.routeText = more;
+      outcomes.push_back(outcome);
     }
   }
   return outcomes;

@@ -51,8 +51,11 @@ std::string SummaryText(const ImportReport& report) {
   out += "core: " + Plural(report.lines.size(), "line", "lines") + ", " +
          Plural(report.coreStations, "station", "stations") + "; " +
          Plural(report.unchosenCore.size(), "core route", "core routes") + " not chosen\n";
-  out += "routes: " + Plural(report.routes.size(), "route", "routes") + ", " +
-         Plural(report.routeStops, "route stop", "route stops") + "; " +
+  out += "routes: " + Plural(report.routes.size(), "route", "routes") +
+         (report.patterns.empty()
+              ? ""
+              : " (" + std::to_string(report.patterns.size()) + " of them other patterns)") +
+         ", " + Plural(report.routeStops, "route stop", "route stops") + "; " +
          std::to_string(report.droppedRoutes.size()) + " dropped, " +
          std::to_string(report.renamedRoutes.size()) + " renamed\n";
   out += "names: " + std::to_string(report.cutNames.size()) + " cut, " +
@@ -127,6 +130,8 @@ std::string ReportText(const ImportReport& report) {
   out += Section("Loops (the second call at a station left out):", report.loops);
   out += Section("One way (a city route is ridden both ways):", report.oneWay);
   out += Section("Periods (day or night, weekdays or weekends):", report.periods);
+  out += Section("Other patterns (stops some trips of a route call at, as a route of their own):",
+                 report.patterns);
   out += Section("Numbers (route texts told to riders):", report.numbers);
   out += Section("Stop counts:", report.counts);
 

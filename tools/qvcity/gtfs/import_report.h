@@ -64,11 +64,12 @@ struct ImportReport {
   int aliases = 0;
   int aliasesUnspent = 0;
   int keptStations = 0;
-  std::vector<std::string> oneWay;   // joined mirrors, routes left out or kept one way
-  std::vector<std::string> periods;  // routes left out or flagged for when they run
-  std::vector<std::string> numbers;  // whether route numbers are shown, per system
-  std::vector<std::string> counts;   // whether stop counts are shown, per system
-  std::vector<std::string> leftOut;  // stations left out, with the kept stop nearest
+  std::vector<std::string> oneWay;    // joined mirrors, routes left out or kept one way
+  std::vector<std::string> periods;   // routes left out or flagged for when they run
+  std::vector<std::string> patterns;  // a route's other patterns kept as routes of their own
+  std::vector<std::string> numbers;   // whether route numbers are shown, per system
+  std::vector<std::string> counts;    // whether stop counts are shown, per system
+  std::vector<std::string> leftOut;   // stations left out, with the kept stop nearest
 };
 
 // The summary: a few lines, the same for the same feed and rules.

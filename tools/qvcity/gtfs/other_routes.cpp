@@ -7,14 +7,16 @@
 
 #include "geo.h"
 #include "pick_stops.h"
+#include "shared_cuts.h"
 #include "two_way.h"
 
 namespace qv::gtfs {
 
 namespace {
 
-// A route keeps at least this many stops (or all it has) before routes are dropped.
-constexpr int kFewestStops = 4;
+// A route's other pattern becomes a route of its own when it serves at least this many stops
+// both ways that the patterns before it do not: one of fewer takes more records than it gives.
+constexpr int kFewestNewStops = 4;
 // Places by distance: one place for this many metres.
 constexpr double kMetresPerPlace = 500;
 // The highest place before the steps that keep places rising: 255 with 16 steps of one.
@@ -52,9 +54,9 @@ struct Candidate {
   std::vector<int> stations;  // the main pattern's at those positions
   bool exactReverse = false;  // trips the other way call at the same stops, reversed
   std::int64_t weeklyTrips = 0;
-  bool kept = false;  // named by keep_routes
-  int wanted = 0;
-  int given = 0;
+  bool kept = false;     // named by keep_routes
+  bool variant = false;  // another pattern of a route that is a candidate already
+  int wanted = 0;        // the stops it may keep: all it has, up to 17
 };
 
 // Where a candidate's stop meets the rest of the city: the core, and the other candidates
@@ -82,38 +84,6 @@ class Sharing {
   std::vector<std::set<int>> servedBy_;
   std::vector<bool> core_;
 };
-
-// Shares the route-stop budget out by trips: every route between its fewest and the stops
-// it wants, all of them alike in stops per trip as far as that allows.
-void ShareBudget(std::vector<Candidate>& candidates) {
-  auto fewest = [](const Candidate& c) { return std::min(c.wanted, kFewestStops); };
-  auto give = [&](double perTrip) {
-    int total = 0;
-    for (Candidate& c : candidates) {
-      const double share = perTrip * static_cast<double>(c.weeklyTrips);
-      c.given = static_cast<int>(
-          std::clamp(share, static_cast<double>(fewest(c)), static_cast<double>(c.wanted)));
-      total += c.given;
-    }
-    return total;
-  };
-  double low = 0;
-  double high = 1;
-  while (give(high) < kRouteStopBudget && high < 1e9) high *= 2;
-  if (give(high) <= kRouteStopBudget) return;
-  for (int step = 0; step < 60; ++step) {
-    const double middle = (low + high) / 2;
-    (give(middle) <= kRouteStopBudget ? low : high) = middle;
-  }
-  int left = kRouteStopBudget - give(low);
-  for (Candidate& c : candidates) {  // busiest first
-    if (left == 0) break;
-    if (c.given < c.wanted) {
-      ++c.given;
-      --left;
-    }
-  }
-}
 
 std::vector<int> Places(const Pattern& pattern, const Stations& stations,
                         const std::vector<int>& kept, bool& byDistance) {
@@ -193,7 +163,7 @@ std::vector<int> Principal(const Candidate& candidate, int self, const Pattern& 
     if (timepoints && pattern.timepoints[i]) timed.positions.push_back(i);
     all.positions.push_back(i);
   }
-  return PickStopsAmong(candidate.usable, candidate.given, {core, meeting, shared, timed, all});
+  return PickStopsAmong(candidate.usable, candidate.wanted, {core, meeting, shared, timed, all});
 }
 
 // Why a route that runs in the week is left out for when it runs, or "": the format can
@@ -258,6 +228,60 @@ TwoWay MirrorOf(const Patterns& patterns, int main, const std::vector<int>& main
     partner = other;
   }
   return best;
+}
+
+// The route's other patterns that serve stops both ways where the patterns before them do not
+// (a branch, a detour some trips make), at least kFewestNewStops of them, the busiest first:
+// each a candidate of its own.
+// routePatterns: the route's patterns, the busiest first.
+std::vector<Candidate> VariantsOf(const Patterns& patterns, const Candidate& main,
+                                  const std::vector<int>& routePatterns) {
+  std::set<int> covered(main.stations.begin(), main.stations.end());
+  auto newStops = [&](const Pattern& pattern, const std::vector<int>& positions) {
+    return std::count_if(positions.begin(), positions.end(),
+                         [&](int i) { return !covered.contains(pattern.stations[i]); });
+  };
+  // The stations the route's trips call at in each direction.
+  std::map<int, std::set<int>> served;
+  for (const int p : routePatterns) {
+    const Pattern& pattern = patterns.patterns[p];
+    served[pattern.direction].insert(pattern.stations.begin(), pattern.stations.end());
+  }
+  auto servedBack = [&](int direction, int station) {
+    return std::any_of(served.begin(), served.end(), [&](const auto& way) {
+      return way.first != direction && way.second.contains(station);
+    });
+  };
+  std::vector<Candidate> variants;
+  for (const int other : routePatterns) {
+    const Pattern& pattern = patterns.patterns[other];
+    if (other == main.pattern) continue;
+    // Its stops served both ways are among those the other direction calls at: most
+    // patterns add too few even so.
+    std::vector<int> both;
+    for (std::size_t i = 0; i < pattern.stations.size(); ++i) {
+      if (servedBack(pattern.direction, pattern.stations[i])) both.push_back(int(i));
+    }
+    if (newStops(pattern, both) < kFewestNewStops) continue;
+    std::vector<int> backs;
+    for (const int p : routePatterns) {
+      if (patterns.patterns[p].direction != pattern.direction) backs.push_back(p);
+    }
+    const TwoWay twoWay = TwoWayStops(patterns, other, backs);
+    if (twoWay.back == kNone || newStops(pattern, twoWay.positions) < kFewestNewStops) continue;
+    Candidate variant = main;
+    variant.pattern = other;
+    variant.usable = twoWay.positions;
+    variant.exactReverse = twoWay.exactReverse;
+    variant.stations.clear();
+    for (const int i : variant.usable) variant.stations.push_back(pattern.stations[i]);
+    covered.insert(variant.stations.begin(), variant.stations.end());
+    variant.weeklyTrips = pattern.weeklyTrips + patterns.patterns[twoWay.back].weeklyTrips;
+    variant.variant = true;
+    variant.wanted = std::min<int>(kMaxRouteStops, static_cast<int>(variant.usable.size()));
+    variants.push_back(std::move(variant));
+  }
+  return variants;
 }
 
 // Every route that may become a city route, with the stops it serves both ways; the others
@@ -361,6 +385,70 @@ void AddNightCopies(RouteChoice& choice) {
   }
 }
 
+// Each route's own choice among its stops (they all fit): the ends, the stops where it meets
+// the core and the other routes, the timepoints, then stops spread evenly.
+std::vector<std::vector<int>> OwnKept(const std::vector<Candidate>& candidates,
+                                      const Patterns& patterns, const Stations& stations,
+                                      const CoreChoice& core, bool useTimepoints) {
+  const Sharing sharing(candidates, core, stations.stations.size());
+  const std::vector<std::map<int, int>> junctions = Junctions(candidates, stations.stations.size());
+  std::vector<std::vector<int>> kept;
+  for (std::size_t c = 0; c < candidates.size(); ++c) {
+    kept.push_back(Principal(candidates[c], int(c), patterns.patterns[candidates[c].pattern],
+                             sharing, junctions[c], useTimepoints));
+  }
+  return kept;
+}
+
+// The stops chosen for the whole network (see shared_cuts.h), as positions of each route's
+// pattern.
+std::vector<std::vector<int>> SharedKept(const std::vector<Candidate>& candidates,
+                                         const Patterns& patterns, const Stations& stations,
+                                         const CoreChoice& core) {
+  std::vector<std::vector<int>> lists;
+  for (const Candidate& candidate : candidates) lists.push_back(candidate.stations);
+  std::vector<bool> coreStations(stations.stations.size(), false);
+  for (const CoreLine& line : core.lines) {
+    for (const int station : line.stations) coreStations[station] = true;
+  }
+  std::vector<std::vector<int>> kept =
+      SharedCuts(lists, coreStations, StationDepartures(patterns, stations.stations.size()),
+                 {.routeStops = kMaxRouteStops, .records = kRouteStopBudget});
+  for (std::size_t c = 0; c < candidates.size(); ++c) {
+    for (int& i : kept[c]) i = candidates[c].usable[i];
+  }
+  return kept;
+}
+
+CityRoute CityRouteOf(const Candidate& candidate, const std::vector<int>& kept,
+                      const Patterns& patterns, const std::vector<Mode>& modes,
+                      const Stations& stations) {
+  const Pattern& pattern = patterns.patterns[candidate.pattern];
+  CityRoute route;
+  route.route = candidate.route;
+  route.mode = modes[candidate.route];
+  for (std::size_t i = 0, k = 0; i < pattern.stations.size(); ++i) {
+    const bool principal = k < kept.size() && kept[k] == static_cast<int>(i);
+    (principal ? route.stations : route.dropped).push_back(pattern.stations[i]);
+    if (!std::binary_search(candidate.usable.begin(), candidate.usable.end(), int(i))) {
+      route.oneWayOnly.push_back(pattern.stations[i]);
+    }
+    k += principal ? 1 : 0;
+  }
+  route.places = Places(pattern, stations, kept, route.placesByDistance);
+  route.partner = candidate.partner;
+  route.oneWay = candidate.oneWay;
+  route.exactReverse = candidate.exactReverse;
+  route.variant = candidate.variant;
+  // A ride back may be on the mirror: the route is offered when both run.
+  const std::uint8_t periods =
+      patterns.routes[candidate.route].periods &
+      (candidate.partner == kNone ? kEveryPeriod : patterns.routes[candidate.partner].periods);
+  std::tie(route.dayOnly, route.weekdayOnly) = PeriodFlags(periods);
+  route.periods = periods;
+  return route;
+}
+
 }  // namespace
 
 std::vector<int> OtherRoutesAt(const Patterns& patterns, const std::vector<Mode>& modes,
@@ -381,57 +469,61 @@ RouteChoice ChooseRoutes(const Feed& feed, const Patterns& patterns, const std::
   RouteChoice choice;
   std::vector<Candidate> candidates =
       RouteCandidates(feed, patterns, modes, rules, stations, choice.dropped);
+  int wanted = 0;
+  for (const Candidate& candidate : candidates) wanted += candidate.wanted;
+  // When the routes' stops do not all fit, the stops are chosen for the whole network, and a
+  // route's other patterns may then hold what its main one does not.
+  const bool shared = wanted > kRouteStopBudget;
+  if (shared) {
+    std::vector<std::vector<int>> routePatterns(feed.routes.size());
+    for (std::size_t p = 0; p < patterns.patterns.size(); ++p) {
+      routePatterns[patterns.patterns[p].route].push_back(int(p));
+    }
+    for (std::vector<int>& list : routePatterns) {
+      std::stable_sort(list.begin(), list.end(), [&](int a, int b) {
+        return patterns.patterns[a].weeklyTrips > patterns.patterns[b].weeklyTrips;
+      });
+    }
+    const std::size_t mains = candidates.size();
+    for (std::size_t c = 0; c < mains; ++c) {
+      if (candidates[c].partner != kNone || candidates[c].oneWay) continue;
+      for (Candidate& variant :
+           VariantsOf(patterns, candidates[c], routePatterns[candidates[c].route])) {
+        candidates.push_back(std::move(variant));
+      }
+    }
+  }
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const Candidate& a, const Candidate& b) {
                      if (a.kept != b.kept) return a.kept;
                      return a.weeklyTrips > b.weeklyTrips;
                    });
   auto dropLast = [&](const std::string& why) {
-    choice.dropped.push_back({candidates.back().route, why});
+    if (!candidates.back().variant) choice.dropped.push_back({candidates.back().route, why});
     candidates.pop_back();
   };
   while (candidates.size() > static_cast<std::size_t>(kMaxRoutes)) {
     dropLast("over the 600 routes, with fewer trips than the routes kept");
   }
-  auto fewestTotal = [&] {
+  const std::string overBudget =
+      "over the 1,500 route stops, with fewer trips than the routes kept";
+  auto endsTotal = [&] {
     int total = 0;
-    for (const Candidate& c : candidates) total += std::min(c.wanted, kFewestStops);
+    for (const Candidate& c : candidates) total += std::min(c.wanted, 2);
     return total;
   };
-  while (fewestTotal() > kRouteStopBudget) {
-    dropLast("over the 1,500 route stops, with fewer trips than the routes kept");
-  }
-  ShareBudget(candidates);
+  while (endsTotal() > kRouteStopBudget) dropLast(overBudget);
 
-  const Sharing sharing(candidates, core, stations.stations.size());
-  const std::vector<std::map<int, int>> junctions = Junctions(candidates, stations.stations.size());
+  const std::vector<std::vector<int>> kept =
+      shared ? SharedKept(candidates, patterns, stations, core)
+             : OwnKept(candidates, patterns, stations, core, feed.hasTimepoints);
   for (std::size_t c = 0; c < candidates.size(); ++c) {
     const Candidate& candidate = candidates[c];
-    const Pattern& pattern = patterns.patterns[candidate.pattern];
-    const std::vector<int> kept =
-        Principal(candidate, int(c), pattern, sharing, junctions[c], feed.hasTimepoints);
-    CityRoute route;
-    route.route = candidate.route;
-    route.mode = modes[candidate.route];
-    for (std::size_t i = 0, k = 0; i < pattern.stations.size(); ++i) {
-      const bool principal = k < kept.size() && kept[k] == static_cast<int>(i);
-      (principal ? route.stations : route.dropped).push_back(pattern.stations[i]);
-      if (!std::binary_search(candidate.usable.begin(), candidate.usable.end(), int(i))) {
-        route.oneWayOnly.push_back(pattern.stations[i]);
-      }
-      k += principal ? 1 : 0;
+    if (kept[c].size() < 2) {
+      if (!candidate.variant) choice.dropped.push_back({candidate.route, overBudget});
+      continue;
     }
-    route.places = Places(pattern, stations, kept, route.placesByDistance);
-    route.partner = candidate.partner;
-    route.oneWay = candidate.oneWay;
-    route.exactReverse = candidate.exactReverse;
-    // A ride back may be on the mirror: the route is offered when both run.
-    const std::uint8_t periods =
-        patterns.routes[candidate.route].periods &
-        (candidate.partner == kNone ? kEveryPeriod : patterns.routes[candidate.partner].periods);
-    std::tie(route.dayOnly, route.weekdayOnly) = PeriodFlags(periods);
-    route.periods = periods;
-    choice.routes.push_back(std::move(route));
+    choice.routes.push_back(CityRouteOf(candidate, kept[c], patterns, modes, stations));
   }
   AddNightCopies(choice);
   return choice;

@@ -3,10 +3,11 @@
 // list a route, in the direction most trips run, holding only the stops served both ways
 // (the other direction's stops counted onto the nearest of its stops; a route that runs one
 // way only is joined with its mirror route, else left out). A route that runs only at night
-// or only at weekends is left out. At most 17 principal stops a route: the ends, the stops
-// shared with the core or other routes, the feed's timepoints, then stops spread evenly. The 1,500
-// route stops of the city are shared out by trips a day; routes with the fewest trips are dropped
-// first. A stop's place is the median trip's minutes from the start (or the distance, without
+// or only at weekends is left out. At most 17 principal stops a route: when all fit in the
+// city's 1,500 route stops, each route keeps its ends, the stops shared with the core or other
+// routes, the feed's timepoints, then stops spread evenly; when not, the stops are chosen for
+// the whole network (shared_cuts.h) and a route's other patterns may become routes of their
+// own. A stop's place is the median trip's minutes from the start (or the distance, without
 // times).
 
 #include <cstdint>
@@ -41,6 +42,7 @@ struct CityRoute {
   bool weekdayOnly = false;
   std::uint8_t periods = 0;  // PeriodBit of each period it (and its mirror) runs in
   bool nightCopy = false;    // the weekday night service of the route before it of this id
+  bool variant = false;      // another pattern of a route before it of this id
 };
 
 struct DroppedRoute {

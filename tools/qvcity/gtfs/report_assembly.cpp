@@ -17,8 +17,14 @@ std::vector<std::string> CutNames(const Stations& stations, const std::vector<in
 
 void AddOneWayAndPeriods(const Feed& feed, const ImportRules& rules, const ImportChoices& choices,
                          ImportReport& report) {
-  for (const CityRoute& route : choices.routes.routes) {
+  for (std::size_t r = 0; r < choices.routes.routes.size(); ++r) {
+    const CityRoute& route = choices.routes.routes[r];
     const std::string name = RouteName(feed.routes[route.route]);
+    if (route.variant) {
+      report.patterns.push_back(name + ": " + std::to_string(route.stations.size()) +
+                                " stops of another of its patterns as route " +
+                                choices.texts.texts[r]);
+    }
     if (route.partner != kNone) {
       report.oneWay.push_back(name + " joined with its mirror " +
                               RouteName(feed.routes[route.partner]) + " (one route)");
