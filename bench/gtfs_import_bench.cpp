@@ -73,6 +73,15 @@ void ReadBench(benchmark::State& state, const char* zip) {
   }
 }
 
+// The tables from the text already read: the loader's share of the import.
+void LoadBench(benchmark::State& state, const char* zip) {
+  const FeedFiles files = ReadFeedFiles(FeedPath(zip));
+  for (auto _ : state) {
+    Feed feed = LoadFeed(files);
+    benchmark::DoNotOptimize(feed);
+  }
+}
+
 void ImportBench(benchmark::State& state, const char* zip) {
   const std::string path = FeedPath(zip);
   for (auto _ : state) {
@@ -85,15 +94,19 @@ void ImportBench(benchmark::State& state, const char* zip) {
   state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-BENCHMARK_CAPTURE(ReadBench, nyc_subway_x8, "x8")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadBench, cairns, "cairns_gtfs.zip")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadBench, norway_nord, "region-nord-v2.zip")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ImportBench, nyc_subway, "nyc_subway_gtfs.zip")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ImportBench, nyc_subway_x8, "x8")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ImportBench, cairns, "cairns_gtfs.zip")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ImportBench, caltrain, "caltrain-2017-07-24.zip")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ImportBench, norway_nord, "region-nord-v2.zip")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ImportBench, sample, "sample-gtfs-feed.zip")->Unit(benchmark::kMillisecond);
+// Each feed's read, load and whole import one after the other, so that their ratio is taken
+// on one machine at one time.
+#define QV_FEED_BENCHES(name, zip)                                        \
+  BENCHMARK_CAPTURE(ReadBench, name, zip)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(LoadBench, name, zip)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(ImportBench, name, zip)->Unit(benchmark::kMillisecond)
+
+QV_FEED_BENCHES(nyc_subway, "nyc_subway_gtfs.zip");
+QV_FEED_BENCHES(nyc_subway_x8, "x8");
+QV_FEED_BENCHES(cairns, "cairns_gtfs.zip");
+QV_FEED_BENCHES(caltrain, "caltrain-2017-07-24.zip");
+QV_FEED_BENCHES(norway_nord, "region-nord-v2.zip");
+QV_FEED_BENCHES(sample, "sample-gtfs-feed.zip");
 
 }  // namespace
 }  // namespace qv::gtfs

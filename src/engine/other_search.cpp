@@ -6,7 +6,6 @@
 
 #include "database/model_access.h"
 #include "database/stop_names.h"
-#include "engine/run_meetings.h"
 #include "engine/transfer_candidates.h"
 #include "ui/console_helpers.h"
 #include "ui/ui.h"
@@ -18,8 +17,6 @@ namespace {
 constexpr int kLastPass = 4;
 constexpr int kGoodThreeRideCost = 10;  // pass 3 stops at the first trip below this
 constexpr int kGoodFourRideCost = 20;   // pass 4 stops at the first trip below this
-// Pairs of runs with at least this many pairs of records are worked out once a search.
-constexpr int kLongRun = 64;
 
 // The primitives of a search that asks again and again which routes may be ridden now.
 SearchPrimitives UsableOnce(SearchPrimitives routes) {
@@ -46,22 +43,12 @@ std::optional<OtherRideLeg> DirectRide(Engine& engine, const SearchPrimitives& r
 // One pass of the transfer search; best is shared by both levels of the four-ride pass.
 struct TransferPass {
   TransferPass(Engine& e, OtherSearchRules r)
-      : engine(e), rules(r), routes(UsableOnce(e.Primitives())), pairs(e, routes) {
-    if (routes.indexed()) meetings.emplace(e.city(), routes.index().routes);
-  }
+      : engine(e), rules(r), routes(UsableOnce(e.Primitives())), pairs(e, routes) {}
 
-  // Whether the work over x's and y's runs is long enough to be worth remembering: short
-  // runs are walked again faster than an answer is looked up.
-  bool WorthRemembering(int x, int y) const {
-    if (!routes.indexed()) return false;
-    const std::vector<std::int16_t>& length = routes.index().routes.runLength;
-    return length[static_cast<std::size_t>(x)] * length[static_cast<std::size_t>(y)] >= kLongRun;
-  }
-
-  // DirectRide from x's run to y's, which depends on the two runs only: the indexed form
-  // works each pair of long runs out once and repeats what DirectRide leaves behind.
+  // DirectRide from x's run to y's, which depends on the two runs only: long pairs of runs
+  // are worked out once, and what DirectRide leaves behind is repeated.
   std::optional<OtherRideLeg> Direct(int x, int y) {
-    if (!WorthRemembering(x, y)) return DirectRide(engine, routes, x, y);
+    if (!routes.WorthRemembering(x, y)) return DirectRide(engine, routes, x, y);
     const CityModel& city = engine.city();
     const auto key = (static_cast<std::uint32_t>(RunFirst(city, x)) << 16) |
                      static_cast<std::uint32_t>(RunFirst(city, y));
@@ -74,20 +61,12 @@ struct TransferPass {
     return known->second;
   }
 
-  // Whether a meeting level from x's run to y's can find anything; the plain form, and
-  // the indexed one between short runs, tries.
-  bool MayMeet(int x, int y) {
-    const CityModel& city = engine.city();
-    return !WorthRemembering(x, y) || meetings->MayMeet(RunFirst(city, x), RunFirst(city, y));
-  }
-
   Engine& engine;
   OtherSearchRules rules;
   SearchPrimitives routes;
   RingPairs pairs;
   int pass = 2;
   int best = kNoCost;
-  std::optional<RunMeetings> meetings;  // indexed form only
   std::unordered_map<std::uint32_t, std::optional<OtherRideLeg>> directRides;
 };
 
@@ -99,10 +78,11 @@ struct LevelExclusions {
 };
 
 // Every candidate of one level in the search's order: i of B's run, j of A's run (not on
-// i's route), then the pairs of their rings.
+// i's route), then the pairs of their rings. joiningRides 0: a level of two rides meeting at
+// one stop; otherwise an outer level, its rides to be joined by so many rides between them.
 template <typename Visit>
 LevelEnd ForEachRidePair(TransferPass& search, int A, int B, int accumulated,
-                         LevelExclusions exclude, Wanted wanted, Visit visit) {
+                         LevelExclusions exclude, int joiningRides, Visit visit) {
   const CityModel& city = search.engine.city();
   const Itinerary& it = search.engine.it;
   if (!search.rules.force && !(it.startInOther && it.destInOther)) return LevelEnd::kExhausted;
@@ -114,7 +94,9 @@ LevelEnd ForEachRidePair(TransferPass& search, int A, int B, int accumulated,
       if (!search.routes.Usable(j) || j == exclude.firstBoard || search.routes.SameRoute(j, i)) {
         continue;
       }
-      const LevelEnd end = search.pairs.ForEach(j, i, accumulated, wanted, visit);
+      const LevelEnd end = joiningRides != 0
+                               ? search.pairs.ForEachJoinable(j, i, joiningRides, visit)
+                               : search.pairs.ForEachMeeting(j, i, accumulated, visit);
       if (end != LevelEnd::kExhausted) return end;
     }
   }
@@ -149,15 +131,15 @@ bool MeetingLevel(TransferPass& search, int A, int B, int accumulated, LevelExcl
                   Improved improved) {
   OtherTripRides& legs = search.engine.other.tripLegs;
   std::optional<RidePair> best;
-  const LevelEnd end = ForEachRidePair(search, A, B, accumulated, exclude, Wanted::kMeeting,
-                                       [&](const RidePair& pair) {
-                                         if (!MeetsAndBeats(search, pair)) return Step::kNext;
-                                         best = pair;
-                                         legs.secondOfFour = {pair.j, pair.x};
-                                         legs.secondOfTwoThirdOfFour = {pair.y, pair.i};
-                                         search.best = pair.cost;
-                                         return improved(pair);
-                                       });
+  const LevelEnd end =
+      ForEachRidePair(search, A, B, accumulated, exclude, 0, [&](const RidePair& pair) {
+        if (!MeetsAndBeats(search, pair)) return Step::kNext;
+        best = pair;
+        legs.secondOfFour = {pair.j, pair.x};
+        legs.secondOfTwoThirdOfFour = {pair.y, pair.i};
+        search.best = pair.cost;
+        return improved(pair);
+      });
   if (end == LevelEnd::kCancelled || !best) return false;
   KeepMeetingTrip(search, *best);
   return true;
@@ -165,13 +147,14 @@ bool MeetingLevel(TransferPass& search, int A, int B, int accumulated, LevelExcl
 
 // The outer level of passes 3 and 4: each candidate's rides become the working first and
 // last rides, and join weighs the rides from x to y (setting found) and says whether the
-// level goes on.
+// level goes on. Where the search primitives say joiningRides rides cannot join x to y,
+// join finds nothing and changes nothing but the working rides.
 template <typename Join>
-bool OuterLevel(TransferPass& search, int A, int B, Join join) {
+bool OuterLevel(TransferPass& search, int A, int B, int joiningRides, Join join) {
   OtherTripRides& legs = search.engine.other.tripLegs;
   bool found = false;
   const LevelEnd end =
-      ForEachRidePair(search, A, B, 0, {}, Wanted::kAll, [&](const RidePair& pair) {
+      ForEachRidePair(search, A, B, 0, {}, joiningRides, [&](const RidePair& pair) {
         legs.first = {pair.j, pair.x};
         legs.last = {pair.y, pair.i};
         return join(pair, found);
@@ -191,7 +174,7 @@ bool TwoRidePass(TransferPass& search, int A, int B) {
 // trip cheaper than kGoodThreeRideCost.
 bool ThreeRidePass(TransferPass& search, int A, int B) {
   Engine& engine = search.engine;
-  return OuterLevel(search, A, B, [&](const RidePair& pair, bool& found) {
+  return OuterLevel(search, A, B, 1, [&](const RidePair& pair, bool& found) {
     const std::optional<OtherRideLeg> middle = search.Direct(pair.x, pair.y);
     if (!middle) return Step::kNext;
     const int cost = pair.cost + Places(engine.city(), middle->board, middle->alight);
@@ -212,7 +195,8 @@ bool FourRideMiddle(TransferPass& search, int x, int y, int& accumulated) {
   const CityModel& city = search.engine.city();
   const OtherTripRides& legs = search.engine.other.tripLegs;
   const LevelExclusions exclude{legs.first.board, legs.last.alight};
-  if (!search.MayMeet(x, y)) return false;
+  // The outer level weighs some pairs that cannot be joined (the last of a pair of rings).
+  if (!search.routes.StopsJoin(2, x, y)) return false;
   return MeetingLevel(search, RunFirst(city, x), RunFirst(city, y), accumulated, exclude,
                       [&](const RidePair&) {
                         if (search.best >= kGoodFourRideCost) return Step::kNext;
@@ -223,7 +207,7 @@ bool FourRideMiddle(TransferPass& search, int x, int y, int& accumulated) {
 
 // Pass 4: the first and the last ride joined by two rides meeting at one stop.
 bool FourRidePass(TransferPass& search, int A, int B) {
-  return OuterLevel(search, A, B, [&](const RidePair& pair, bool& found) {
+  return OuterLevel(search, A, B, 2, [&](const RidePair& pair, bool& found) {
     // The inner rides cost nothing at best: from here on nothing beats the best, so the
     // inner level, which would change nothing, is skipped.
     if (pair.cost >= search.best) return Step::kNext;

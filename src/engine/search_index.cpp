@@ -221,6 +221,7 @@ SearchIndex BuildSearchIndex(const CityModel& city) {
   SearchIndex index;
   IndexCoreNames(city, index.core);
   IndexRouteStops(city, index.core, index.routes);
+  index.reach = BuildRingReach(city, index.routes);
   return index;
 }
 

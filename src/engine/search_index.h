@@ -14,6 +14,7 @@
 
 #include "database/city_model.h"
 #include "database/travel_settings.h"
+#include "engine/ring_reach.h"
 
 namespace qv {
 
@@ -90,6 +91,7 @@ struct RouteStopIndex {
 struct SearchIndex {
   CoreNameIndex core;
   RouteStopIndex routes;
+  RingReach reach;  // built from routes
 };
 
 SearchIndex BuildSearchIndex(const CityModel& city);

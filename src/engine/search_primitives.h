@@ -5,6 +5,7 @@
 // between the forms lives here; the searches are written once over these primitives, and
 // Engine::Primitives() chooses the form.
 
+#include <compare>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,16 @@
 #include "engine/search_index.h"
 
 namespace qv {
+
+// Where two rings meet: y round i's ring and x round j's ring at one stop, after ySteps
+// steps of the walk round i's ring and xSteps of the walk round j's (the search's order).
+struct RingMeeting {
+  int ySteps = 0;
+  int xSteps = 0;
+  int y = 0;
+  int x = 0;
+  friend auto operator<=>(const RingMeeting&, const RingMeeting&) = default;
+};
 
 // The two ends of a core search, by name and by number (IdOf).
 struct CoreEnds {
@@ -83,6 +94,23 @@ class SearchPrimitives {
   // record's answer once.
   void RememberUsable();
 
+  // The transfer passes' outer rides: one round j's ring to x, one round i's ring from y,
+  // to be joined by `rides` rides between x and y (1, or 2 meeting at one stop).
+  // The joinable rides: puts the records round j's ring from which such rides may reach a
+  // stop of i's ring into xs, and those round i's ring that may be reached from j's into ys,
+  // in the order of the walks from j and from i, where the form can tell (the indexed form,
+  // both rings closed); false where it cannot, and the caller walks every pair.
+  bool ListJoinable(int rides, int j, int i, std::vector<int>& xs, std::vector<int>& ys) const;
+  // Whether they may join x to y; true in the plain form.
+  bool StopsJoin(int rides, int x, int y) const;
+  // The meeting pairs: puts the pairs of x and y at one stop into meetings, in the order the
+  // walks round i's ring and then round j's ring reach them, where the form can list them;
+  // false where it cannot (the plain form, a ring that is not closed), and the caller walks.
+  bool ListMeetings(int j, int i, std::vector<RingMeeting>& meetings) const;
+  // Whether the work over x's and y's runs (the records of one stop) is long enough to be
+  // worth looking up again: the plain form does all its work again.
+  bool WorthRemembering(int x, int y) const;
+
   // How many calls of a long loop's cancellation point poll the keyboard once: the plain
   // form at every call; the indexed one, whose calls are cheap, once in a while.
   int CallsPerPoll() const { return index_ ? 256 : 1; }
@@ -92,6 +120,12 @@ class SearchPrimitives {
   OneChangeTrip IndexedCheapestChange(int fromId, int toId) const;
   MiddleRide PlainFirstMiddleRide(int a, int b, int excluded, const CoreEnds& ends) const;
   MiddleRide IndexedFirstMiddleRide(int a, int b, int excluded, const CoreEnds& ends) const;
+  // Pre: indexed().
+  int RingOf(int k) const { return index_->routes.ring[Slot(k)]; }  // 0: no closed ring
+  int StopOf(int k) const { return index_->routes.stopOf[Slot(k)]; }
+  const JoinSets& JoinsBy(int rides) const {
+    return rides == 1 ? index_->reach.oneRide : index_->reach.twoRides;
+  }
 
   const CityModel& city_;
   const TravelSettings& travel_;
@@ -130,6 +164,18 @@ inline bool SearchPrimitives::SameName(int a, int b) const {
 
 inline bool SearchPrimitives::ReachesCore(int k) const {
   return index_ ? index_->routes.coreReach[Slot(k)] : CoreReach(city_, k);
+}
+
+inline bool SearchPrimitives::StopsJoin(int rides, int x, int y) const {
+  return !index_ || JoinsBy(rides).Stops(StopOf(x), StopOf(y));
+}
+
+inline bool SearchPrimitives::WorthRemembering(int x, int y) const {
+  // Shorter runs are walked again faster than an answer is looked up.
+  constexpr int kLongWork = 64;
+  if (!index_) return false;
+  const std::vector<std::int16_t>& length = index_->routes.runLength;
+  return length[Slot(x)] * length[Slot(y)] >= kLongWork;
 }
 
 inline OneChangeTrip SearchPrimitives::CheapestChange(const StopName& from, int fromId,

@@ -1,14 +1,12 @@
 #pragma once
 // The candidates of one level of the other search's transfer passes: a ride on j's route
 // from j to x and one on i's route from y to i, for every y round i's ring and x round j's
-// ring, in that order. The plain form walks both rings; the indexed form, where only rides
-// that meet at one stop count, visits just the records of j's ring at y's stop (the
-// meeting pairs). Both poll for cancellation as often as their primitives say.
+// ring, in that order. The plain form walks both rings. The indexed form, where only rides
+// that meet at one stop count, visits just the records of j's ring at y's stop (the meeting
+// pairs); where the rides must be joined by others, it visits only the pairs the search
+// index says may be joined, and the last pair, whose working rides stay behind. Both poll
+// for cancellation as often as their primitives say.
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "database/model_access.h"
@@ -31,9 +29,6 @@ struct RidePair {
 
 enum class Step { kNext, kFinish, kCancel };
 enum class LevelEnd { kExhausted, kFinished, kCancelled };
-
-// kMeeting: the level weighs only pairs whose x and y are at one stop.
-enum class Wanted { kAll, kMeeting };
 
 // Polls for cancellation at every callsPerPoll-th call, the first included.
 class CancelPoll {
@@ -60,29 +55,79 @@ class RingPairs {
   RingPairs(Engine& engine, const SearchPrimitives& routes)
       : city_(engine.city()), routes_(routes), poll_(engine, routes.CallsPerPoll()) {}
 
+  // A level that weighs only pairs whose x and y are at one stop.
   template <typename Visit>
-  LevelEnd ForEach(int j, int i, int accumulated, Wanted wanted, Visit& visit) {
-    if (routes_.indexed() && wanted == Wanted::kMeeting && Closed(j) && Closed(i)) {
-      return Meeting(j, i, accumulated, visit);
+  LevelEnd ForEachMeeting(int j, int i, int accumulated, Visit& visit) {
+    if (!routes_.ListMeetings(j, i, meetings_)) return Walk(j, i, accumulated, visit);
+    if (poll_.Cancelled()) return LevelEnd::kCancelled;
+    // No visit of a meeting pair weighs another meeting level, which would list anew.
+    for (const RingMeeting& meeting : meetings_) {
+      if (RideRefused(city_, j, meeting.x) || RideRefused(city_, meeting.y, i)) continue;
+      const LevelEnd end = Weigh(j, meeting.x, i, meeting.y, accumulated, visit);
+      if (end != LevelEnd::kExhausted) return end;
     }
+    return LevelEnd::kExhausted;
+  }
+
+  // An outer level, whose visits of pairs that cannot be joined change nothing but the
+  // working rides: where the joinable rides are listed, only the pairs that may be joined
+  // are visited, and the last pair in any case, which leaves the working rides as all would.
+  // rides: the rides that join the first and the last (SearchPrimitives::ListJoinable).
+  template <typename Visit>
+  LevelEnd ForEachJoinable(int j, int i, int rides, Visit& visit) {
+    if (!routes_.ListJoinable(rides, j, i, xs_, ys_)) return Walk(j, i, 0, visit);
+    if (poll_.Cancelled()) return LevelEnd::kCancelled;
+    const int lastX = LastRide(j);
+    const int lastY = LastRide(i);
+    if (lastX == 0 || lastY == 0) return LevelEnd::kExhausted;
+    std::erase_if(xs_, [&](int x) { return RideRefused(city_, j, x); });
+    bool lastVisited = false;
+    for (const int y : ys_) {
+      if (RideRefused(city_, y, i)) continue;
+      for (const int x : xs_) {
+        if (poll_.Cancelled()) return LevelEnd::kCancelled;
+        if (!routes_.StopsJoin(rides, x, y)) continue;
+        lastVisited = x == lastX && y == lastY;
+        const LevelEnd end = Weigh(j, x, i, y, 0, visit);
+        if (end != LevelEnd::kExhausted) return end;
+      }
+    }
+    return lastVisited ? LevelEnd::kExhausted : Weigh(j, lastX, i, lastY, 0, visit);
+  }
+
+ private:
+  // The last record round k's ring whose ride with k is not refused, 0 when none is (a
+  // ride is refused alike either way); worked out once a search for each record.
+  int LastRide(int k) {
+    if (lastRide_.empty()) lastRide_.assign(static_cast<std::size_t>(city_.routeStopCount) + 1, -1);
+    int& last = lastRide_[static_cast<std::size_t>(k)];
+    if (last >= 0) return last;
+    last = 0;
+    for (RingWalk walk(city_, k); !walk.done(); walk.Advance()) {
+      if (!RideRefused(city_, k, walk.current())) last = walk.current();
+    }
+    return last;
+  }
+
+  // Every pair round the two rings, polling at each.
+  template <typename Visit>
+  LevelEnd Walk(int j, int i, int accumulated, Visit& visit) {
     for (RingWalk yWalk(city_, i); !yWalk.done(); yWalk.Advance()) {
       const int y = yWalk.current();
       for (RingWalk xWalk(city_, j); !xWalk.done(); xWalk.Advance()) {
-        const LevelEnd end = Weigh(j, xWalk.current(), i, y, accumulated, visit, true);
+        const int x = xWalk.current();
+        if (poll_.Cancelled()) return LevelEnd::kCancelled;
+        if (RideRefused(city_, j, x) || RideRefused(city_, y, i)) continue;
+        const LevelEnd end = Weigh(j, x, i, y, accumulated, visit);
         if (end != LevelEnd::kExhausted) return end;
       }
     }
     return LevelEnd::kExhausted;
   }
 
- private:
-  static std::size_t Slot(int k) { return static_cast<std::size_t>(k); }
-  bool Closed(int k) const { return routes_.index().routes.ring[Slot(k)] != 0; }
-
+  // Pre: neither ride refused.
   template <typename Visit>
-  LevelEnd Weigh(int j, int x, int i, int y, int accumulated, Visit& visit, bool poll) {
-    if (poll && poll_.Cancelled()) return LevelEnd::kCancelled;
-    if (RideRefused(city_, j, x) || RideRefused(city_, y, i)) return LevelEnd::kExhausted;
+  LevelEnd Weigh(int j, int x, int i, int y, int accumulated, Visit& visit) {
     switch (visit(RidePair{j, x, i, y, Places(city_, j, x) + accumulated + Places(city_, i, y)})) {
       case Step::kNext:
         return LevelEnd::kExhausted;
@@ -94,62 +139,13 @@ class RingPairs {
     return LevelEnd::kCancelled;
   }
 
-  // Pre: both rings closed. The records where the two rings meet, in the order the walks
-  // round i's ring and then round j's ring reach them.
-  template <typename Visit>
-  LevelEnd Meeting(int j, int i, int accumulated, Visit& visit) {
-    if (poll_.Cancelled()) return LevelEnd::kCancelled;
-    const RouteStopIndex& index = routes_.index().routes;
-    auto stepsFrom = [&](int start, int k) {
-      const int length = index.ringLength[Slot(index.ring[Slot(start)])];
-      return (index.ringPos[Slot(k)] - index.ringPos[Slot(start)] + length) % length;
-    };
-    const int yRing = index.ring[Slot(i)];
-    const int xRing = index.ring[Slot(j)];
-    // Most pairs of rings never meet; what a search found out about a pair it keeps.
-    const std::size_t rings = index.ringLength.size();
-    if (apart_.empty()) apart_.assign(rings * rings / 64 + 1, 0);
-    const std::size_t ringPair = Slot(yRing) * rings + Slot(xRing);
-    const std::uint64_t bit = std::uint64_t{1} << (ringPair % 64);
-    if ((apart_[ringPair / 64] & bit) != 0) return LevelEnd::kExhausted;
-    const auto ys = index.ringByStop[yRing];
-    const auto xs = index.ringByStop[xRing];
-    meetings_.clear();
-    for (auto y = ys.begin(), x = xs.begin(); y != ys.end() && x != xs.end();) {
-      if (y->first != x->first) {
-        y->first < x->first ? ++y : ++x;
-        continue;
-      }
-      const auto yEnd =
-          std::find_if(y, ys.end(), [&](const auto& m) { return m.first != y->first; });
-      const auto xEnd =
-          std::find_if(x, xs.end(), [&](const auto& m) { return m.first != x->first; });
-      for (auto at = y; at != yEnd; ++at) {
-        for (auto on = x; on != xEnd; ++on) {
-          meetings_.push_back(
-              {stepsFrom(i, at->second), stepsFrom(j, on->second), at->second, on->second});
-        }
-      }
-      y = yEnd;
-      x = xEnd;
-    }
-    if (meetings_.empty()) apart_[ringPair / 64] |= bit;
-    std::sort(meetings_.begin(), meetings_.end());
-    for (const auto& [ySteps, xSteps, y, x] : meetings_) {
-      const LevelEnd end = Weigh(j, x, i, y, accumulated, visit, false);
-      if (end != LevelEnd::kExhausted) return end;
-    }
-    return LevelEnd::kExhausted;
-  }
-
   const CityModel& city_;
   const SearchPrimitives& routes_;
   CancelPoll poll_;
-  // Of the meeting level under way: no visit of a meeting pair weighs another meeting level
-  // (the inner level of the four-ride pass is reached from the outer one, which weighs
-  // every pair).
-  std::vector<std::array<int, 4>> meetings_;  // (steps round i's ring, round j's, y, x)
-  std::vector<std::uint64_t> apart_;          // bit y ring * rings + x ring: the rings do not meet
+  std::vector<RingMeeting> meetings_;  // of the meeting level under way
+  std::vector<int> xs_;                // of the outer level under way
+  std::vector<int> ys_;
+  std::vector<int> lastRide_;  // [record]: LastRide, -1 before it is asked
 };
 
 }  // namespace qv

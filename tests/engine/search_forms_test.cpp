@@ -353,6 +353,16 @@ TEST(SearchFormsTest, CorridorCitiesAnswerAlike) {
     Ends ends;
     // With the core ignored the hub's feeders make a city of four-ride candidates too.
     int ignoreCoreUpTo = kMaxOtherRoutes;
+    // Changes made to the built tables.
+    void (*alter)(CityModel&) = nullptr;
+  };
+  // Limited ranges at "start" and "a1", the last stop a walk round a start route reaches:
+  // the last ride of every such walk is refused, and every third record elsewhere limited.
+  auto limitSome = [](CityModel& city) {
+    for (int k = 1; k <= city.routeStopCount; ++k) {
+      const StopName name = RouteStopName(city, k);
+      city.routeStops[k].inRange = name == "start" || name == "a1" || k % 3 == 0;
+    }
   };
   const Ends corridorEnds = {{"start", "dest"}, {"dest", "start"}, {"a16", "b1"},
                              {"a3", "b9"},      {"start", "b1"},   {"a1", "a16"}};
@@ -367,6 +377,13 @@ TEST(SearchFormsTest, CorridorCitiesAnswerAlike) {
        {2, 5, 8},
        {16, 24, kMostRoutesPerCorridor},
        corridorEnds},
+      {"linked corridors with limited ranges",
+       [](int routes) { return SharedCorridors(routes, true); },
+       {3, 7},
+       {16, kMostRoutesPerCorridor},
+       corridorEnds,
+       kMaxOtherRoutes,
+       limitSome},
       {"one corridor",
        OneCorridor,
        {5, 8},
@@ -392,7 +409,9 @@ TEST(SearchFormsTest, CorridorCitiesAnswerAlike) {
       FullSize() ? std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7} : std::vector<int>{0, 4};
   for (const Shape& shape : shapes) {
     for (int routes : FullSize() ? shape.fullSizes : shape.sizes) {
-      FormPair pair(shape.build(routes).Build());
+      CityModel model = shape.build(routes).Build();
+      if (shape.alter != nullptr) shape.alter(model);
+      FormPair pair(model);
       const std::string city = shape.name + " of " + std::to_string(routes) + " routes";
       for (const auto& [start, dest] : shape.ends) {
         for (int combination : combinations) {

@@ -171,6 +171,15 @@ const FeedCase kCases[] = {
      },
      0,
      {kRoute1, "1 x stop_times.txt: a stop_sequence repeated within its trip"}},
+    {"a stop_sequence or a time that is no number",
+     [](FeedFileTexts& f) {
+       f["stop_times.txt"] +=
+           "T1,08:20:00,08:20:00,A,zzzzzzzzz\nT1,08:21:00,08:21:00,A,4294967296\n"
+           "T1,08:22:00,08:22:00,A, 7\nT1,8:2x:00,8:2x:00,B,8\nT1,08:99:00,08:99:00,B,9\n";
+     },
+     0,
+     {kRoute1, "2 x stop_times.txt: a time without a stop_sequence",
+      "2 x stop_times.txt: a time that is no time of day"}},
     {"trips and stops used but not defined",
      [](FeedFileTexts& f) {
        f["stop_times.txt"] += "T9,10:00:00,10:00:00,A,1\nT1,08:20:00,08:20:00,Z,5\n";

@@ -49,6 +49,18 @@ void BackAtB2(FeedFileTexts& f, const std::string& betaStops) {
   times.replace(times.find("T2,09:10:00,09:10:00,B,3"), 24, "T2,09:10:00,09:10:00,B2,3");
 }
 
+// Route 2 one way over B-C-D, and route 3 back over stops of other names and ids across the
+// street, 29 m east of them; Bravo's longitude is given (beyond a walk, nothing pairs up).
+void AddMirrorAcross(FeedFileTexts& f, const std::string& bravoLongitude) {
+  AddRouteTwo(f, "R2,2,Beta - Delta,3,", {{"T3", 0, 10, "WK"}});
+  f["stops.txt"] += "B2,Bravo,50.009," + bravoLongitude +
+                    ",,\nC2,Charlie,50.018,8.0004,,\nD2,Dora,50.027,8.0004,,\n";
+  f["routes.txt"] += "R3,3,Delta - Beta,3,\n";
+  f["trips.txt"] += "R3,WK,T4,,0\n";
+  f["stop_times.txt"] +=
+      "T4,17:00:00,17:00:00,D2,1\nT4,17:05:00,17:05:00,C2,2\nT4,17:10:00,17:10:00,B2,3\n";
+}
+
 const RiderCase kCases[] = {
     {"a route that runs one way only is left out and listed",
      [](FeedFileTexts& f) {
@@ -73,6 +85,16 @@ const RiderCase kCases[] = {
      },
      {"2 joined with its mirror 3", "R2,2,2,\r\n", "R3,3,2,\r\n"},
      {"route = \"3\""}},
+    {"a mirror on the other side of the street is one route",
+     [](FeedFileTexts& f) { AddMirrorAcross(f, "8.0004"); },
+     {"2 joined with its mirror 3", "R2,2,2,\r\n", "R3,3,2,\r\n",
+      "\"beta\" and \"bravo\": the two sides of the street of 2 and its mirror 3",
+      "B2,Bravo,beta,,\r\n"},
+     {"route = \"3\""}},
+    {"a mirror with one stop beyond a walk stays apart",
+     [](FeedFileTexts& f) { AddMirrorAcross(f, "8.0030"); },
+     {"2: left out, runs one way only", "3: left out, runs one way only"},
+     {"mirror"}},
     {"a route that runs only at night is left out",
      [](FeedFileTexts& f) {
        AddRouteTwo(f, "R2,2N,Night,3,", {{"T3", 0, 23, "WK"}, {"T4", 1, 23, "WK"}});
@@ -148,6 +170,24 @@ const RiderCase kCases[] = {
       "note: names in \"en\" from translations.txt: 2 stop names, 1 route names"},
      {"belle vue", "{ stop = \"beta\""},
      "en"},
+    {"translations.txt of the older form translates the trans_id a name holds",
+     [](FeedFileTexts& f) {
+       f["stops.txt"].replace(f["stops.txt"].find("B,Beta,"), 7, "B,beta_name,");
+       f["routes.txt"].replace(f["routes.txt"].find("R1,1,"), 5, "R1,one_id,");
+       f["translations.txt"] =
+           "trans_id,lang,translation\n"
+           "beta_name,en,Bay View\nbeta_name,fr,Belle Vue\none_id,en,5\n";
+     },
+     {"{ stop = \"bay view\"", "R1,5,5,\r\n",
+      "note: names in \"en\" from translations.txt: 1 stop names, 1 route names"},
+     {"belle vue", "beta_name", "one_id"},
+     "en"},
+    {"translations.txt of the older form without --language is named in the report",
+     [](FeedFileTexts& f) {
+       f["translations.txt"] = "trans_id,lang,translation\nBeta,en,Bay View\nBeta,fr,Belle Vue\n";
+     },
+     {"note: translations.txt has names in en, fr; --language LANG uses them",
+      "{ stop = \"beta\""}},
     {"translations.txt without --language is named in the report",
      [](FeedFileTexts& f) {
        f["translations.txt"] =

@@ -52,18 +52,18 @@ std::vector<std::string> Parts(const std::string& clean) {
 
 bool TypedReaches(const std::string& text, const std::string& stored, const StopLookup& stops) {
   const std::string typed = TypedForm(text);
+  const auto inOther = [&](const std::string& name) {
+    return std::binary_search(stops.other.begin(), stops.other.end(), name);
+  };
   if (Contains(stops.core, typed)) return typed == stored;
-  if (Contains(stops.other, typed)) return typed == stored;
+  if (inOther(typed)) return typed == stored;
   if (typed.size() <= 23 && typed.find("square") == std::string::npos &&
-      Contains(stops.other, typed + " square")) {
+      inOther(typed + " square")) {
     return typed + " square" == stored;
   }
   // Completion: the first name in byte order that begins with the text.
-  std::string first;
-  for (const std::string& name : stops.other) {
-    if (name.starts_with(typed) && (first.empty() || name < first)) first = name;
-  }
-  return !first.empty() && first == stored;
+  const auto first = std::lower_bound(stops.other.begin(), stops.other.end(), typed);
+  return first != stops.other.end() && first->starts_with(typed) && *first == stored;
 }
 
 StopLookup StopLookupOf(const city::CitySource& source) {

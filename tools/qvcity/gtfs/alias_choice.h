@@ -19,7 +19,7 @@ inline constexpr int kMaxAliases = 100;
 
 struct StopLookup {
   std::vector<std::string> core;   // core stop names
-  std::vector<std::string> other;  // other stop names
+  std::vector<std::string> other;  // other stop names, in byte order, each once
 };
 
 // True when typing text finds the stop of that stored name: exactly on the core, or on the

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace qv::gtfs {
 
@@ -51,6 +52,15 @@ std::optional<std::string> Folded(std::string_view characters, bool otherScripts
   return out;
 }
 
+// Folded(character, false) of one Latin or common character, kept: ICU takes a microsecond or
+// so a character, and a feed's names repeat a few such letters thousands of times.
+const std::optional<std::string>& FoldedLatin(char32_t code, std::string_view character) {
+  thread_local std::unordered_map<char32_t, std::optional<std::string>> folds;
+  auto at = folds.find(code);
+  if (at == folds.end()) at = folds.emplace(code, Folded(character, false)).first;
+  return at->second;
+}
+
 // The code point at text[at], moving at past it. Pre: text is valid UTF-8.
 char32_t NextCode(std::string_view text, std::size_t& at) {
   const auto lead = static_cast<unsigned char>(text[at++]);
@@ -84,7 +94,7 @@ std::optional<std::string> FoldToAscii(std::string_view utf8,
     }
     std::optional<std::string> folded;
     if (LatinOrCommon(code)) {
-      folded = Folded(character, false);
+      folded = FoldedLatin(code, character);
     } else if (scripts == Scripts::kTransliterate) {
       // A run of the script at once: how a letter is written can hang on its neighbours.
       std::size_t end = at;

@@ -1,6 +1,10 @@
 #include "csv_reader.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace qv::gtfs {
 
@@ -16,6 +20,39 @@ std::string_view Trimmed(std::string_view text) {
 
 bool EndsField(char c) {
   return c == ',' || c == '\n' || c == '\r';
+}
+
+// EndsField as a table: the plain fields' scan, which sees every byte of a feed, is one
+// load and one branch a byte.
+constexpr auto kEndsField = [] {
+  std::array<bool, 256> ends{};
+  for (const char c : {',', '\n', '\r'}) ends[static_cast<unsigned char>(c)] = true;
+  return ends;
+}();
+
+// The high bit of each byte of `word` that equals `c`, exactly (no borrow runs between bytes).
+constexpr std::uint64_t BytesEqual(std::uint64_t word, char c) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  const std::uint64_t x = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(c));
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// Where the plain field that begins at `at` ends: an empty one at once (feeds hold many),
+// then eight bytes at a time while they hold no end of a field, then byte by byte.
+std::size_t PlainFieldEnd(const char* text, std::size_t at, std::size_t size) {
+  if (at >= size || kEndsField[static_cast<unsigned char>(text[at])]) return at;
+  if constexpr (std::endian::native == std::endian::little) {
+    while (at + 8 <= size) {
+      std::uint64_t word;
+      std::memcpy(&word, text + at, 8);
+      const std::uint64_t ends =
+          BytesEqual(word, ',') | BytesEqual(word, '\n') | BytesEqual(word, '\r');
+      if (ends != 0) return at + static_cast<std::size_t>(std::countr_zero(ends) / 8);
+      at += 8;
+    }
+  }
+  while (at < size && !kEndsField[static_cast<unsigned char>(text[at])]) ++at;
+  return at;
 }
 
 }  // namespace
@@ -34,8 +71,7 @@ int CsvReader::Column(std::string_view name) const {
 
 std::string_view CsvReader::Field(int column) const {
   if (column < 0 || static_cast<std::size_t>(column) >= fields_.size()) return {};
-  const FieldSpan& span = fields_[static_cast<std::size_t>(column)];
-  return (span.copied ? std::string_view(copied_) : text_).substr(span.begin, span.size);
+  return fields_[static_cast<std::size_t>(column)];
 }
 
 bool CsvReader::Next() {
@@ -49,6 +85,7 @@ bool CsvReader::AtFieldEnd(std::size_t at) const {
 bool CsvReader::ReadRecord() {
   fields_.clear();
   copied_.clear();
+  copiedFields_.clear();
   unclosedQuote_ = false;
   // Blank lines between records are no records.
   while (at_ < text_.size() && (text_[at_] == '\n' || text_[at_] == '\r')) {
@@ -70,14 +107,17 @@ bool CsvReader::ReadRecord() {
     ++nextLine_;
     break;
   }
+  for (const CopiedField& copy : copiedFields_) {
+    fields_[copy.field] = std::string_view(copied_).substr(copy.begin, copy.size);
+  }
   return true;
 }
 
 void CsvReader::ReadPlainField() {
   // A quote inside an unquoted field is kept as it is, as most feeds' writers mean it.
   const std::size_t begin = at_;
-  while (!AtFieldEnd(at_)) ++at_;
-  fields_.push_back({begin, at_ - begin, false});
+  at_ = PlainFieldEnd(text_.data(), begin, text_.size());
+  fields_.emplace_back(text_.data() + begin, at_ - begin);
 }
 
 void CsvReader::ReadQuotedField() {
@@ -87,7 +127,7 @@ void CsvReader::ReadQuotedField() {
   if (close == std::string_view::npos) {
     // Runs to the end of the file: the record is cut short, and says so.
     nextLine_ += static_cast<int>(std::count(text_.begin() + begin, text_.end(), '\n'));
-    fields_.push_back({begin, text_.size() - begin, false});
+    fields_.push_back(text_.substr(begin));
     at_ = text_.size();
     unclosedQuote_ = true;
     return;
@@ -97,7 +137,7 @@ void CsvReader::ReadQuotedField() {
     return;
   }
   nextLine_ += static_cast<int>(std::count(text_.begin() + begin, text_.begin() + close, '\n'));
-  fields_.push_back({begin, close - begin, false});
+  fields_.push_back(text_.substr(begin, close - begin));
   at_ = close + 1;
 }
 
@@ -122,7 +162,8 @@ void CsvReader::CopyQuotedField(std::size_t quote) {
     copied_ += c;
   }
   unclosedQuote_ = quoted;
-  fields_.push_back({begin, copied_.size() - begin, true});
+  copiedFields_.push_back({fields_.size(), begin, copied_.size() - begin});
+  fields_.emplace_back();
 }
 
 }  // namespace qv::gtfs

@@ -36,11 +36,12 @@ class CsvReader {
   std::string Where() const { return fileName_ + ":" + std::to_string(line_); }
 
  private:
-  // Where a field's text lies: in the file's text, or in copied_ when it had to be unquoted.
-  struct FieldSpan {
+  // A field unquoted into copied_: its view is set once the record is whole, as copied_ may
+  // grow meanwhile.
+  struct CopiedField {
+    std::size_t field;
     std::size_t begin;
     std::size_t size;
-    bool copied;
   };
 
   bool ReadRecord();
@@ -59,8 +60,9 @@ class CsvReader {
   int nextLine_ = 1;
   int line_ = 0;
   bool unclosedQuote_ = false;
-  std::vector<FieldSpan> fields_;  // of the current record
-  std::string copied_;             // the unquoted copies of the current record's fields
+  std::vector<std::string_view> fields_;  // of the current record
+  std::string copied_;                    // the unquoted copies of the current record's fields
+  std::vector<CopiedField> copiedFields_;
   std::vector<std::string> header_;
 };
 

@@ -1,17 +1,15 @@
 #include "feed_loader.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "csv_reader.h"
 #include "feed_values.h"
+#include "id_index.h"
 #include "import_error.h"
 
 namespace qv::gtfs {
 
 namespace {
-
-using IdIndex = std::unordered_map<std::string, int>;
 
 // One table being read: its columns by name, required ones checked at once.
 class TableReader {
@@ -96,24 +94,23 @@ IdIndex ReadStops(const FeedFiles& files, Feed& feed) {
       table.Skip("a stop without a position");
       continue;
     }
-    if (index.contains(stop.id)) {
+    const int number = static_cast<int>(feed.stops.size());
+    if (index.Insert(stop.id, number) != number) {
       table.Skip("a stop_id defined twice");
       continue;
     }
     stop.lat = latitude.value_or(0);
     stop.lon = longitude.value_or(0);
-    index.emplace(stop.id, static_cast<int>(feed.stops.size()));
     feed.stops.push_back(std::move(stop));
     parents.push_back(table.Text(parent));
   }
   // A parent that is blank, "NULL" or not a station of the file leaves the stop its own station.
   for (std::size_t i = 0; i < feed.stops.size(); ++i) {
-    const auto at = index.find(parents[i]);
+    const int at = index.Find(parents[i]);
     // A boarding area (4) belongs to its platform, everything else to a station.
     const int wanted = feed.stops[i].locationType == 4 ? 0 : 1;
-    if (at != index.end() && feed.stops[at->second].locationType == wanted &&
-        static_cast<int>(i) != at->second) {
-      feed.stops[i].parent = at->second;
+    if (at != kNone && feed.stops[at].locationType == wanted && static_cast<int>(i) != at) {
+      feed.stops[i].parent = at;
     } else if (!parents[i].empty() && parents[i] != "NULL" && parents[i] != "null") {
       SkippedRows& rows = feed.skipped
                               ["stops.txt: a parent_station that is no station (the stop "
@@ -162,11 +159,11 @@ IdIndex ReadRoutes(const FeedFiles& files, Feed& feed) {
       continue;
     }
     route.type = *routeType;
-    if (route.id.empty() || index.contains(route.id)) {
+    const int number = static_cast<int>(feed.routes.size());
+    if (route.id.empty() || index.Insert(route.id, number) != number) {
       table.Skip("a route_id that is blank or defined twice");
       continue;
     }
-    index.emplace(route.id, static_cast<int>(feed.routes.size()));
     feed.routes.push_back(std::move(route));
   }
   return index;
@@ -189,7 +186,8 @@ void ReadCalendar(const FeedText& file, Feed& feed, IdIndex& services) {
       table.Skip("a service without its id or dates");
       continue;
     }
-    if (services.contains(serviceId)) {
+    const int number = static_cast<int>(feed.services.size());
+    if (services.Insert(serviceId, number) != number) {
       table.Skip("a service_id defined twice");
       continue;
     }
@@ -200,7 +198,6 @@ void ReadCalendar(const FeedText& file, Feed& feed, IdIndex& services) {
     }
     service.startDay = *startDay;
     service.endDay = *endDay;
-    services.emplace(serviceId, static_cast<int>(feed.services.size()));
     feed.services.push_back(std::move(service));
   }
 }
@@ -218,13 +215,14 @@ void ReadCalendarDates(const FeedText& file, Feed& feed, IdIndex& services) {
       table.Skip("a date without its service, date or exception type");
       continue;
     }
-    auto [at, added] = services.emplace(serviceId, static_cast<int>(feed.services.size()));
-    if (added) {
+    const int number = static_cast<int>(feed.services.size());
+    const int at = services.Insert(serviceId, number);
+    if (at == number) {
       Service service;
       service.id = serviceId;
       feed.services.push_back(std::move(service));
     }
-    Service& service = feed.services[at->second];
+    Service& service = feed.services[at];
     (*type == 1 ? service.added : service.removed).push_back(*day);
   }
 }
@@ -256,26 +254,26 @@ IdIndex ReadTrips(const FeedFiles& files, Feed& feed, const IdIndex& routes,
   while (table.Next()) {
     Trip trip;
     trip.id = table.Text(id);
-    const auto routeAt = routes.find(table.Text(route));
-    const auto serviceAt = services.find(table.Text(service));
-    if (trip.id.empty() || index.contains(trip.id)) {
+    const int routeAt = routes.Find(table.Text(route));
+    const int serviceAt = services.Find(table.Text(service));
+    if (trip.id.empty() || index.Contains(trip.id)) {
       table.Skip("a trip_id that is blank or defined twice");
       continue;
     }
-    if (routeAt == routes.end()) {
+    if (routeAt == kNone) {
       table.Skip("a trip of a route that routes.txt does not define");
       continue;
     }
-    if (serviceAt == services.end()) {
+    if (serviceAt == kNone) {
       table.Skip("a trip of a service that the calendar does not define");
       continue;
     }
-    trip.route = routeAt->second;
-    trip.service = serviceAt->second;
+    trip.route = routeAt;
+    trip.service = serviceAt;
     const auto directionId = ParseInteger(table.Field(direction));
     trip.direction = directionId && (*directionId == 0 || *directionId == 1) ? *directionId : kNone;
     trip.headsign = table.Text(headsign);
-    index.emplace(trip.id, static_cast<int>(feed.trips.size()));
+    index.Insert(trip.id, static_cast<int>(feed.trips.size()));
     feed.trips.push_back(std::move(trip));
   }
   return index;
@@ -291,18 +289,23 @@ void ReadStopTimes(const FeedFiles& files, Feed& feed, const IdIndex& trips, con
   const int timepoint = table.Optional("timepoint");
   bool exact = false;
   bool approximate = false;
-  std::string key;  // reused: a lookup needs a string, and no row keeps one
+  // The rows of a trip mostly stand together: its id is looked up once for them.
+  std::string lastTripId;
+  int lastTrip = kNone;
   while (table.Next()) {
-    key.assign(table.Field(trip));
-    const auto tripAt = trips.find(key);
-    key.assign(table.Field(stop));
-    const auto stopAt = stops.find(key);
+    const std::string_view tripId = table.Field(trip);
+    if (lastTrip == kNone || tripId != lastTripId) {
+      lastTrip = trips.Find(tripId);
+      lastTripId = lastTrip == kNone ? std::string_view() : tripId;
+    }
+    const int tripAt = lastTrip;
+    const int stopAt = stops.Find(table.Field(stop));
     const auto order = ParseInteger(table.Field(sequence));
-    if (tripAt == trips.end()) {
+    if (tripAt == kNone) {
       table.Skip("a time of a trip that trips.txt does not define");
       continue;
     }
-    if (stopAt == stops.end()) {
+    if (stopAt == kNone) {
       table.Skip("a time at a stop that stops.txt does not define");
       continue;
     }
@@ -311,8 +314,8 @@ void ReadStopTimes(const FeedFiles& files, Feed& feed, const IdIndex& trips, con
       continue;
     }
     StopTime row;
-    row.trip = tripAt->second;
-    row.stop = stopAt->second;
+    row.trip = tripAt;
+    row.stop = stopAt;
     row.sequence = *order;
     auto time = ParseTime(table.Field(departure));
     if (!time) time = ParseTime(table.Field(arrival));
@@ -328,10 +331,13 @@ void ReadStopTimes(const FeedFiles& files, Feed& feed, const IdIndex& trips, con
     feed.stopTimes.push_back(row);
   }
   feed.hasTimepoints = timepoint >= 0 && exact && approximate;
-  std::stable_sort(feed.stopTimes.begin(), feed.stopTimes.end(),
-                   [](const StopTime& a, const StopTime& b) {
-                     return a.trip != b.trip ? a.trip < b.trip : a.sequence < b.sequence;
-                   });
+  const auto inOrder = [](const StopTime& a, const StopTime& b) {
+    return a.trip != b.trip ? a.trip < b.trip : a.sequence < b.sequence;
+  };
+  // Most feeds write the rows in this order already.
+  if (!std::is_sorted(feed.stopTimes.begin(), feed.stopTimes.end(), inOrder)) {
+    std::stable_sort(feed.stopTimes.begin(), feed.stopTimes.end(), inOrder);
+  }
   // A repeated stop_sequence keeps the row the file gives first.
   std::size_t kept = 0;
   for (std::size_t i = 0; i < feed.stopTimes.size(); ++i) {
@@ -357,11 +363,11 @@ void ReadFrequencies(const FeedFiles& files, Feed& feed, const IdIndex& trips) {
   const int end = table.Required("end_time");
   const int headway = table.Required("headway_secs");
   while (table.Next()) {
-    const auto tripAt = trips.find(table.Text(trip));
+    const int tripAt = trips.Find(table.Text(trip));
     const auto from = ParseTime(table.Field(start));
     const auto to = ParseTime(table.Field(end));
     const auto every = ParseInteger(table.Field(headway));
-    if (tripAt == trips.end()) {
+    if (tripAt == kNone) {
       table.Skip("a frequency of a trip that trips.txt does not define");
       continue;
     }
@@ -369,7 +375,7 @@ void ReadFrequencies(const FeedFiles& files, Feed& feed, const IdIndex& trips) {
       table.Skip("a frequency without a time window and headway");
       continue;
     }
-    feed.frequencies.push_back({tripAt->second, *from, *to, *every});
+    feed.frequencies.push_back({tripAt, *from, *to, *every});
   }
 }
 
@@ -381,14 +387,13 @@ void ReadTransfers(const FeedFiles& files, Feed& feed, const IdIndex& stops) {
   const int to = table.Required("to_stop_id");
   const int type = table.Optional("transfer_type");
   while (table.Next()) {
-    const auto fromAt = stops.find(table.Text(from));
-    const auto toAt = stops.find(table.Text(to));
-    if (fromAt == stops.end() || toAt == stops.end()) {
+    const int fromAt = stops.Find(table.Text(from));
+    const int toAt = stops.Find(table.Text(to));
+    if (fromAt == kNone || toAt == kNone) {
       table.Skip("a transfer between stops that stops.txt does not define");
       continue;
     }
-    feed.transfers.push_back(
-        {fromAt->second, toAt->second, ParseInteger(table.Field(type)).value_or(0)});
+    feed.transfers.push_back({fromAt, toAt, ParseInteger(table.Field(type)).value_or(0)});
   }
 }
 

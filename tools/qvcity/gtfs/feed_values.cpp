@@ -1,5 +1,6 @@
 #include "feed_values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +26,13 @@ std::optional<int> DayOf(int year, int month, int day) {
 }  // namespace
 
 std::optional<int> ParseInteger(std::string_view text) {
+  // Up to nine digits, as nearly every field writes them, cannot overflow.
+  if (!text.empty() && text.size() <= 9 &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    int value = 0;
+    for (const char c : text) value = value * 10 + (c - '0');
+    return value;
+  }
   text = Trimmed(text);
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -45,6 +53,17 @@ std::optional<double> ParseNumber(std::string_view text) {
 }
 
 std::optional<int> ParseTime(std::string_view text) {
+  // "HH:MM:SS", as nearly every row writes it, read digit by digit.
+  const auto digit = [&](std::size_t at) { return static_cast<unsigned>(text[at] - '0'); };
+  if (text.size() == 8 && text[2] == ':' && text[5] == ':') {
+    const unsigned digits[] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7)};
+    if (std::all_of(std::begin(digits), std::end(digits), [](unsigned d) { return d < 10; })) {
+      const unsigned minutes = digits[2] * 10 + digits[3];
+      const unsigned seconds = digits[4] * 10 + digits[5];
+      if (minutes > 59 || seconds > 59) return std::nullopt;
+      return static_cast<int>((digits[0] * 10 + digits[1]) * 3600 + minutes * 60 + seconds);
+    }
+  }
   text = Trimmed(text);
   const auto first = text.find(':');
   const auto second = first == std::string_view::npos ? first : text.find(':', first + 1);

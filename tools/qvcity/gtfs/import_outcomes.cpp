@@ -35,7 +35,7 @@ class NearestNamed {
   NearestNamed(const Stations& stations, const std::map<int, std::string>& names) {
     for (const auto& [station, name] : names) {
       const Station& at = stations.stations[station];
-      byLatitude_.push_back({at.lat, at.lon, station});
+      byLatitude_.push_back({at.lat, at.lon, BoundingCos(at.lat), station});
     }
     std::sort(byLatitude_.begin(), byLatitude_.end(),
               [](const Point& a, const Point& b) { return a.lat < b.lat; });
@@ -48,8 +48,13 @@ class NearestNamed {
                          [](const Point& p, double wanted) { return p.lat < wanted; });
     int best = kNone;
     double nearest = std::numeric_limits<double>::max();
+    const double latitudeCos = BoundingCos(lat);
     auto consider = [&](const Point& point) {
       if (std::abs(point.lat - lat) * kRadians * kEarthRadius > nearest) return false;
+      // East-west alone puts most of the band too far: no need for the whole distance.
+      const double eastWest = std::abs(point.lon - lon) * kRadians * kEarthRadius *
+                              std::min(latitudeCos, point.latitudeCos);
+      if (eastWest > nearest * kSafely) return true;
       const double metres = DistanceMetres(lat, lon, point.lat, point.lon);
       if (metres < nearest) {
         nearest = metres;
@@ -68,8 +73,17 @@ class NearestNamed {
   struct Point {
     double lat;
     double lon;
+    double latitudeCos;
     int station;
   };
+  // A bound below the distance is trusted to pass it by more than its rounding.
+  static constexpr double kSafely = 1 + 1e-9;
+
+  // Between two latitudes on the globe, the cosine of either bounds that of their mean from
+  // below; off the globe (a feed's bad position) no bound is taken.
+  static double BoundingCos(double lat) {
+    return std::abs(lat) <= 90 ? std::cos(lat * kRadians) : -1;
+  }
   std::vector<Point> byLatitude_;
 };
 
@@ -136,6 +150,7 @@ std::vector<StopOutcome> StopOutcomesOf(const Feed& feed, const ImportChoices& c
   const NearestNamed find(choices.stations, names);
   const std::vector<std::string> reasons = LeftOutReasons(choices);
   std::vector<StopOutcome> outcomes;
+  outcomes.reserve(feed.stops.size());
   for (std::size_t s = 0; s < feed.stops.size(); ++s) {
     const Stop& stop = feed.stops[s];
     StopOutcome outcome;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <span>
+#include <unordered_map>
 
 namespace qv::gtfs {
 
@@ -24,23 +26,75 @@ struct TripCalls {
   bool loop = false;
 };
 
-TripCalls CallsOf(const Feed& feed, const Stations& stations, std::size_t begin, std::size_t end) {
-  TripCalls calls;
-  for (std::size_t r = begin; r < end; ++r) {
-    const StopTime& row = feed.stopTimes[r];
-    const int station = stations.ofStop[row.stop];
-    if (station == kNone) continue;
-    if (!calls.stations.empty() && calls.stations.back() == station) continue;
-    if (std::find(calls.stations.begin(), calls.stations.end(), station) != calls.stations.end()) {
-      calls.loop = true;
-      continue;
+// The calls of one trip after another, into buffers kept from trip to trip.
+class CallReader {
+ public:
+  CallReader(const Feed& feed, const Stations& stations)
+      : feed_(feed), stations_(stations), calledBy_(stations.stations.size(), kNone) {}
+
+  // The calls of the trip whose rows are [begin, end); valid until the next Read.
+  TripCalls& Read(std::size_t begin, std::size_t end) {
+    calls_.stations.clear();
+    calls_.times.clear();
+    calls_.timepoints.clear();
+    calls_.loop = false;
+    ++reads_;
+    for (std::size_t r = begin; r < end; ++r) {
+      const StopTime& row = feed_.stopTimes[r];
+      const int station = stations_.ofStop[row.stop];
+      if (station == kNone) continue;
+      if (!calls_.stations.empty() && calls_.stations.back() == station) continue;
+      if (calledBy_[station] == reads_) {
+        calls_.loop = true;
+        continue;
+      }
+      calledBy_[station] = reads_;
+      calls_.stations.push_back(station);
+      calls_.times.push_back(row.time);
+      calls_.timepoints.push_back(row.timepoint);
     }
-    calls.stations.push_back(station);
-    calls.times.push_back(row.time);
-    calls.timepoints.push_back(row.timepoint);
+    return calls_;
   }
-  return calls;
-}
+
+ private:
+  const Feed& feed_;
+  const Stations& stations_;
+  std::vector<std::int64_t> calledBy_;  // per station: the last read that called there
+  std::int64_t reads_ = 0;
+  TripCalls calls_;
+};
+
+// A pattern's key, looked up without copying a trip's stations.
+struct PatternKey {
+  int route;
+  std::span<const int> stations;
+};
+
+struct PatternHash {
+  using is_transparent = void;
+  std::size_t operator()(const PatternKey& key) const {
+    std::size_t hash = std::hash<int>{}(key.route);
+    for (const int station : key.stations) hash = hash * 1000003 ^ std::hash<int>{}(station);
+    return hash;
+  }
+  std::size_t operator()(const std::pair<int, std::vector<int>>& key) const {
+    return (*this)(PatternKey{key.first, key.second});
+  }
+};
+
+struct PatternEqual {
+  using is_transparent = void;
+  static PatternKey View(const PatternKey& key) { return key; }
+  static PatternKey View(const std::pair<int, std::vector<int>>& key) {
+    return {key.first, key.second};
+  }
+  template <typename A, typename B>
+  bool operator()(const A& a, const B& b) const {
+    const PatternKey x = View(a);
+    const PatternKey y = View(b);
+    return x.route == y.route && std::ranges::equal(x.stations, y.stations);
+  }
+};
 
 // Blank times between two known ones, spread evenly; false when the ends are unknown.
 bool FillTimes(std::vector<int>& times) {
@@ -100,11 +154,12 @@ Patterns BuildPatterns(const Feed& feed, const Stations& stations, const Service
   for (const Frequency& frequency : feed.frequencies)
     frequencies[frequency.trip].push_back(&frequency);
 
-  std::map<std::pair<int, std::vector<int>>, int> index;
+  std::unordered_map<std::pair<int, std::vector<int>>, int, PatternHash, PatternEqual> index;
   std::vector<std::array<std::int64_t, 2>> knownDirections;  // per pattern: trips with 0, 1
   std::vector<std::vector<std::pair<int, int>>> durations;   // per pattern: (duration, trip)
   std::vector<std::int64_t> unknownDirection;
 
+  CallReader reader(feed, stations);
   std::size_t begin = 0;
   while (begin < feed.stopTimes.size()) {
     const int trip = feed.stopTimes[begin].trip;
@@ -112,9 +167,13 @@ Patterns BuildPatterns(const Feed& feed, const Stations& stations, const Service
     while (end < feed.stopTimes.size() && feed.stopTimes[end].trip == trip) ++end;
     const Trip& feedTrip = feed.trips[trip];
     const std::uint8_t days = week.days[feedTrip.service];
-    TripCalls calls = CallsOf(feed, stations, begin, end);
+    if (days == 0) {
+      begin = end;
+      continue;
+    }
+    TripCalls& calls = reader.Read(begin, end);
     begin = end;
-    if (days == 0 || calls.stations.size() < 2) continue;
+    if (calls.stations.size() < 2) continue;
     const std::int64_t departures =
         static_cast<std::int64_t>(std::popcount(days)) * week.runsPerDay[trip];
     RouteService& service = result.routes[feedTrip.route];
@@ -133,9 +192,12 @@ Patterns BuildPatterns(const Feed& feed, const Stations& stations, const Service
       if (night) service.periods |= PeriodBit(true, weekend);
     }
 
-    auto [at, added] = index.emplace(std::make_pair(feedTrip.route, calls.stations),
-                                     static_cast<int>(result.patterns.size()));
-    if (added) {
+    auto at = index.find(PatternKey{feedTrip.route, calls.stations});
+    if (at == index.end()) {
+      at = index
+               .emplace(std::make_pair(feedTrip.route, calls.stations),
+                        static_cast<int>(result.patterns.size()))
+               .first;
       Pattern pattern;
       pattern.route = feedTrip.route;
       pattern.stations = calls.stations;
@@ -195,8 +257,7 @@ Patterns BuildPatterns(const Feed& feed, const Stations& stations, const Service
                          [](const StopTime& row, int wanted) { return row.trip < wanted; });
     auto last = first;
     while (last != feed.stopTimes.end() && last->trip == trip) ++last;
-    TripCalls calls =
-        CallsOf(feed, stations, first - feed.stopTimes.begin(), last - feed.stopTimes.begin());
+    TripCalls& calls = reader.Read(first - feed.stopTimes.begin(), last - feed.stopTimes.begin());
     FillTimes(calls.times);
     Pattern& pattern = result.patterns[p];
     const int start = calls.times.front();

@@ -23,24 +23,33 @@ std::string BaseText(const Route& route) {
   return "X";
 }
 
-// Texts to try for a name that does not fit or is taken, best first.
-std::vector<std::string> Alternatives(const std::string& base, std::size_t length) {
-  std::vector<std::string> texts;
-  if (base.size() <= length) texts.push_back(base);
+// The first of the texts to try for a name that does not fit or is taken (best first) that
+// `take` accepts; "" when it takes none. Made one by one: the first or second mostly is.
+template <typename Take>
+std::string FirstAlternative(const std::string& base, std::size_t length, Take take) {
+  std::string found;
+  auto offer = [&](std::string text) {
+    if (!take(text)) return false;
+    found = std::move(text);
+    return true;
+  };
+  if (base.size() <= length && offer(base)) return found;
   if (base.size() >= length) {
-    texts.push_back(base.substr(0, length));
+    if (offer(base.substr(0, length))) return found;
     if (length >= 2) {
-      texts.push_back(base.substr(0, length - 1) + base.back());
-      texts.push_back(base.substr(0, 1) + base.substr(base.size() - (length - 1)));
+      if (offer(base.substr(0, length - 1) + base.back())) return found;
+      if (offer(base.substr(0, 1) + base.substr(base.size() - (length - 1)))) return found;
     }
   }
   const std::string stem = base.substr(0, std::min(base.size(), length - 1));
-  for (const char c : std::string("23456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) texts.push_back(stem + c);
+  for (const char c : std::string_view("23456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+    if (offer(stem + c)) return found;
+  }
   for (int n = 1; n < 1000; ++n) {
     const std::string number = std::to_string(n);
-    if (number.size() <= length) texts.push_back(number);
+    if (number.size() <= length && offer(number)) return found;
   }
-  return texts;
+  return found;
 }
 
 std::string Lowered(std::string text) {
@@ -77,13 +86,9 @@ RouteTexts AssignRouteTexts(const Feed& feed, const std::vector<CityRoute>& rout
     }
   }
   for (const std::size_t i : pending) {
-    for (const std::string& text :
-         Alternatives(BaseText(feed.routes[routes[i].route]), kRouteTextLength)) {
-      if (used.insert(text).second) {
-        result.texts[i] = text;
-        break;
-      }
-    }
+    result.texts[i] =
+        FirstAlternative(BaseText(feed.routes[routes[i].route]), kRouteTextLength,
+                         [&](const std::string& text) { return used.insert(text).second; });
   }
   used.erase(deleted);
   for (const std::string& text : used) busLetters.insert(text.front());
@@ -103,13 +108,10 @@ RouteTexts AssignRouteTexts(const Feed& feed, const std::vector<CityRoute>& rout
     if (routes[i].mode == Mode::kOther) continue;
     const std::string& letter =
         routes[i].mode == Mode::kSpecial ? result.specialLetter : result.special2Letter;
-    for (const std::string& rest :
-         Alternatives(BaseText(feed.routes[routes[i].route]), kRouteTextLength - 1)) {
-      if (used.insert(letter + rest).second) {
-        result.texts[i] = letter + rest;
-        break;
-      }
-    }
+    const std::string rest = FirstAlternative(
+        BaseText(feed.routes[routes[i].route]), kRouteTextLength - 1,
+        [&](const std::string& text) { return used.insert(letter + text).second; });
+    if (!rest.empty()) result.texts[i] = letter + rest;
   }
   for (std::size_t i = 0; i < routes.size(); ++i) {
     const Route& route = feed.routes[routes[i].route];

@@ -1,9 +1,10 @@
 #include "stations.h"
 
+#include <re2/re2.h>
+
 #include <algorithm>
-#include <map>
 #include <numeric>
-#include <regex>
+#include <unordered_map>
 
 #include "ascii_folding.h"
 #include "geo.h"
@@ -24,22 +25,17 @@ int RootOf(const Feed& feed, int stop) {
 // A name without what tells the bays, platforms and sides of one place apart ("Central
 // Bay 3", "Main St (Northbound)", "Park Road Stop B"); the name itself when it has none.
 std::string PlaceStem(const std::string& clean) {
-  static const std::regex kDesignator(
+  // RE2 runs this on every name in less time than std::regex took on the few that might
+  // hold a designator; the two agree on it, as it matches once at most (at the name's end)
+  // and holds no class whose meaning they differ on.
+  static const re2::RE2 kDesignator(
       "(\\s*[-,(/]?\\s*\\b(bay|bays|platform|plat|stand|stop|gate|track|quay|stance|spor|"
       "plattform|side|door|pier)\\s*[a-z0-9]{1,3}\\)?"
       "|\\s*[-,(/]?\\s*\\b(northbound|southbound|eastbound|westbound|inbound|outbound|nb|sb|"
       "eb|wb|north side|south side|east side|west side)\\)?"
       "|\\s*\\([a-z0-9]{1,2}\\))$");
-  // Most names hold no designator: the regex only runs on those that may.
-  static const char* const kWords[] = {"bay",   "plat",   "stand", "stop", "gate", "track",
-                                       "quay",  "stance", "spor",  "side", "door", "pier",
-                                       "bound", "nb",     "sb",    "eb",   "wb"};
-  const bool may = clean.ends_with(")") ||
-                   std::any_of(std::begin(kWords), std::end(kWords), [&](const char* word) {
-                     return clean.find(word) != std::string::npos;
-                   });
-  if (!may) return clean;
-  const std::string stem = std::regex_replace(clean, kDesignator, "");
+  std::string stem = clean;
+  re2::RE2::Replace(&stem, kDesignator, "");
   return stem.size() >= 3 ? stem : clean;
 }
 
@@ -75,6 +71,11 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
       roots.push_back(root[s]);
     }
   }
+  struct Cleaned {
+    std::optional<std::string> clean;
+    std::string character;  // the first with no plain form, when clean is nullopt
+  };
+  std::unordered_map<std::string_view, Cleaned> cleaned;  // by feed name
   std::vector<Station> candidates;
   std::vector<std::string> unmappable;
   std::vector<std::string> transliterated;
@@ -86,8 +87,12 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
     station.lon = feedStop.lon;
     station.points = {{feedStop.lat, feedStop.lon}};
     station.feedStops = 1;
-    std::string character;
-    if (auto clean = CleanStopName(station.feedName, rules, &character)) {
+    // Stops share names (the two sides of a street): each name is cleaned once.
+    auto [known, added] = cleaned.try_emplace(feedStop.name);
+    if (added) known->second.clean = CleanStopName(feedStop.name, rules, &known->second.character);
+    const std::optional<std::string>& clean = known->second.clean;
+    const std::string& character = known->second.character;
+    if (clean) {
       // A name that cleans away to nothing is named by its place in the file.
       station.clean = clean->empty() ? "stop " + std::to_string(stop + 1) : *clean;
       if (rules.transliterate && HasOtherScript(station.feedName)) {
@@ -110,7 +115,8 @@ Stations GroupStations(const Feed& feed, const NameRules& rules) {
   // Same name within a short walk, but for a bay, platform or side: one station.
   std::vector<int> parent(candidates.size());
   std::iota(parent.begin(), parent.end(), 0);
-  std::map<std::string, std::vector<int>> byName;
+  // Names never meet across stems, so the order they are visited in is of no matter.
+  std::unordered_map<std::string, std::vector<int>> byName;
   std::vector<std::string> stems;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     stems.push_back(PlaceStem(candidates[i].clean));

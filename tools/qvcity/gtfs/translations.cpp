@@ -1,5 +1,7 @@
 #include "translations.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <set>
 
@@ -40,29 +42,28 @@ std::string Trimmed(std::string_view text) {
   return std::string(text);
 }
 
-}  // namespace
+// Per translated field ("stops.stop_name"), the translations into one language; and every
+// language the file holds.
+struct TranslationFile {
+  std::map<std::string, Translated> fields;
+  std::set<std::string> languages;
+};
 
-void ApplyTranslations(const FeedFiles& files, const std::string& language, Feed& feed) {
-  const FeedText* file = files.Find("translations.txt");
-  if (!file) return;
-  CsvReader csv(file->name, file->text);
+// The form of today: a row names its table, field and language, and its record by id or by
+// the text it translates.
+void ReadTableFieldForm(CsvReader& csv, const std::string& language, TranslationFile& file) {
   const int table = csv.Column("table_name");
   const int field = csv.Column("field_name");
   const int lang = csv.Column("language");
   const int translation = csv.Column("translation");
   const int recordId = csv.Column("record_id");
   const int fieldValue = csv.Column("field_value");
-  if (table < 0 || field < 0 || lang < 0 || translation < 0) {
-    feed.notes.push_back("translations.txt is not of the table_name/field_name form: not used");
-    return;
-  }
-  std::map<std::string, Translated> fields;  // "stops.stop_name": its translations
-  std::set<std::string> languages;
   while (csv.Next()) {
     const std::string rowLanguage = Trimmed(csv.Field(lang));
-    languages.insert(rowLanguage);
+    file.languages.insert(rowLanguage);
     if (language.empty() || rowLanguage != language) continue;
-    Translated& translated = fields[Trimmed(csv.Field(table)) + "." + Trimmed(csv.Field(field))];
+    Translated& translated =
+        file.fields[Trimmed(csv.Field(table)) + "." + Trimmed(csv.Field(field))];
     const std::string text = Trimmed(csv.Field(translation));
     if (const std::string id = Trimmed(csv.Field(recordId)); !id.empty()) {
       translated.byId[id] = text;
@@ -70,12 +71,55 @@ void ApplyTranslations(const FeedFiles& files, const std::string& language, Feed
       translated.byValue[value] = text;
     }
   }
+}
+
+// The older form: a name field of stops.txt or routes.txt holds a trans_id, and the file
+// gives that id's text in each language.
+void ReadTransIdForm(CsvReader& csv, const std::string& language, TranslationFile& file) {
+  const int transId = csv.Column("trans_id");
+  const int lang = csv.Column("lang");
+  const int translation = csv.Column("translation");
+  Translated translated;
+  while (csv.Next()) {
+    const std::string rowLanguage = Trimmed(csv.Field(lang));
+    file.languages.insert(rowLanguage);
+    if (language.empty() || rowLanguage != language) continue;
+    if (const std::string id = Trimmed(csv.Field(transId)); !id.empty()) {
+      translated.byValue[id] = Trimmed(csv.Field(translation));
+    }
+  }
+  for (const char* field : {"stops.stop_name", "routes.route_short_name", "routes.route_long_name"})
+    file.fields[field] = translated;
+}
+
+}  // namespace
+
+void ApplyTranslations(const FeedFiles& files, const std::string& language, Feed& feed) {
+  const FeedText* text = files.Find("translations.txt");
+  if (!text) return;
+  CsvReader csv(text->name, text->text);
+  TranslationFile file;
+  const auto has = [&](std::initializer_list<std::string_view> columns) {
+    return std::all_of(columns.begin(), columns.end(),
+                       [&](std::string_view column) { return csv.Column(column) >= 0; });
+  };
+  if (has({"table_name", "field_name", "language", "translation"})) {
+    ReadTableFieldForm(csv, language, file);
+  } else if (has({"trans_id", "lang", "translation"})) {
+    ReadTransIdForm(csv, language, file);
+  } else {
+    feed.notes.push_back(
+        "translations.txt is of neither the table_name/field_name form nor the "
+        "trans_id/lang form: not used");
+    return;
+  }
   if (language.empty()) {
     std::string list;
-    for (const std::string& name : languages) list += (list.empty() ? "" : ", ") + name;
+    for (const std::string& name : file.languages) list += (list.empty() ? "" : ", ") + name;
     feed.notes.push_back("translations.txt has names in " + list + "; --language LANG uses them");
     return;
   }
+  auto& fields = file.fields;
   const int stops = Translate(feed.stops, fields["stops.stop_name"], &Stop::name, &Stop::id);
   const int shortNames =
       Translate(feed.routes, fields["routes.route_short_name"], &Route::shortName, &Route::id);

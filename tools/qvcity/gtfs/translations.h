@@ -1,7 +1,9 @@
 #pragma once
-// The names of stops and routes in the rider's language, from the feed's translations.txt:
-// a row names a table, a field, a language and the translation, and the record it is for by
-// its id (record_id) or by the text it translates (field_value).
+// The names of stops and routes in the rider's language, from the feed's translations.txt,
+// in either of its forms: a row names a table, a field, a language and the translation, and
+// the record it is for by its id (record_id) or by the text it translates (field_value); or,
+// in the older form, the name fields of stops.txt and routes.txt hold a trans_id, and a row
+// gives the text of a trans_id in a language (lang).
 
 #include <string>
 

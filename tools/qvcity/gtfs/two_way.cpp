@@ -9,13 +9,15 @@ namespace {
 // Per position of the main pattern: the position in the back pattern at the same station, or
 // kNone.
 std::vector<int> BackPositions(const Pattern& main, const Pattern& back) {
-  std::map<int, int> at;
-  for (std::size_t i = 0; i < back.stations.size(); ++i) at.emplace(back.stations[i], int(i));
+  // A pattern calls at each station once.
+  std::vector<std::pair<int, int>> at;
+  at.reserve(back.stations.size());
+  for (std::size_t i = 0; i < back.stations.size(); ++i) at.emplace_back(back.stations[i], int(i));
+  std::sort(at.begin(), at.end());
   std::vector<int> positions(main.stations.size(), kNone);
   for (std::size_t i = 0; i < main.stations.size(); ++i) {
-    if (const auto found = at.find(main.stations[i]); found != at.end()) {
-      positions[i] = found->second;
-    }
+    const auto found = std::lower_bound(at.begin(), at.end(), std::make_pair(main.stations[i], 0));
+    if (found != at.end() && found->first == main.stations[i]) positions[i] = found->second;
   }
   return positions;
 }
