@@ -10,4 +10,23 @@ namespace qv {
 // Polls the buttons only when there is a mouse.
 bool PollCancel(Ui& ui);
 
+// A cancellation point in a loop of cheap steps, where asking the platform at every step
+// would cost more than the step: polls at the first call and then at every callsPerPoll-th.
+class CountedCancelPoll {
+ public:
+  CountedCancelPoll(Ui& ui, int callsPerPoll) : ui_(ui), callsPerPoll_(callsPerPoll) {}
+
+  // True when this call polled and the traveller asked to cancel.
+  bool Cancelled() {
+    if (--countdown_ > 0) return false;
+    countdown_ = callsPerPoll_;
+    return PollCancel(ui_);
+  }
+
+ private:
+  Ui& ui_;
+  int callsPerPoll_;
+  int countdown_ = 1;
+};
+
 }  // namespace qv

@@ -1,6 +1,10 @@
 #include "engine/mixed_search.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "database/model_access.h"
 #include "engine/cancel_poll.h"
@@ -15,6 +19,13 @@ namespace {
 constexpr int kStartSide = 1;
 constexpr int kDestSide = 3;
 constexpr int kFeederOffset = 4;  // entries side+4, side+5: the feeder ride of that side
+// Below this many rides away from the core, pairing them all costs less than sifting them.
+constexpr std::size_t kRidesWorthSifting = 64;
+constexpr std::uint64_t kHashMultiplier = 0x9E3779B97F4A7C15;  // 2^64 / golden ratio: spreads keys
+
+std::size_t Slot(int k) {
+  return static_cast<std::size_t>(k);
+}
 
 int RideCost(const CityModel& city, int a, int b) {
   return PlacesCost(Places(city, a, b));
@@ -94,6 +105,16 @@ bool NextUsableRunRecord(Engine& engine, int side) {
   return NextRunRecord(engine, side) && !engine.it.cancelled && SkipUnusable(engine, side);
 }
 
+// One ride of a side's walk: from entry side (a record of the end's run) to entry side + 1
+// (a core stop of its route). At a core end there is no ride: it costs nothing and is never
+// refused.
+struct SideRide {
+  std::int16_t board = 0;
+  std::int16_t core = 0;
+  int cost = 0;
+  bool refused = false;
+};
+
 // The loops over both sides, with what they share.
 struct MixedWalk {
   Engine& engine;
@@ -120,61 +141,153 @@ struct MixedWalk {
     return CoreCost(form, enter, idOf(enterRecord, startId), leave, idOf(leaveRecord, destId));
   }
 
-  // Rides towards the core (entries 1, 2) and away from it (entries 4, 3) with the core
-  // part between; only a strictly cheaper trip replaces the best.
-  void Weigh() {
+  // The ride where the walk of side stands. The start side rides towards the core, the
+  // destination side away from it.
+  SideRide RideAt(int side) const {
+    const CityModel& city = engine.city();
+    const OneBased<std::int16_t, 8>& legs = engine.it.otherLegRecord;
+    SideRide ride{legs[side], legs[side + 1]};
+    if (side == kStartSide ? startCore : destCore) return ride;
+    ride.cost = RideCost(city, ride.board, ride.core);
+    ride.refused = side == kStartSide ? RideRefused(city, ride.board, ride.core)
+                                      : RideRefused(city, ride.core, ride.board);
+    return ride;
+  }
+
+  // The ride towards the core and the one away from it with the core part between; only a
+  // strictly cheaper trip replaces the best.
+  void Weigh(const SideRide& towards, const SideRide& away) {
     const CityModel& city = engine.city();
     Itinerary& it = engine.it;
-    const OneBased<std::int16_t, 8>& legs = it.otherLegRecord;
-    if ((!startCore && RideRefused(city, legs[1], legs[2])) ||
-        (!destCore && RideRefused(city, legs[4], legs[3]))) {
-      return;
-    }
-    const int towards = startCore ? 0 : RideCost(city, legs[1], legs[2]);
-    const int away = destCore ? 0 : RideCost(city, legs[3], legs[4]);
+    if (towards.refused || away.refused) return;
     // The core part costs nothing at best: a trip whose rides alone cannot beat the best
     // is not weighed.
-    if (towards + away >= it.otherBestCost) return;
-    const StopName enter = startCore ? start : RouteStopName(city, legs[2]);
-    const StopName leave = destCore ? dest : RouteStopName(city, legs[4]);
-    int core = CoreCostOf(enter, startCore ? 0 : legs[2], leave, destCore ? 0 : legs[4]);
+    if (towards.cost + away.cost >= it.otherBestCost) return;
+    const StopName enter = startCore ? start : RouteStopName(city, towards.core);
+    const StopName leave = destCore ? dest : RouteStopName(city, away.core);
+    int core = CoreCostOf(enter, startCore ? 0 : towards.core, leave, destCore ? 0 : away.core);
     if (engine.context.travel.ignoreCore && core != 0) core = kImpossibleCost;
-    const int cost = core + towards + away;
-    if (cost < it.otherBestCost && (startCore || destCore || !SameRoute(city, legs[1], legs[3]))) {
+    const int cost = core + towards.cost + away.cost;
+    if (cost < it.otherBestCost &&
+        (startCore || destCore || !SameRoute(city, towards.board, away.board))) {
       start = enter;
       dest = leave;
       it.otherBestCost = cost;
       engine.other.otherTripPending = false;
-      for (int k = 1; k <= 4; ++k) engine.other.bestOtherLegs[k] = legs[k];
+      OneBased<std::int16_t, 4>& best = engine.other.bestOtherLegs;
+      best[1] = towards.board;
+      best[2] = towards.core;
+      best[3] = away.board;
+      best[4] = away.core;
       improved = true;
     }
   }
 
-  // Loops C and D: destination-run records, and the core stops along each one's route.
-  void DestinationSide() {
-    for (bool moreC = true; moreC;) {
-      bool moreD = destCore || NextCoreStop(engine, kDestSide);
-      while (moreD && !Done()) {
-        Weigh();
-        moreD = !destCore && !Done() && NextCoreStop(engine, kDestSide);
+  // The walk over one side from its present record: each usable record of the end's run
+  // and each core stop along its route (at a core end the end alone); visit(ride) for each
+  // until the walk is exhausted or Done().
+  template <typename Visit>
+  void WalkSide(int side, Visit visit) {
+    const bool coreEnd = side == kStartSide ? startCore : destCore;
+    for (bool moreRecords = true; moreRecords;) {
+      bool moreStops = coreEnd || NextCoreStop(engine, side);
+      while (moreStops && !Done()) {
+        visit(RideAt(side));
+        moreStops = !coreEnd && !Done() && NextCoreStop(engine, side);
       }
-      moreC = !destCore && !Done() && NextUsableRunRecord(engine, kDestSide);
+      moreRecords = !coreEnd && !Done() && NextUsableRunRecord(engine, side);
     }
   }
 
-  // Loops A and B: start-run records, and the core stops along each one's route; the
-  // destination side starts again from its first usable record for each of them.
-  void Run(int destRestart) {
-    OneBased<std::int16_t, 8>& legs = engine.it.otherLegRecord;
-    for (bool moreA = true; moreA;) {
-      bool moreB = startCore || NextCoreStop(engine, kStartSide);
-      while (moreB && !Done()) {
-        legs[kDestSide] = static_cast<std::int16_t>(destRestart);
-        legs[kDestSide + 1] = 0;
-        DestinationSide();
-        moreB = !startCore && !Done() && NextCoreStop(engine, kStartSide);
+  void RestartDestinationSide(int destRestart) {
+    engine.it.otherLegRecord[kDestSide] = static_cast<std::int16_t>(destRestart);
+    engine.it.otherLegRecord[kDestSide + 1] = 0;
+  }
+
+  // The plain form, the reference: the destination side is walked again, from its first
+  // usable record, for every ride of the start side.
+  void RunNested(int destRestart) {
+    WalkSide(kStartSide, [&](const SideRide& towards) {
+      RestartDestinationSide(destRestart);
+      WalkSide(kDestSide, [&](const SideRide& away) { Weigh(towards, away); });
+    });
+  }
+
+  // Of the rides away from the core, those that can change the answer. A later ride with
+  // the cost and the core stop name of an earlier one offers every ride towards the core
+  // the trip the earlier one offers, and only a strictly cheaper trip replaces the best.
+  // Where both ends are off the core a trip whose two rides share a route is turned down,
+  // so there the first ride on another route than the first is kept as well.
+  std::vector<SideRide> RidesThatCanWin(const std::vector<SideRide>& rides) const {
+    const RouteStopIndex& routes = form.index().routes;
+    const bool routesMatter = !startCore && !destCore;
+    struct Kind {
+      std::uint64_t key = 0;  // 0: a free slot
+      std::int16_t route = 0;
+      bool secondRoute = false;
+    };
+    std::vector<Kind> kinds(std::bit_ceil(2 * rides.size()));
+    const std::uint64_t mask = kinds.size() - 1;
+    std::vector<SideRide> kept;
+    for (const SideRide& ride : rides) {
+      const std::uint64_t name = static_cast<std::uint16_t>(routes.nameOf[Slot(ride.core)]);
+      const std::uint64_t key = (static_cast<std::uint64_t>(ride.cost) << 16 | name) + 1;
+      std::uint64_t slot = (key * kHashMultiplier >> 32) & mask;
+      while (kinds[slot].key != 0 && kinds[slot].key != key) slot = (slot + 1) & mask;
+      Kind& kind = kinds[slot];
+      const std::int16_t route = routes.routeOf[Slot(ride.board)];
+      if (kind.key == 0) {
+        kind = {key, route};
+      } else if (routesMatter && !kind.secondRoute && kind.route != route) {
+        kind.secondRoute = true;
+      } else {
+        continue;
       }
-      moreA = !startCore && !Done() && NextUsableRunRecord(engine, kStartSide);
+      kept.push_back(ride);
+    }
+    return kept;
+  }
+
+  // The indexed form: the destination side is walked once, at the first ride of the start
+  // side, and its rides are paired with each ride of the start side in the same order as
+  // the nested walks pair them; it leaves the entries where they leave them. A ride
+  // towards the core that even the cheapest ride away from it cannot bring below the best
+  // is passed over, as each of its pairs would be.
+  void RunOnce(int destRestart) {
+    std::vector<SideRide> awayRides;
+    bool destinationWalked = false;
+    int cheapestAway = kImpossibleCost;
+    CountedCancelPoll poll(engine.context.ui, form.CallsPerPoll());
+    WalkSide(kStartSide, [&](const SideRide& towards) {
+      if (!destinationWalked) {
+        destinationWalked = true;
+        RestartDestinationSide(destRestart);
+        WalkSide(kDestSide, [&](const SideRide& away) {
+          if (away.refused) return;
+          awayRides.push_back(away);
+          cheapestAway = std::min(cheapestAway, away.cost);
+        });
+        if (awayRides.size() >= kRidesWorthSifting) awayRides = RidesThatCanWin(awayRides);
+      }
+      if (towards.refused || towards.cost + cheapestAway >= engine.it.otherBestCost) return;
+      for (const SideRide& away : awayRides) {
+        if (Done()) return;
+        if (poll.Cancelled()) {
+          engine.it.cancelled = true;
+          return;
+        }
+        Weigh(towards, away);
+      }
+    });
+  }
+
+  // A destination that is a core stop is one ride, walked again at no cost: there the
+  // nested walks serve both forms.
+  void Run(int destRestart) {
+    if (form.indexed() && !destCore) {
+      RunOnce(destRestart);
+    } else {
+      RunNested(destRestart);
     }
   }
 };

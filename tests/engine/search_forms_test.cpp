@@ -398,7 +398,13 @@ TEST(SearchFormsTest, CorridorCitiesAnswerAlike) {
         {"start", "hub"},
         {"l1 3", "dest"},
         {"start", "l2 33"}},
-       2}};
+       2},
+      {"hub with through routes",
+       HubWithThroughRoutes,
+       {5, 8},
+       {16, 24, kMostRoutesPerCorridor},
+       {{"start", "dest"}, {"dest", "start"}, {"f", "dest"}, {"l1 1", "dest"}, {"start", "l2 31"}},
+       8}};
   const std::vector<int> combinations =
       FullSize() ? std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7} : std::vector<int>{0, 4};
   for (const Shape& shape : shapes) {

@@ -166,29 +166,57 @@ CityBuilder OneCorridor(int routes) {
   return city;
 }
 
-CityBuilder HubWithCorridorFeeders(int routes) {
-  constexpr int kHubIndex = 17;
+namespace {
+
+constexpr int kHubIndex = 17;
+
+// Stop index of line 1 or 2 of the hub cities.
+std::string HubLineStop(int line, int index) {
+  return index == kHubIndex ? std::string("hub") : Numbered(Numbered("l", line) + " ", index);
+}
+
+// Lines 1 and 2 of 33 stops, meeting at their 17th stop.
+CityBuilder HubLines() {
   CityBuilder city;
-  auto coreStop = [](int line, int index) {
-    return index == kHubIndex ? std::string("hub") : Numbered(Numbered("l", line) + " ", index);
-  };
   for (int line = 1; line <= 2; ++line) {
     std::vector<std::string> stops;
-    for (int index = 1; index <= kMaxLineStops; ++index) stops.push_back(coreStop(line, index));
+    for (int index = 1; index <= kMaxLineStops; ++index) stops.push_back(HubLineStop(line, index));
     city.Line(Numbered("line ", line), stops);
   }
+  return city;
+}
+
+}  // namespace
+
+CityBuilder HubWithCorridorFeeders(int routes) {
+  CityBuilder city = HubLines();
   std::vector<StopAtPlace> fromStart = {{"start", 0}};
   std::vector<StopAtPlace> toDest = {{"dest", 0}};
   for (int k = 1; k <= kCorridorStops; ++k) {
     // Every other stop of the line, leaving the hub out.
     const int index = 2 * k - 1 < kHubIndex ? 2 * k - 1 : 2 * k + 1;
-    fromStart.push_back({coreStop(1, index), k * 3});
-    toDest.push_back({coreStop(2, index), k * 3});
+    fromStart.push_back({HubLineStop(1, index), k * 3});
+    toDest.push_back({HubLineStop(2, index), k * 3});
   }
   for (int route = 1; route <= routes; ++route) {
     city.Route(Numbered("A", route), fromStart);
     city.Route(Numbered("B", route), toDest);
   }
+  return city;
+}
+
+CityBuilder HubWithThroughRoutes(int routes) {
+  CityBuilder city = HubLines();
+  std::vector<StopAtPlace> stops = {{"f", 0}};
+  for (int index = 1; index < kHubIndex; index += 2) stops.push_back({HubLineStop(1, index), 0});
+  for (int index = kHubIndex + 2; index < kMaxLineStops; index += 2) {
+    stops.push_back({HubLineStop(2, index), 0});
+  }
+  stops.push_back({"g", 0});
+  for (std::size_t k = 0; k < stops.size(); ++k) stops[k].place = static_cast<int>(k) * 3;
+  for (int route = 1; route <= routes; ++route) city.Route(Numbered("T", route), stops);
+  city.Route("S", {{"start", 0}, {"f", 5}});
+  city.Route("D", {{"g", 0}, {"dest", 5}});
   return city;
 }
 

@@ -70,5 +70,10 @@ constexpr int kMostRoutesOnOneCorridor = kMaxRouteStops / kMaxRouteStopsOnRoute;
 // "dest" (the hub left out), so the trip is bus, core, bus and the mixed search weighs
 // every pair of the two sides' core stops.
 CityBuilder HubWithCorridorFeeders(int routes);
+// The same two lines and `routes` bus routes from "f" along every other stop of line 1 and
+// then of line 2 to "g"; one bus route joins "start" to "f" and one "g" to "dest". From
+// "start" to "dest" both ends get a feeder ride, the rides of both reach the same core
+// stops on every route, and a trip whose two rides are on one route is turned down.
+CityBuilder HubWithThroughRoutes(int routes);
 
 }  // namespace qv
