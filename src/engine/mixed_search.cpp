@@ -284,7 +284,7 @@ struct MixedWalk {
   // A destination that is a core stop is one ride, walked again at no cost: there the
   // nested walks serve both forms.
   void Run(int destRestart) {
-    if (form.indexed() && !destCore) {
+    if (form.WalksDestinationSideOnce() && !destCore) {
       RunOnce(destRestart);
     } else {
       RunNested(destRestart);

@@ -53,8 +53,7 @@ class SearchPrimitives {
 
   const CityModel& city() const { return city_; }
   const TravelSettings& travel() const { return travel_; }
-  bool indexed() const { return index_ != nullptr; }
-  // Pre: indexed().
+  // Pre: the indexed form (WalksDestinationSideOnce()).
   const SearchIndex& index() const { return *index_; }
 
   // Core stop names. The number of a name (0 for a name no core line in use holds) is what
@@ -115,12 +114,17 @@ class SearchPrimitives {
   // form at every call; the indexed one, whose calls are cheap, once in a while.
   int CallsPerPoll() const { return index_ ? 256 : 1; }
 
+  // The mixed search's two sides: the plain form walks the destination side again for each
+  // ride towards the core, as the reference; the indexed one walks it once and pairs the
+  // rides it keeps.
+  bool WalksDestinationSideOnce() const { return index_ != nullptr; }
+
  private:
   static std::size_t Slot(int k) { return static_cast<std::size_t>(k); }
   OneChangeTrip IndexedCheapestChange(int fromId, int toId) const;
   MiddleRide PlainFirstMiddleRide(int a, int b, int excluded, const CoreEnds& ends) const;
   MiddleRide IndexedFirstMiddleRide(int a, int b, int excluded, const CoreEnds& ends) const;
-  // Pre: indexed().
+  // Pre: the indexed form.
   int RingOf(int k) const { return index_->routes.ring[Slot(k)]; }  // 0: no closed ring
   int StopOf(int k) const { return index_->routes.stopOf[Slot(k)]; }
   const JoinSets& JoinsBy(int rides) const {
