@@ -14,17 +14,21 @@ bool PollCancel(Ui& ui);
 // would cost more than the step: polls at the first call and then at every callsPerPoll-th.
 class CountedCancelPoll {
  public:
-  CountedCancelPoll(Ui& ui, int callsPerPoll) : ui_(ui), callsPerPoll_(callsPerPoll) {}
+  CountedCancelPoll(Ui& ui, bool& cancelled, int callsPerPoll)
+      : ui_(ui), cancelled_(cancelled), callsPerPoll_(callsPerPoll) {}
 
-  // True when this call polled and the traveller asked to cancel.
+  // True when this call polled and the traveller asked to cancel; cancelled is set then.
   bool Cancelled() {
     if (--countdown_ > 0) return false;
     countdown_ = callsPerPoll_;
-    return PollCancel(ui_);
+    if (!PollCancel(ui_)) return false;
+    cancelled_ = true;
+    return true;
   }
 
  private:
   Ui& ui_;
+  bool& cancelled_;
   int callsPerPoll_;
   int countdown_ = 1;
 };

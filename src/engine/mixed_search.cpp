@@ -257,7 +257,7 @@ struct MixedWalk {
     std::vector<SideRide> awayRides;
     bool destinationWalked = false;
     int cheapestAway = kImpossibleCost;
-    CountedCancelPoll poll(engine.context.ui, form.CallsPerPoll());
+    CountedCancelPoll poll(engine.context.ui, engine.it.cancelled, form.CallsPerPoll());
     WalkSide(kStartSide, [&](const SideRide& towards) {
       if (!destinationWalked) {
         destinationWalked = true;
@@ -272,10 +272,7 @@ struct MixedWalk {
       if (towards.refused || towards.cost + cheapestAway >= engine.it.otherBestCost) return;
       for (const SideRide& away : awayRides) {
         if (Done()) return;
-        if (poll.Cancelled()) {
-          engine.it.cancelled = true;
-          return;
-        }
+        if (poll.Cancelled()) return;
         Weigh(towards, away);
       }
     });

@@ -30,30 +30,14 @@ struct RidePair {
 enum class Step { kNext, kFinish, kCancel };
 enum class LevelEnd { kExhausted, kFinished, kCancelled };
 
-// Polls for cancellation at every callsPerPoll-th call, the first included.
-class CancelPoll {
- public:
-  CancelPoll(Engine& engine, int callsPerPoll) : engine_(engine), callsPerPoll_(callsPerPoll) {}
-  bool Cancelled() {
-    if (--countdown_ > 0) return false;
-    countdown_ = callsPerPoll_;
-    if (!PollCancel(engine_.context.ui)) return false;
-    engine_.it.cancelled = true;
-    return true;
-  }
-
- private:
-  Engine& engine_;
-  int callsPerPoll_;
-  int countdown_ = 1;
-};
-
 // The pairs of j's and i's rings in the search's order. The first and the last ride are
 // tested here (a middle ride is tested where it is chosen); visit says whether to go on.
 class RingPairs {
  public:
   RingPairs(Engine& engine, const SearchPrimitives& routes)
-      : city_(engine.city()), routes_(routes), poll_(engine, routes.CallsPerPoll()) {}
+      : city_(engine.city()),
+        routes_(routes),
+        poll_(engine.context.ui, engine.it.cancelled, routes.CallsPerPoll()) {}
 
   // A level that weighs only pairs whose x and y are at one stop.
   template <typename Visit>
@@ -141,7 +125,7 @@ class RingPairs {
 
   const CityModel& city_;
   const SearchPrimitives& routes_;
-  CancelPoll poll_;
+  CountedCancelPoll poll_;
   std::vector<RingMeeting> meetings_;  // of the meeting level under way
   std::vector<int> xs_;                // of the outer level under way
   std::vector<int> ys_;

@@ -12,8 +12,10 @@ using CancelPollTest = UiTest;
 
 TEST_F(CancelPollTest, ACountedPollAsksAtItsFirstCallAndThenAtEveryNth) {
   platform.Key('a').Key('b');
-  CountedCancelPoll poll(ui, 3);
+  bool cancelled = false;
+  CountedCancelPoll poll(ui, cancelled, 3);
   EXPECT_TRUE(poll.Cancelled()) << "the first call asks: 'a'";
+  EXPECT_TRUE(cancelled);
   EXPECT_FALSE(poll.Cancelled()) << "'b' waits unasked";
   EXPECT_FALSE(poll.Cancelled());
   EXPECT_TRUE(KeyWaiting(ui));
